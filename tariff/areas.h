@@ -1,0 +1,32 @@
+// Service areas and roaming: which company carries a subscriber's call in a prefecture (a
+// sister company of the same group, or the roaming partners of another group), the radio
+// systems two companies have in common, and how far a called prefecture lies from the
+// company that carries the call.
+#pragma once
+
+#include "tariff/id_list.h"
+#include "tariff/types.h"
+
+namespace tarivo {
+
+// Area class of a called prefecture relative to a serving company.
+constexpr int AreaOther = 0;
+constexpr int AreaOwn = 1;
+constexpr int AreaAdjacent = 2;
+
+// The companies of other groups on whose networks the subscriber's calls are placed in the
+// calling prefecture; empty exactly where the subscriber's group has a company there.
+IdList roamingPartners(CompanyId subscriber, Prefecture calling);
+
+// The company of the group that operates in the prefecture, or -1 when there is none.
+CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture);
+
+// The company's radio systems that the partner offers too, in the company's order. The list
+// lives in a shared buffer that the next call overwrites.
+IdList commonNetworkKinds(CompanyId company, CompanyId partner);
+
+// 1 when the called prefecture is in the serving company's own service area, else 2 when it
+// is in the adjacent list, else 0.
+int classifyArea(CompanyId serving, Prefecture called, IdList adjacent);
+
+}  // namespace tarivo

@@ -1,0 +1,176 @@
+#include "report/charge_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/output_capture.h"
+
+namespace tarivo {
+namespace {
+
+using support::captureOutput;
+
+constexpr ChargeRow Amounts = {1, 22, 333, 4444};
+
+std::string rowUnder(int tableFormat) {
+  return captureOutput([&](std::FILE* out) {
+    ChargeTablePrinter printer(out);
+    printer.showTableHeader(tableFormat);
+    std::fputs("|", out);
+    printer.printChargeRow(Amounts);
+  });
+}
+
+// The row as printed after the header of its format (the header ends at the bar).
+std::string rowOnly(int tableFormat) {
+  const std::string text = rowUnder(tableFormat);
+  return text.substr(text.find('|') + 1);
+}
+
+TEST(PrintChargeRow, PlacesTheBandsOfEachTableFormat) {
+  const std::string inOrder = "          1        22       333      4444";
+  const std::string fourTwoOneThree = "          1       333        22      4444";
+  const std::string firstAndSecond = "          1                            22";
+  const std::string firstAndThird = "          1                           333";
+  const std::string firstAndFourth = "          1                          4444";
+  const std::vector<std::string> expected = {inOrder,       fourTwoOneThree, firstAndSecond,
+                                             firstAndThird, firstAndFourth,  firstAndSecond,
+                                             inOrder,       firstAndFourth,  firstAndFourth};
+  const int formats[] = {0, 4, 2, 3, 5, 6, 7, 8, 9};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(rowOnly(formats[i]), expected[i]) << "format " << formats[i];
+  }
+  EXPECT_EQ(rowOnly(1), inOrder);
+}
+
+TEST(PrintChargeRow, BothLayoutsAre41BytesWide) {
+  EXPECT_EQ(rowOnly(0).size(), 41u);
+  EXPECT_EQ(rowOnly(8).size(), 41u);
+}
+
+TEST(ShowTableHeader, WritesEachFormatsHeader) {
+  EXPECT_EQ(rowUnder(0).substr(0, rowUnder(0).find('|')),
+            "  [平日昼間][平日夜間]    [休日]    [深夜]\n");
+  EXPECT_EQ(rowUnder(2).substr(0, rowUnder(2).find('|')),
+            "  [ビジネスタイム]            [マイタイム]\n"
+            "(平日9:00-11:30,13:30-17:00)   (左記以外)\n");
+  EXPECT_EQ(rowUnder(4).substr(0, rowUnder(4).find('|')),
+            "  [平日7:00 [休日7:00 [毎日21:00 [毎日0:00\n"
+            "     -21:00]   -21:00]     -0:00]    -7:00]\n");
+  EXPECT_EQ(rowUnder(7).substr(0, rowUnder(7).find('|')),
+            "  [平日8:00-11:30 [平日 [休日8:00[毎日23:00\n"
+            "  13:30-23:00] 11:30-13:30]  -23:00] -8:00]\n");
+  EXPECT_EQ(rowUnder(9).substr(0, rowUnder(9).find('|')),
+            "  [毎日8:00-17:00]          [17:00-翌8:00]\n");
+}
+
+TEST(ShowTableHeader, PrintsAHeaderOnlyWhenTheFormatChanges) {
+  const std::string text = captureOutput([](std::FILE* out) {
+    ChargeTablePrinter printer(out);
+    for (int format : {1, 1, 0, 1}) {
+      printer.showTableHeader(format);
+      std::fputs("plan\n", out);
+    }
+  });
+  EXPECT_EQ(text,
+            "  [平日8:00 [平日17:00 [休日8:00 [毎日19:00\n     -17:00]    -19:00]   -19:00]     "
+            "-8:00]\n"
+            "plan\n"
+            "plan\n"
+            "  [平日昼間][平日夜間]    [休日]    [深夜]\n"
+            "plan\n"
+            "  [平日8:00 [平日17:00 [休日8:00 [毎日19:00\n     -17:00]    -19:00]   -19:00]     "
+            "-8:00]\n"
+            "plan\n");
+}
+
+TEST(ShowTableHeader, ForgettingTheHeaderPrintsItAgain) {
+  const std::string text = captureOutput([](std::FILE* out) {
+    ChargeTablePrinter printer(out);
+    printer.showTableHeader(5);
+    printer.forgetTableHeader();
+    printer.showTableHeader(5);
+  });
+  const std::string header = "  [毎日8:00-22:00]          [22:00-翌8:00]\n";
+  EXPECT_EQ(text, header + header);
+}
+
+ChargeResult sampleResult() {
+  ChargeResult result{};
+  result.sameGroupMobile = -1;
+  result.fixedRow = {10, 20, 30, 40};
+  result.sameGroupMobileRow = {11, 21, 31, 41};
+  result.otherMobileRow = {12, 22, 32, 42};
+  result.phsRow = {13, 23, 33, 43};
+  result.ownNetworkPhsRow = {14, 24, 34, 44};
+  result.shortDistanceRow = {15, 25, 35, 45};
+  return result;
+}
+
+std::string table(const ChargeResult& result, DestinationKind destination) {
+  return captureOutput([&](std::FILE* out) {
+    ChargeTablePrinter printer(out);
+    printer.showTableHeader(result.tableFormat);
+    printer.printChargeTable(result, destination);
+  });
+}
+
+const std::string Header0 = "  [平日昼間][平日夜間]    [休日]    [深夜]\n";
+
+TEST(PrintChargeTable, PrintsOnlyTheRowsOfTheDestination) {
+  const ChargeResult result = sampleResult();
+  EXPECT_EQ(table(result, DestinationFixed),
+            Header0 + "         10        20        30        40\n");
+  EXPECT_EQ(table(result, DestinationMobile),
+            Header0 + "         12        22        32        42\n");
+  EXPECT_EQ(table(result, DestinationPhs), Header0 + "         13        23        33        43\n");
+}
+
+TEST(PrintChargeTable, SplitsFixedLinesIntoShortDistanceAndTheRest) {
+  ChargeResult result = sampleResult();
+  result.flags = FlagFixedSplit;
+  EXPECT_EQ(table(result, DestinationFixed),
+            Header0 +
+                "         15        25        35        45 近距離\n"
+                "         10        20        30        40 それ以外\n");
+}
+
+TEST(PrintChargeTable, SplitsPhsIntoDependentAndOwnNetwork) {
+  ChargeResult result = sampleResult();
+  result.flags = FlagPhsSplit;
+  EXPECT_EQ(table(result, DestinationPhs),
+            Header0 +
+                "         13        23        33        43 依存網PHS\n"
+                "         14        24        34        44 独自網PHS\n");
+}
+
+TEST(PrintChargeTable, LabelsTheSameGroupMobileRowWithTheGroupName) {
+  ChargeResult result = sampleResult();
+  result.sameGroupMobile = 0;
+  EXPECT_EQ(table(result, DestinationMobile),
+            Header0 +
+                "         11        21        31        41 NTTドコモの携帯\n"
+                "         12        22        32        42 それ以外\n");
+  result.sameGroupMobile = 4;
+  result.tableFormat = 5;
+  EXPECT_EQ(table(result, DestinationMobile),
+            "  [毎日8:00-22:00]          [22:00-翌8:00]\n"
+            "         11                            41 J-フォン(旧デジタルホン)の携帯\n"
+            "         12                            42 それ以外\n");
+}
+
+TEST(PrintChargeTable, WritesBothFootnotesAllowanceFirst) {
+  ChargeResult result = sampleResult();
+  result.flags = FlagNotInAllowance;
+  result.dailyBasicCharge = 270;
+  EXPECT_EQ(table(result, DestinationFixed),
+            Header0 +
+                "         10        20        30        40\n"
+                "  *この通話料金は、基本使用料込みの無料通話分に含まれません。\n"
+                "  *日額基本料270円が別途必要。\n");
+}
+
+}  // namespace
+}  // namespace tarivo

@@ -1,0 +1,71 @@
+#include "report/report.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/output_capture.h"
+
+namespace tarivo {
+namespace {
+
+using support::captureOutput;
+
+struct PhraseCase {
+  std::int32_t whole;
+  int half;
+  const char* phrase;
+};
+
+TEST(PrintDurationPhrase, StatesMinutesSecondsAndTheWholeLength) {
+  for (const PhraseCase& c :
+       {PhraseCase{30, 0, "30秒"}, PhraseCase{0, 1, "0.5秒"}, PhraseCase{60, 0, "1分(60秒)"},
+        PhraseCase{60, 1, "1分0.5秒(60.5秒)"}, PhraseCase{75, 0, "1分15秒(75秒)"},
+        PhraseCase{90, 1, "1分30.5秒(90.5秒)"}, PhraseCase{3600, 0, "60分(3600秒)"},
+        PhraseCase{31622400, 0, "527040分(31622400秒)"}}) {
+    SCOPED_TRACE(c.whole);
+    EXPECT_EQ(captureOutput([&](std::FILE* out) {
+                printDurationPhrase(out, {c.whole, c.half});
+              }),
+              c.phrase);
+  }
+}
+
+// The lines that open the blocks of one company.
+std::vector<std::string> blockHeadings(CompanyId company, Prefecture caller) {
+  const std::string text = captureOutput([&](std::FILE* out) {
+    ChargeTablePrinter printer(out);
+    printCompanyBlocks(printer, out, {75, 0}, caller, 13, DestinationMobile, company);
+  });
+  std::vector<std::string> headings;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("●", 0) == 0) {
+      headings.push_back(line);
+    }
+  }
+  return headings;
+}
+
+TEST(PrintCompanyBlocks, NamesTheSisterCompanyThatCarriesTheCall) {
+  EXPECT_EQ(blockHeadings(5, 26), std::vector<std::string>{"●NTTドコモ関西"});
+  EXPECT_EQ(blockHeadings(5, 13), std::vector<std::string>{"●NTTドコモ関西 ( -> NTTドコモ(中央))"});
+  EXPECT_EQ(blockHeadings(18, 26),
+            std::vector<std::string>{"●ツーカーセルラー東京 ( -> ツーカーホン関西)"});
+}
+
+TEST(PrintCompanyBlocks, GivesEachRoamingPartnerABlock) {
+  EXPECT_EQ(blockHeadings(17, 0), (std::vector<std::string>{
+                                      "●IDO(日本移動通信) : 北海道セルラーにローミング",
+                                      "●IDO(日本移動通信) : NTTドコモ北海道にローミング",
+                                  }));
+  EXPECT_EQ(blockHeadings(29, 13), (std::vector<std::string>{
+                                       "●ジェイフォン九州 : ジェイフォン東京にローミング",
+                                       "●ジェイフォン九州 : ツーカーセルラー東京にローミング",
+                                   }));
+}
+
+}  // namespace
+}  // namespace tarivo

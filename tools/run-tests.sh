@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the whole project twice, once plainly and once with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any error halts the test that hits it), and runs every test
+# in both builds. Warnings are errors in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+for variant in plain sanitized; do
+  dir=build/test-$variant
+  options=(-DTARIVO_WARNINGS_AS_ERRORS=ON)
+  if [ "$variant" = sanitized ]; then
+    options+=(-DTARIVO_SANITIZE=ON)
+  fi
+  echo "== $variant build"
+  cmake -S . -B "$dir" "${options[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" </dev/null
+done
