@@ -4,7 +4,7 @@
 #include "tariff/engines/cellular.h"
 #include "tariff/engines/docomo.h"
 #include "tariff/engines/ido.h"
-#include "tariff/engines/tuka_jphone.h"
+#include "tariff/engines/tuka_jphone/engine.h"
 #include "tariff/registry.h"
 
 namespace tarivo {

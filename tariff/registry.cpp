@@ -5,7 +5,7 @@
 #include "tariff/engines/cellular.h"
 #include "tariff/engines/docomo.h"
 #include "tariff/engines/ido.h"
-#include "tariff/engines/tuka_jphone.h"
+#include "tariff/engines/tuka_jphone/engine.h"
 
 namespace tarivo {
 namespace {

@@ -1,4 +1,4 @@
-#include "tariff/engines/tuka_jphone.h"
+#include "tariff/engines/tuka_jphone/engine.h"
 
 namespace tarivo {
 

@@ -1,0 +1,151 @@
+#include "tariff/engines/ido.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tariff/engines/docomo.h"
+
+namespace tarivo {
+namespace {
+
+constexpr Prefecture Hokkaido = 0, Tokyo = 13, Aichi = 22, Kyoto = 25, Osaka = 26;
+constexpr CompanyId Ido = 17, DocomoHokkaido = 0, DocomoKansai = 5;
+constexpr int Otegoro = 0, Okigaru = 1, Eza = 3, KomikomiL = 4, KomikomiS = 5, Economy = 3;
+
+ChargeResult idoCharge(CallDuration duration, Prefecture calling, Prefecture called,
+                       NetworkKind network, int plan, CompanyId partner = -1) {
+  ChargeResult result{};
+  computeIdoCharge(result, duration, calling, called, Ido, network, plan, partner);
+  return result;
+}
+
+std::vector<std::string> names(PlanNameList plans) {
+  std::vector<std::string> list;
+  for (; *plans != nullptr; ++plans) {
+    list.push_back(*plans);
+  }
+  return list;
+}
+
+ChargeRow allBands(std::int32_t yen) {
+  return {yen, yen, yen, yen};
+}
+
+TEST(IdoFlatUnits, ChargeAtLeastOneUnitEvenForACallOfLengthZero) {
+  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, 1, Eza).fixedRow, allBands(100));
+  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, 3, Economy).fixedRow, allBands(10));
+  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, 1, Otegoro).fixedRow, allBands(0));
+}
+
+TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
+  struct Case {
+    CallDuration duration;
+    std::int32_t yen;
+  };
+  for (const Case& c :
+       {Case{{15, 0}, 10}, Case{{15, 1}, 20}, Case{{30, 0}, 20}, Case{{31, 0}, 30}}) {
+    SCOPED_TRACE(c.duration.whole);
+    const ChargeResult result = idoCharge(c.duration, Tokyo, Osaka, 1, KomikomiS);
+    EXPECT_EQ(result.fixedRow, allBands(c.yen));
+    EXPECT_EQ(result.otherMobileRow, allBands(c.yen));
+    EXPECT_EQ(result.phsRow, allBands(c.yen));
+  }
+}
+
+TEST(IdoArea, FixedLinesBySamePrefectureNearAndFar) {
+  // おてごろプラン, 60 s: units 18 / 28.5 / 31 / 42.5, 16 / 25 / 27.5 / 37.5 and 12 / 20 / 20
+  // / 27.5 s.
+  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, 1, Otegoro).fixedRow, (ChargeRow{40, 30, 20, 20}));
+  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Aichi, 1, Otegoro).fixedRow, (ChargeRow{40, 30, 30, 20}));
+  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Kyoto, 1, Otegoro).fixedRow, (ChargeRow{40, 30, 30, 20}));
+  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Osaka, 1, Otegoro).fixedRow, (ChargeRow{50, 30, 30, 30}));
+}
+
+TEST(IdoArea, MobilesHaveOneRow) {
+  for (Prefecture called : {Tokyo, Aichi, Osaka}) {
+    const ChargeResult result = idoCharge({60, 0}, Tokyo, called, 1, Otegoro);
+    EXPECT_EQ(result.sameGroupMobile, -1);
+    EXPECT_EQ(result.otherMobileRow, (ChargeRow{40, 30, 30, 20}));  // 16 / 26.5 / 29 / 40 s
+  }
+}
+
+TEST(IdoPlans, OkigaruUsesItsOwnUnitTable) {
+  const ChargeResult result = idoCharge({60, 0}, Tokyo, Osaka, 1, Okigaru);
+  EXPECT_EQ(result.fixedRow, (ChargeRow{75, 45, 45, 30}));        // 12 / 25 / 25 / 34 s at 15 yen
+  EXPECT_EQ(result.otherMobileRow, (ChargeRow{60, 30, 30, 30}));  // 16 / 30 / 30 / 40 s
+}
+
+TEST(IdoDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
+  ChargeResult planA{};
+  computeDocomoCharge(planA, {75, 0}, Osaka, Tokyo, DocomoKansai, 1, 0, -1);
+  const ChargeResult otegoro = idoCharge({75, 0}, Osaka, Tokyo, 1, Otegoro, DocomoKansai);
+  EXPECT_EQ(otegoro.otherMobileRow, planA.otherMobileRow);
+  EXPECT_EQ(otegoro.fixedRow, planA.fixedRow);
+  EXPECT_EQ(otegoro.dailyBasicCharge, 270);
+  EXPECT_EQ(otegoro.flags, 0);
+
+  ChargeResult planB{};
+  computeDocomoCharge(planB, {75, 0}, Osaka, Tokyo, DocomoKansai, 1, 1, -1);
+  const ChargeResult komikomiS = idoCharge({75, 0}, Osaka, Tokyo, 1, KomikomiS, DocomoKansai);
+  EXPECT_EQ(komikomiS.otherMobileRow, planB.otherMobileRow);
+  EXPECT_EQ(komikomiS.dailyBasicCharge, 210);
+  EXPECT_EQ(komikomiS.flags, FlagNotInAllowance);
+  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, 1, KomikomiL, DocomoKansai).dailyBasicCharge, 270);
+  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, 1, Eza, DocomoKansai).dailyBasicCharge, 210);
+}
+
+TEST(IdoDocomoRoaming, KeepsTheShortDistanceSplitInsideHokkaido) {
+  const ChargeResult result = idoCharge({60, 0}, Hokkaido, Hokkaido, 1, Okigaru, DocomoHokkaido);
+  EXPECT_EQ(result.flags, FlagFixedSplit);
+  EXPECT_EQ(result.dailyBasicCharge, 210);
+}
+
+TEST(IdoDocomoRoaming, IsNotServedOnOtherRadioSystems) {
+  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, 0, Otegoro, DocomoKansai).status, StatusNotServed);
+  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, 3, Otegoro, DocomoKansai).status, StatusNotServed);
+  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, 1, Otegoro, -1).status, StatusNotServed);
+  EXPECT_EQ(idoCharge({75, 0}, Tokyo, Tokyo, 2, Otegoro).status, StatusNotServed);
+}
+
+TEST(IdoPlans, ListsPlansPerRadioSystem) {
+  EXPECT_EQ(names(idoPlanNames(Ido, 1)),
+            (std::vector<std::string>{"おてごろプラン(標準)", "おきがるプラン(セレクトI)",
+                                      "おふたいむプラン(セレクトII)", "イーザ", "コミコミプランL",
+                                      "コミコミプランS"}));
+  EXPECT_EQ(names(idoPlanNames(Ido, 0)).size(), 4u);
+  EXPECT_EQ(names(idoPlanNames(Ido, 3)),
+            (std::vector<std::string>{"コミコミOneファースト", "コミコミOneビジネス",
+                                      "コミコミOneスタンダード", "コミコミOneエコノミー"}));
+  EXPECT_EQ(idoPlanNames(Ido, 2), nullptr);
+}
+
+TEST(IdoPlans, PlanFeesFollowRadioSystemAndPlan) {
+  EXPECT_EQ(idoPlanFee(Ido, 0, 2)->basicCharge, 3600);
+  EXPECT_EQ(idoPlanFee(Ido, 1, 3)->basicCharge, 2000);
+  EXPECT_EQ(idoPlanFee(Ido, 1, 4)->includedCharge, 2700);
+  EXPECT_EQ(idoPlanFee(Ido, 1, 5)->basicCharge, 3900);
+  EXPECT_EQ(idoPlanFee(Ido, 1, 5)->includedCharge, 1200);
+  EXPECT_EQ(idoPlanFee(Ido, 3, 0)->basicCharge, 32000);
+  EXPECT_EQ(idoPlanFee(Ido, 3, 0)->includedCharge, 27000);
+  EXPECT_EQ(idoPlanFee(Ido, 3, 1)->includedCharge, 8400);
+  EXPECT_EQ(idoPlanFee(Ido, 3, 3)->basicCharge, 4500);
+  EXPECT_FALSE(idoPlanFee(Ido, 2, 0).has_value());
+}
+
+TEST(IdoPlans, CdmaOnePlansChargeTenYenPerTheirUnit) {
+  // 41 s: two units of 40 s, three of 30 s, three of 20 s, three of 15 s.
+  const std::int32_t expected[4] = {20, 20, 30, 30};
+  for (int plan = 0; plan < 4; ++plan) {
+    EXPECT_EQ(idoCharge({41, 0}, Tokyo, Tokyo, 3, plan).fixedRow, allBands(expected[plan])) << plan;
+  }
+}
+
+TEST(IdoPlans, OfftimeChargesSixteenYenByDay) {
+  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, 1, 2).fixedRow, (ChargeRow{64, 30, 20, 20}));
+  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, 1, 2).phsRow, (ChargeRow{80, 30, 30, 30}));
+}
+
+}  // namespace
+}  // namespace tarivo
