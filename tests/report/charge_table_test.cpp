@@ -97,6 +97,22 @@ TEST(ShowTableHeader, ForgettingTheHeaderPrintsItAgain) {
   EXPECT_EQ(text, header + header);
 }
 
+std::string planLine(const char* name, CompanyId company, NetworkKind network, int plan) {
+  return captureOutput(
+      [&](std::FILE* out) { ChargeTablePrinter(out).printPlanLine(name, company, network, plan); });
+}
+
+TEST(PrintPlanLine, PadsTheNameAndShowsTheMonthlyCharges) {
+  EXPECT_EQ(planLine("プランA", 5, 1, 0), "プランA                       基本使用料 4500円\n");
+  EXPECT_EQ(planLine("プランB", 5, 1, 1),
+            "プランB                       基本使用料 3500円  200円分の通話料込み\n");
+  // Exactly 28 bytes: no padding.
+  EXPECT_EQ(planLine("おふたいむプラン(セレクトII)", 17, 1, 2),
+            "おふたいむプラン(セレクトII)  基本使用料 3600円\n");
+  EXPECT_EQ(planLine("コミコミOneファースト", 17, 3, 0),
+            "コミコミOneファースト         基本使用料 32000円  27000円分の通話料込み\n");
+}
+
 ChargeResult sampleResult() {
   ChargeResult result{};
   result.sameGroupMobile = -1;

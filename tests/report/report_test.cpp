@@ -67,5 +67,18 @@ TEST(PrintCompanyBlocks, GivesEachRoamingPartnerABlock) {
                                    }));
 }
 
+// NTTドコモ関西 listed, calling from 北海道: NTTドコモ北海道 carries the call and has no 1.5GHz.
+TEST(PrintCompanyBlocks, ShowsOneOutOfAreaLineForARadioSystemTheServingCompanyLacks) {
+  const std::string text = captureOutput([](std::FILE* out) {
+    ChargeTablePrinter printer(out);
+    printCompanyBlocks(printer, out, {60, 0}, 0, 0, DestinationFixed, 5);
+  });
+  EXPECT_EQ(text.rfind("\n●NTTドコモ関西 ( -> NTTドコモ北海道)\n < 800MHzデジタル(PDC) >\n", 0),
+            0u);
+  const std::string tail = " < 1.5GHzデジタル(PDC) >\n  営業エリア外です。\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
 }  // namespace
 }  // namespace tarivo
