@@ -80,6 +80,7 @@ constexpr IdoUnitTable Units = {{
     {12, 22.5f, 22.5f, 22.5f},
 }};
 
+// 福島県, 新潟県, 富山県, 石川県, 福井県, 滋賀県, 京都府, 奈良県, 和歌山県
 constexpr std::int16_t Adjacent[10] = {6, 15, 17, 18, 19, 24, 25, 27, 28, -1};
 
 // ---- Roaming on NTTドコモ, by IDO plan (800MHz) ------------------------------------------
