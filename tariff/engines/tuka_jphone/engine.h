@@ -1,4 +1,9 @@
-// The charge engine of the Tu-Ka and J-Phone groups (ツーカー, J-フォン) with its tariff tables.
+// The charge engine of the Tu-Ka and J-Phone groups (ツーカー, J-フォン; companies 18 to 29).
+// Their plans exist on the 1.5GHz PDC system only. A call is priced by the subscriber's plan
+// as it applies in the area of the company that carries it (the roaming partner, else the
+// subscriber's group's company in the calling prefecture), by how far the called
+// prefecture lies from that company, and filled in for fixed lines, mobiles and PHS alike.
+// A plan that the carrying company has no tariff for is answered as not served.
 #pragma once
 
 #include <optional>
