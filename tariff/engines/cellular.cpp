@@ -183,11 +183,6 @@ constexpr std::int16_t Adjacent[8][9] = {
 
 // ---- Roaming on NTTドコモ, by tariff index 0 to 3 ---------------------------------------
 
-struct DocomoRoaming {
-  std::int16_t docomoPlan;
-  std::int16_t dailyBasicCharge;
-};
-
 constexpr DocomoRoaming DocomoRoamingByTariff[4] = {
     {0, 270},  // 標準プラン: プランA
     {1, 210},  // ちょっとコール: プランB
@@ -247,13 +242,8 @@ void computeCellularCharge(ChargeResult& result, CallDuration duration, Prefectu
         result.status = StatusNotServed;
         return;
       }
-      const DocomoRoaming& roaming = DocomoRoamingByTariff[tariff];
-      computeDocomoCharge(result, duration, calling, called, partner, Network800MHz,
-                          roaming.docomoPlan, -1);
-      result.dailyBasicCharge = roaming.dailyBasicCharge;
-      if (tariff == 2 || tariff == 3) {
-        result.flags |= FlagNotInAllowance;
-      }
+      computeDocomoRoamingCharge(result, duration, calling, called, partner,
+                                 DocomoRoamingByTariff[tariff], tariff == 2 || tariff == 3);
       return;
     }
     if (partner != Ido) {

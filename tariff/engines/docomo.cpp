@@ -456,6 +456,17 @@ void computeDocomoCharge(ChargeResult& result, CallDuration duration, Prefecture
   fill(result.otherMobileRow, 4, *price);
 }
 
+void computeDocomoRoamingCharge(ChargeResult& result, CallDuration duration, Prefecture calling,
+                                Prefecture called, CompanyId partner, const DocomoRoaming& roaming,
+                                bool notInAllowance) {
+  computeDocomoCharge(result, duration, calling, called, partner, Network800MHz, roaming.docomoPlan,
+                      -1);
+  result.dailyBasicCharge = roaming.dailyBasicCharge;
+  if (notInAllowance) {
+    result.flags |= FlagNotInAllowance;
+  }
+}
+
 void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
                               const DocomoMinuteRow& minutes) {
   const std::int32_t seconds = duration.whole + duration.half;

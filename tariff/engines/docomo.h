@@ -39,6 +39,20 @@ void computeDocomoCharge(ChargeResult& result, CallDuration duration, Prefecture
                          Prefecture called, CompanyId company, NetworkKind network, int plan,
                          CompanyId partner);
 
+// How a plan of another group is priced while its subscriber roams on an NTTドコモ network:
+// the NTTドコモ plan that prices the call and the daily basic charge payable on top.
+struct DocomoRoaming {
+  std::int16_t docomoPlan;
+  std::int16_t dailyBasicCharge;
+};
+
+// Prices the call of another group's subscriber on the 800MHz network of the NTTドコモ
+// partner, adding the daily basic charge and, when the call is not covered by the plan's
+// included charges, the footnote flag.
+void computeDocomoRoamingCharge(ChargeResult& result, CallDuration duration, Prefecture calling,
+                                Prefecture called, CompanyId partner, const DocomoRoaming& roaming,
+                                bool notInAllowance);
+
 // The unit and minute tables of a serving company on 800MHz or, for the companies that offer
 // it, 1.5GHz.
 const DocomoUnitTable& docomoUnitTable(NetworkKind network, CompanyId serving);

@@ -85,11 +85,6 @@ constexpr std::int16_t Adjacent[10] = {6, 15, 17, 18, 19, 24, 25, 27, 28, -1};
 
 // ---- Roaming on NTTドコモ, by IDO plan (800MHz) ------------------------------------------
 
-struct DocomoRoaming {
-  std::int16_t docomoPlan;
-  std::int16_t dailyBasicCharge;
-};
-
 constexpr DocomoRoaming DocomoRoamingPlan[6] = {
     {0, 270},  // おてごろプラン(標準): プランA
     {1, 210},  // おきがるプラン(セレクトI): プランB
@@ -141,13 +136,8 @@ void computeIdoCharge(ChargeResult& result, CallDuration duration, Prefecture ca
         result.status = StatusNotServed;
         return;
       }
-      const DocomoRoaming& roaming = DocomoRoamingPlan[plan];
-      computeDocomoCharge(result, duration, calling, called, partner, Network800MHz,
-                          roaming.docomoPlan, -1);
-      result.dailyBasicCharge = roaming.dailyBasicCharge;
-      if (plan == 4 || plan == 5) {
-        result.flags |= FlagNotInAllowance;
-      }
+      computeDocomoRoamingCharge(result, duration, calling, called, partner,
+                                 DocomoRoamingPlan[plan], plan == 4 || plan == 5);
       return;
     }
     if (partnerGroup != 1) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plan_names.h"
 #include "tariff/engines/docomo.h"
 
 namespace tarivo {
@@ -23,13 +24,7 @@ ChargeResult cellularCharge(CallDuration duration, Prefecture calling, Prefectur
   return result;
 }
 
-std::vector<std::string> names(PlanNameList plans) {
-  std::vector<std::string> list;
-  for (; *plans != nullptr; ++plans) {
-    list.push_back(*plans);
-  }
-  return list;
-}
+using support::names;
 
 TEST(CellularMinuteCharges, TenYenUpToTenSecondsThenEveryStartedMinute) {
   struct Case {

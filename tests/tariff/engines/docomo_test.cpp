@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plan_names.h"
 namespace tarivo {
 namespace {
 
@@ -18,13 +19,7 @@ ChargeResult docomoCharge(CallDuration duration, Prefecture calling, Prefecture 
   return result;
 }
 
-std::vector<std::string> names(PlanNameList plans) {
-  std::vector<std::string> list;
-  for (; *plans != nullptr; ++plans) {
-    list.push_back(*plans);
-  }
-  return list;
-}
+using support::names;
 
 constexpr int PlanA = 0, TalkPlusL = 3, LongTalk800 = 5;
 constexpr int PlanD = 2, LongTalk1500 = 4;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plan_names.h"
 #include "tariff/engines/docomo.h"
 
 namespace tarivo {
@@ -21,13 +22,7 @@ ChargeResult idoCharge(CallDuration duration, Prefecture calling, Prefecture cal
   return result;
 }
 
-std::vector<std::string> names(PlanNameList plans) {
-  std::vector<std::string> list;
-  for (; *plans != nullptr; ++plans) {
-    list.push_back(*plans);
-  }
-  return list;
-}
+using support::names;
 
 ChargeRow allBands(std::int32_t yen) {
   return {yen, yen, yen, yen};
