@@ -1,85 +1,93 @@
 #include "driver/dialogue.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
 
 #include "driver/answer_scanner.h"
 
 namespace tarivo {
-namespace {
 
-// Ends the program when the input ends while a question waits for its answer.
-[[noreturn]] void endOfInput() {
-  std::exit(-1);
+void Dialogue::printIntroduction() {
+  std::fputs("\n", prompts_);
+  std::fputs("指定した地域で営業している会社について料金を比較します。\n", prompts_);
 }
 
-}  // namespace
-
-void printIntroduction() {
-  std::fputs("\n", stderr);
-  std::fputs("指定した地域で営業している会社について料金を比較します。\n", stderr);
-}
-
-Region askRegion() {
+std::optional<Region> Dialogue::askRegion() {
   for (Region region = 0; region < RegionCount; ++region) {
-    std::fprintf(stderr, "%d.%s%s\n", region + 1, regionName(region), regionMembers(region));
+    std::fprintf(prompts_, "%d.%s%s\n", region + 1, regionName(region), regionMembers(region));
   }
-  return askNumberInRange(1, RegionCount, "どの地域(1-11)? ") - 1;
+  const std::optional<int> answer = askNumberInRange(1, RegionCount, "どの地域(1-11)? ");
+  if (!answer) {
+    return std::nullopt;
+  }
+  return *answer - 1;
 }
 
-void printPrefectureList() {
+void Dialogue::printPrefectureList() {
   for (Prefecture prefecture = 0; prefecture < PrefectureCount; ++prefecture) {
-    std::fprintf(stderr, "%2d:%-10s", prefecture + 1, prefectureName(prefecture));
+    std::fprintf(prompts_, "%2d:%-10s", prefecture + 1, prefectureName(prefecture));
     if (prefecture % 6 == 5) {
-      std::fputs("\n", stderr);
+      std::fputs("\n", prompts_);
     }
   }
-  std::fputs("\n", stderr);
+  std::fputs("\n", prompts_);
 }
 
-int askNumberInRange(int low, int high, const char* prompt) {
-  long long answer;
+std::optional<int> Dialogue::askNumberInRange(int low, int high, const char* prompt) {
+  std::optional<long long> answer;
   do {
-    std::fputs(prompt, stderr);
+    std::fputs(prompt, prompts_);
     answer = readInteger();
-  } while (answer < low || answer > high);
-  std::fputs("\n", stderr);
-  return static_cast<int>(answer);
+    if (!answer) {
+      return std::nullopt;
+    }
+  } while (*answer < low || *answer > high);
+  std::fputs("\n", prompts_);
+  return static_cast<int>(*answer);
 }
 
-long long readInteger() {
+std::optional<long long> Dialogue::readInteger() {
   for (;;) {
-    const IntegerScan scan = scanInteger(stdin);
+    const IntegerScan scan = scanInteger(answers_);
     if (scan.outcome == ScanOutcome::EndOfInput) {
-      endOfInput();
+      noteEndOfAnswers();
+      return std::nullopt;
     }
-    dropRestOfLine(stdin);
+    dropRestOfLine(answers_);
     if (scan.outcome == ScanOutcome::Number) {
       return scan.value;
     }
   }
 }
 
-double readReal() {
+std::optional<double> Dialogue::readReal() {
   for (;;) {
-    const RealScan scan = scanReal(stdin);
+    const RealScan scan = scanReal(answers_);
     if (scan.outcome == ScanOutcome::EndOfInput) {
-      endOfInput();
+      noteEndOfAnswers();
+      return std::nullopt;
     }
-    dropRestOfLine(stdin);
+    dropRestOfLine(answers_);
     if (scan.outcome == ScanOutcome::Number) {
       return scan.value;
     }
   }
 }
 
-double askCallLength() {
-  double seconds;
+std::optional<double> Dialogue::askCallLength() {
+  std::optional<double> seconds;
   do {
-    std::fputs("通話時間は何秒? ", stderr);
+    std::fputs("通話時間は何秒? ", prompts_);
     seconds = readReal();
-  } while (!(seconds > 0.0));
+    if (!seconds) {
+      return std::nullopt;
+    }
+  } while (!(*seconds > 0.0));
   return seconds;
+}
+
+void Dialogue::noteEndOfAnswers() {
+  // The scan stopped at the first character it could not get, so errno still tells why.
+  readError_ = std::ferror(answers_) ? (errno != 0 ? errno : EIO) : 0;
 }
 
 }  // namespace tarivo

@@ -1,32 +1,53 @@
-// The questions of the dialogue. Menus, lists and prompts go to standard error and answers
-// are read from standard input; a question repeats its prompt until it gets an acceptable
-// answer. End of input at any question ends the program at once with exit status -1.
+// The questions of the dialogue. Menus, lists and prompts go to the prompt stream and
+// answers are read from the answer stream; a question repeats its prompt until it gets an
+// acceptable answer. When the answers end while a question waits, the question gives no
+// answer, and the dialogue tells whether the input ended or failed to be read.
 #pragma once
+
+#include <cstdio>
+#include <optional>
 
 #include "driver/geography.h"
 
 namespace tarivo {
 
-// Writes the blank line and the sentence that introduce the questions.
-void printIntroduction();
+class Dialogue {
+ public:
+  Dialogue(std::FILE* answers, std::FILE* prompts) : answers_(answers), prompts_(prompts) {}
 
-// Shows the region menu and asks for a region; returns its index 0..10.
-Region askRegion();
+  // Writes the blank line and the sentence that introduce the questions.
+  void printIntroduction();
 
-// Writes the numbered list of the 47 prefectures, six to a line.
-void printPrefectureList();
+  // Shows the region menu and asks for a region; gives its index 0..10.
+  std::optional<Region> askRegion();
 
-// Writes the prompt until the answer lies within low..high, then a line end; returns it.
-int askNumberInRange(int low, int high, const char* prompt);
+  // Writes the numbered list of the 47 prefectures, six to a line.
+  void printPrefectureList();
 
-// The first integer answer of at most 15 characters, lines without one being dropped. The
-// value is returned whole, so that an answer beyond the range of int is out of every range.
-long long readInteger();
+  // Writes the prompt until the answer lies within low..high, then a line end; gives it.
+  std::optional<int> askNumberInRange(int low, int high, const char* prompt);
 
-// The first real answer, lines without one being dropped.
-double readReal();
+  // The first integer answer of at most 15 characters, lines without one being dropped. The
+  // value is given whole, so that an answer beyond the range of int is out of every range.
+  std::optional<long long> readInteger();
 
-// Asks for the call length in seconds until it is greater than 0.
-double askCallLength();
+  // The first real answer, lines without one being dropped.
+  std::optional<double> readReal();
+
+  // Asks for the call length in seconds until it is greater than 0.
+  std::optional<double> askCallLength();
+
+  // After a question gave no answer: the errno of the read error that ended the answers, or
+  // 0 when they simply ended.
+  int readError() const { return readError_; }
+
+ private:
+  // Notes why the answers ended.
+  void noteEndOfAnswers();
+
+  std::FILE* answers_;
+  std::FILE* prompts_;
+  int readError_ = 0;
+};
 
 }  // namespace tarivo

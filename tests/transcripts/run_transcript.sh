@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Runs the program on one transcript case and compares what it writes with the case's
 # expected files:
-#   CASE.in      the answers, fed on standard input
-#   CASE.out     expected standard output (UTF-8; the program writes Shift-JIS)
-#   CASE.err     expected standard error (likewise)
-#   CASE.status  expected exit status as the shell sees it
+#   CASE.in       the answers, fed on standard input
+#   CASE.out      expected standard output (UTF-8; the program writes Shift-JIS)
+#   CASE.err      expected standard error (likewise)
+#   CASE.status   expected exit status as the shell sees it
+#   CASE.args     optional: the command-line arguments, one per line
+#   CASE.streams  optional: one word saying how the streams are set up, when they are not
+#                 plain files; a stream that is not a file has no expected file
+#     stdout-full         standard output is /dev/full
+#     stdout-closed       standard output is closed
+#     stdout-read-only    standard output is open for reading only
+#     stdout-size-limit   files may not grow beyond 4 KiB, and SIGXFSZ is ignored
+#     stdout-reader-gone  standard output is a pipe whose reader has gone, and SIGPIPE is
+#                         ignored
+#     stdin-directory     standard input is a directory (CASE.in is not read)
+#     stderr-full         standard error is /dev/full
+#     stderr-closed       standard error is closed
 # Where line 2 of CASE.out is the placeholder "<the copyright line: free wording>", the
 # copyright line is not compared.
 set -u
@@ -13,25 +25,70 @@ case=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$program" <"$case.in" >"$work/out.sjis" 2>"$work/err.sjis"
+arguments=()
+if [ -f "$case.args" ]; then
+  mapfile -t arguments <"$case.args"
+fi
+streams=plain
+if [ -f "$case.streams" ]; then
+  streams=$(tr -d '[:space:]' <"$case.streams")
+fi
+
+in=$case.in
+out=$work/out.sjis
+err=$work/err.sjis
+case $streams in
+  plain) "$program" "${arguments[@]}" <"$in" >"$out" 2>"$err" ;;
+  stdout-full) "$program" "${arguments[@]}" <"$in" >/dev/full 2>"$err" ;;
+  stdout-closed) "$program" "${arguments[@]}" <"$in" >&- 2>"$err" ;;
+  stdout-read-only) "$program" "${arguments[@]}" <"$in" 1</dev/null 2>"$err" ;;
+  stdout-size-limit)
+    (
+      ulimit -f 4
+      trap '' XFSZ
+      exec "$program" "${arguments[@]}" <"$in" >"$out" 2>"$err"
+    )
+    ;;
+  stdout-reader-gone)
+    (
+      trap '' PIPE
+      exec 3> >(exit 0)
+      wait $!
+      exec "$program" "${arguments[@]}" <"$in" 1>&3 3>&- 2>"$err"
+    )
+    ;;
+  stdin-directory) "$program" "${arguments[@]}" </ >"$out" 2>"$err" ;;
+  stderr-full) "$program" "${arguments[@]}" <"$in" >"$out" 2>/dev/full ;;
+  stderr-closed) "$program" "${arguments[@]}" <"$in" >"$out" 2>&- ;;
+  *)
+    echo "unknown stream setup: $streams"
+    exit 1
+    ;;
+esac
 status=$?
 
 failed=0
 for stream in out err; do
-  if ! iconv -f SHIFT_JIS -t UTF-8 "$work/$stream.sjis" >"$work/$stream"; then
-    echo "standard $stream is not valid Shift-JIS"
-    failed=1
+  if [ -f "$case.$stream" ]; then
+    if ! iconv -f SHIFT_JIS -t UTF-8 "$work/$stream.sjis" >"$work/$stream"; then
+      echo "standard $stream is not valid Shift-JIS"
+      failed=1
+    fi
   fi
 done
 
-expected_out=$case.out
-if [ "$(sed -n 2p "$case.out")" = "<the copyright line: free wording>" ]; then
-  sed '2d' "$case.out" >"$work/expected_out"
-  sed -i '2d' "$work/out"
-  expected_out=$work/expected_out
+if [ -f "$case.out" ]; then
+  expected_out=$case.out
+  if [ "$(sed -n 2p "$case.out")" = "<the copyright line: free wording>" ]; then
+    sed '2d' "$case.out" >"$work/expected_out"
+    sed -i '2d' "$work/out"
+    expected_out=$work/expected_out
+  fi
+  diff -u "$expected_out" "$work/out" || { echo "standard output differs"; failed=1; }
 fi
-diff -u "$expected_out" "$work/out" || { echo "standard output differs"; failed=1; }
-diff -u "$case.err" "$work/err" || { echo "standard error differs"; failed=1; }
+if [ -f "$case.err" ]; then
+  diff -u "$case.err" "$work/err" || { echo "standard error differs"; failed=1; }
+fi
 expected_status=$(tr -d '[:space:]' <"$case.status")
 if [ "$status" != "$expected_status" ]; then
   echo "exit status $status, expected $expected_status"
