@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/plan_walk.h"
 #include "tariff/areas.h"
 #include "tariff/engines/cellular.h"
 #include "tariff/engines/ido.h"
@@ -45,54 +46,41 @@ TEST(ComputeCharge, ClearsTheRecordOfThePreviousPlan) {
 // undefined behaviour.
 TEST(ComputeCharge, PricesEveryRequestTheReportCanMake) {
   const CallDuration durations[] = {{0, 0}, {0, 1}, {31622400, 0}, {31622399, 1}};
-  for (CompanyId company = 0; company < CompanyCount; ++company) {
-    for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
-      const IdList partners = roamingPartners(company, calling);
-      const auto checkBlock = [&](IdList networks, CompanyId partner) {
-        for (NetworkKind network : networks) {
-          const PlanNameList plans = planNames(company, network);
-          ASSERT_NE(plans, nullptr) << company << "/" << network;
-          for (int plan = 0; plans[plan] != nullptr; ++plan) {
-            SCOPED_TRACE(testing::Message()
-                         << "company " << company << " calling " << calling << " network "
-                         << network << " plan " << plan << " partner " << partner);
-            const std::optional<PlanFee> fee = planFee(company, network, plan);
-            ASSERT_TRUE(fee.has_value());
-            EXPECT_GT(fee->basicCharge, 0);
-            for (Prefecture called = 0; called < PrefectureCount; ++called) {
-              for (const CallDuration& duration : durations) {
-                const ChargeResult& result =
-                    computeCharge(duration, calling, called, company, network, plan, partner);
-                if (result.status == StatusOutOfArea) {
-                  ASSERT_EQ(groupOf(company), 0);
-                  ASSERT_EQ(network, Network1500MHz);
-                  continue;
-                }
-                ASSERT_EQ(result.status, StatusCharged) << "called " << called;
-                ASSERT_GE(result.tableFormat, 0);
-                ASSERT_LE(result.tableFormat, 9);
-                ASSERT_GE(result.sameGroupMobile, -1);
-                ASSERT_LT(result.sameGroupMobile, GroupCount);
-                for (const ChargeRow* row : {&result.fixedRow, &result.otherMobileRow,
-                                             &result.phsRow, &result.sameGroupMobileRow,
-                                             &result.shortDistanceRow, &result.ownNetworkPhsRow}) {
-                  for (std::int32_t yen : *row) {
-                    ASSERT_GE(yen, 0) << "called " << called;
-                  }
-                }
+  support::forEachPricedPlan(
+      [&](const support::PricedPlan& p) {
+        SCOPED_TRACE(testing::Message()
+                     << "company " << p.company << " calling " << p.calling << " network "
+                     << p.network << " plan " << p.plan << " partner " << p.partner);
+        const std::optional<PlanFee> fee = planFee(p.company, p.network, p.plan);
+        ASSERT_TRUE(fee.has_value());
+        EXPECT_GT(fee->basicCharge, 0);
+        for (Prefecture called = 0; called < PrefectureCount; ++called) {
+          for (const CallDuration& duration : durations) {
+            const ChargeResult& result =
+                computeCharge(duration, p.calling, called, p.company, p.network, p.plan, p.partner);
+            if (result.status == StatusOutOfArea) {
+              ASSERT_EQ(groupOf(p.company), 0);
+              ASSERT_EQ(p.network, Network1500MHz);
+              continue;
+            }
+            ASSERT_EQ(result.status, StatusCharged) << "called " << called;
+            ASSERT_GE(result.tableFormat, 0);
+            ASSERT_LE(result.tableFormat, 9);
+            ASSERT_GE(result.sameGroupMobile, -1);
+            ASSERT_LT(result.sameGroupMobile, GroupCount);
+            for (const ChargeRow* row :
+                 {&result.fixedRow, &result.otherMobileRow, &result.phsRow,
+                  &result.sameGroupMobileRow, &result.shortDistanceRow, &result.ownNetworkPhsRow}) {
+              for (std::int32_t yen : *row) {
+                ASSERT_GE(yen, 0) << "called " << called;
               }
             }
           }
         }
-      };
-      if (partners.empty()) {
-        checkBlock(networkKindsOf(company), -1);
-      }
-      for (CompanyId partner : partners) {
-        checkBlock(commonNetworkKinds(company, partner), partner);
-      }
-    }
-  }
+      },
+      [](CompanyId company, NetworkKind network) {
+        ADD_FAILURE() << "no plans for company " << company << ", network " << network;
+      });
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// Guards over the whole question space. Every question the dialogue accepts (11 regions x
+// 47 calling x 47 called prefectures x 3 kinds of line) is run through the program's entry
+// at six call lengths; the digests of what it writes pin every byte the program can print.
+// A change that alters any report must update a digest here on purpose, and say why.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "driver/geography.h"
+#include "driver/program.h"
+#include "support/plan_walk.h"
+#include "support/report_sink.h"
+#include "tariff/charge.h"
+
+namespace tarivo {
+namespace {
+
+constexpr int LengthCount = 6;
+constexpr const char* CallLengths[LengthCount] = {"0.5", "10.5", "61", "180.5", "3600", "31622400"};
+
+// FNV-1a 64-bit digest of the standard output of every question of a region at one call
+// length, the questions in the order calling prefecture, called prefecture, kind of line.
+constexpr std::uint64_t ExpectedDigests[RegionCount][LengthCount] = {
+    // columns: 0.5 s, 10.5 s, 61 s; 180.5 s, 3600 s, 31622400 s
+    // 1 北海道
+    {0x6717e22f5695e53bu, 0x116d340baf3b7a56u, 0x109daf546c01a56cu, 0x7b1eed561eb1a37cu,
+     0x6e2bf88c1f472e74u, 0xd5ceae539c872d94u},
+    // 2 東北
+    {0xe602d406b3703272u, 0x07b5b14ea2643cb1u, 0x7fd70a3eded1c88du, 0x2ca060c635c8228bu,
+     0x560525e8b200926du, 0xfc2ba6125dbcdfc7u},
+    // 3 新潟県
+    {0xe8ce1bf9efb8021fu, 0x315083d9e973334au, 0x6ecbf63ad819aa16u, 0x38d24479a4e0fd82u,
+     0xe43b2611c9e2ae2eu, 0xa828218b099a3680u},
+    // 4 関東・甲信地域
+    {0xf4acc1cd31fb729bu, 0xd628e9c2abd9aa9eu, 0xec22b7a704a331efu, 0x2910316b17b39a53u,
+     0x71abb27c6215204au, 0x1fd594f07b3ca4ccu},
+    // 5 北陸
+    {0xf4ca101b1f65a50eu, 0xcd11fe680bbff80bu, 0xcc1de2b422084655u, 0x4e5f05a0e9b350c5u,
+     0x2ca57f669e47fa69u, 0xe3642a98f77e963bu},
+    // 6 中部
+    {0xe3a845ef0c4c1481u, 0x44da248d63ff989du, 0x92a2bf89876aa3c1u, 0x33d61ab94b5f675du,
+     0xb6c5a41b2fdc2af3u, 0xfc3885fbead96bb5u},
+    // 7 関西
+    {0xdefca9733329774eu, 0xe8998e9062fe744fu, 0x1b51bf03d1759da2u, 0x32f5f23bd58e5966u,
+     0xfcb3ddc8145b1d93u, 0x23a6ea6c5f90ca69u},
+    // 8 中国地方
+    {0x593d9a15218ec731u, 0x016de0f97f600132u, 0x68fba7f95b201240u, 0x5ee8acf82ce9ae62u,
+     0x2dc6a1c797aee7beu, 0x3f5d7b2a9349d5e0u},
+    // 9 四国
+    {0x2bb643fa7dbd6eaeu, 0x2efcc0eeabfbb539u, 0x89b1049d59c7ac63u, 0xd28ada6acf94f7d0u,
+     0xa9459a74b8c2d0cau, 0xbc661d6057f09c75u},
+    // 10 九州
+    {0x666860d25c17cb8du, 0xd6dcb24dd1a32452u, 0x12a2899f65191df8u, 0xc05592a8b3bd1a08u,
+     0xc0f48842c860586eu, 0xb7e52c36bdff327fu},
+    // 11 沖縄県
+    {0x354a760b10bfce77u, 0x70d5e9cb667c8f5eu, 0x279f644fdef43d0bu, 0x15a10fd9df893eb0u,
+     0x1cf3913a72c7793au, 0x74799fd9a95454afu},
+};
+
+class EveryQuestionOfARegion : public testing::TestWithParam<Region> {};
+
+TEST_P(EveryQuestionOfARegion, PrintsTheReportsPinnedByTheDigests) {
+  const Region region = GetParam();
+  std::FILE* prompts = support::openNullStream();
+  for (int length = 0; length < LengthCount; ++length) {
+    support::ReportSink sink;
+    for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
+      for (Prefecture called = 0; called < PrefectureCount; ++called) {
+        for (DestinationKind destination = 1; destination <= 3; ++destination) {
+          char answers[64];
+          const int size =
+              std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n%s\n", region + 1,
+                            calling + 1, called + 1, destination, CallLengths[length]);
+          std::FILE* in = fmemopen(answers, static_cast<std::size_t>(size), "r");
+          const int status = runProgram({in, sink.stream(), prompts});
+          std::fclose(in);
+          ASSERT_EQ(status, ExitReported) << answers;
+          ASSERT_TRUE(sink.wellFormed()) << "not Shift-JIS after " << answers;
+        }
+      }
+    }
+    EXPECT_EQ(sink.unassignedCharacters(), "");
+    EXPECT_EQ(sink.digest(), ExpectedDigests[region][length])
+        << "region " << region + 1 << ", " << CallLengths[length] << " s";
+  }
+  std::fclose(prompts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, EveryQuestionOfARegion, testing::Range(0, RegionCount));
+
+// Call lengths from 0 to 200 s in steps of half a second, then a few long calls up to the
+// longest priced.
+std::vector<CallDuration> lengthLadder() {
+  std::vector<CallDuration> ladder;
+  for (std::int32_t whole = 0; whole <= 200; ++whole) {
+    ladder.push_back({whole, 0});
+    if (whole < 200) {
+      ladder.push_back({whole, 1});
+    }
+  }
+  for (std::int32_t whole : {601, 3600, 86400, 31622400}) {
+    ladder.push_back({whole, 0});
+  }
+  return ladder;
+}
+
+// The fields of a result that decide which rows are printed, and how.
+bool sameLayout(const ChargeResult& a, const ChargeResult& b) {
+  return a.status == b.status && a.flags == b.flags && a.sameGroupMobile == b.sameGroupMobile &&
+         a.dailyBasicCharge == b.dailyBasicCharge && a.tableFormat == b.tableFormat;
+}
+
+const ChargeRow* firstRowThatFell(const ChargeResult& shorter, const ChargeResult& longer) {
+  const ChargeRow ChargeResult::*rows[] = {
+      &ChargeResult::fixedRow, &ChargeResult::sameGroupMobileRow, &ChargeResult::otherMobileRow,
+      &ChargeResult::phsRow,   &ChargeResult::ownNetworkPhsRow,   &ChargeResult::shortDistanceRow,
+  };
+  for (const auto row : rows) {
+    for (int band = 0; band < TimeBandCount; ++band) {
+      if ((longer.*row)[band] < (shorter.*row)[band]) {
+        return &(longer.*row);
+      }
+    }
+  }
+  return nullptr;
+}
+
+class EveryPlanOfACompany : public testing::TestWithParam<CompanyId> {};
+
+TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
+  const CompanyId company = GetParam();
+  const std::vector<CallDuration> ladder = lengthLadder();
+  support::forEachPricedPlan(
+      [&](const support::PricedPlan& p) {
+        if (p.company != company) {
+          return;
+        }
+        for (Prefecture called = 0; called < PrefectureCount; ++called) {
+          ChargeResult previous =
+              computeCharge(ladder[0], p.calling, called, p.company, p.network, p.plan, p.partner);
+          for (std::size_t step = 1; step < ladder.size(); ++step) {
+            const ChargeResult& result = computeCharge(ladder[step], p.calling, called, p.company,
+                                                       p.network, p.plan, p.partner);
+            const bool layoutKept = sameLayout(previous, result);
+            const bool fell = firstRowThatFell(previous, result) != nullptr;
+            if (!layoutKept || fell) {
+              FAIL() << (layoutKept ? "a charge fell" : "the layout changed") << " at "
+                     << ladder[step].whole << (ladder[step].half ? ".5" : "") << " s: calling "
+                     << p.calling << ", called " << called << ", network " << p.network << ", plan "
+                     << p.plan << ", partner " << p.partner;
+            }
+            previous = result;
+          }
+        }
+      },
+      [](CompanyId, NetworkKind) {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Companies, EveryPlanOfACompany, testing::Range(0, CompanyCount));
+
+}  // namespace
+}  // namespace tarivo
