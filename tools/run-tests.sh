@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole project twice, once plainly and once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any error halts the test that hits it), and runs every test
-# in both builds. Warnings are errors in both.
+# in both builds, then replays the fuzz corpora and fuzzes each target for a minute.
+# Warnings are errors everywhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,3 +18,7 @@ for variant in plain sanitized; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" </dev/null
 done
+
+echo "== fuzzing"
+tools/fuzz.sh scanner 60
+tools/fuzz.sh program 60

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Usage: tools/fuzz.sh TARGET SECONDS
+# Builds the libFuzzer target TARGET (scanner or program) with clang, once, replays its
+# seed corpus in fuzz/corpus/TARGET, then fuzzes it for SECONDS seconds. Exits non-zero on
+# any finding; the input that caused it is kept in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -ne 2 ] || [[ ! "$1" =~ ^(scanner|program)$ ]] || [[ ! "$2" =~ ^[0-9]+$ ]]; then
+  echo "usage: tools/fuzz.sh scanner|program SECONDS" >&2
+  exit 2
+fi
+target=$1
+seconds=$2
+build=build/fuzz
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DTARIVO_FUZZ=ON -DTARIVO_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+fi
+cmake --build "$build" --target "${target}_fuzzer" -j "$(nproc)"
+
+fuzzer=$build/fuzz/${target}_fuzzer
+seeds=fuzz/corpus/$target
+corpus=$build/corpus/$target
+findings=$build/findings/$target
+mkdir -p "$corpus" "$findings"
+
+echo "== replaying the $target corpus"
+"$fuzzer" -artifact_prefix="$findings/" "$seeds"/*
+
+echo "== fuzzing $target for $seconds s"
+"$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  -artifact_prefix="$findings/" "$corpus" "$seeds"
