@@ -66,9 +66,8 @@ bool outputWritten(const ProgramStreams& streams) {
   return false;
 }
 
-}  // namespace
-
-int runProgram(const ProgramStreams& streams) {
+// The dialogue, the final check, and the report or the range error line.
+int askAndReport(const ProgramStreams& streams) {
   std::FILE* const out = streams.output;
   std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
                long{newestDataDate()});
@@ -96,6 +95,26 @@ int runProgram(const ProgramStreams& streams) {
   printReport(out, duration, representative, answers->caller, answers->callee, answers->destination,
               regionName(answers->region));
   return outputWritten(streams) ? ExitReported : ExitRejected;
+}
+
+}  // namespace
+
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
+  switch (commandLine.action) {
+    case CommandLine::Action::Refuse:
+      printRefusal(streams.prompts, commandLine);
+      return ExitBadCommandLine;
+    case CommandLine::Action::ShowHelp:
+      printUsage(streams.output);
+      return outputWritten(streams) ? ExitReported : ExitRejected;
+    case CommandLine::Action::ShowVersion:
+      std::fprintf(streams.output, "tarivo %s 料金データ %ld\n", ProgramVersion,
+                   long{newestDataDate()});
+      return outputWritten(streams) ? ExitReported : ExitRejected;
+    case CommandLine::Action::Run:
+      break;
+  }
+  return askAndReport(streams);
 }
 
 }  // namespace tarivo

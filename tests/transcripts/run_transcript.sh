@@ -2,10 +2,12 @@
 # Runs the program on one transcript case and compares what it writes with the case's
 # expected files:
 #   CASE.in       the answers, fed on standard input
-#   CASE.out      expected standard output (UTF-8; the program writes Shift-JIS)
+#   CASE.out      expected standard output (UTF-8; the program writes Shift-JIS, read as
+#                 CP932 so that 0x5C stays a backslash)
 #   CASE.err      expected standard error (likewise)
 #   CASE.status   expected exit status as the shell sees it
 #   CASE.args     optional: the command-line arguments, one per line
+#   CASE.encoding optional: "UTF-8" when the program writes UTF-8, which is compared as it is
 #   CASE.streams  optional: one word saying how the streams are set up, when they are not
 #                 plain files; a stream that is not a file has no expected file
 #     stdout-full         standard output is /dev/full
@@ -29,14 +31,18 @@ arguments=()
 if [ -f "$case.args" ]; then
   mapfile -t arguments <"$case.args"
 fi
+encoding=SHIFT_JIS
+if [ -f "$case.encoding" ]; then
+  encoding=$(tr -d '[:space:]' <"$case.encoding")
+fi
 streams=plain
 if [ -f "$case.streams" ]; then
   streams=$(tr -d '[:space:]' <"$case.streams")
 fi
 
 in=$case.in
-out=$work/out.sjis
-err=$work/err.sjis
+out=$work/out.raw
+err=$work/err.raw
 case $streams in
   plain) "$program" "${arguments[@]}" <"$in" >"$out" 2>"$err" ;;
   stdout-full) "$program" "${arguments[@]}" <"$in" >/dev/full 2>"$err" ;;
@@ -70,10 +76,14 @@ status=$?
 failed=0
 for stream in out err; do
   if [ -f "$case.$stream" ]; then
-    if ! iconv -f SHIFT_JIS -t UTF-8 "$work/$stream.sjis" >"$work/$stream"; then
-      echo "standard $stream is not valid Shift-JIS"
+    if ! iconv -f "$encoding" -t UTF-8 "$work/$stream.raw" >/dev/null; then
+      echo "standard $stream is not valid $encoding"
       failed=1
     fi
+    # CP932 reads Shift-JIS as a terminal does, with 0x5C a backslash (not a yen sign).
+    from=$encoding
+    [ "$encoding" = SHIFT_JIS ] && from=CP932
+    iconv -f "$from" -t UTF-8 "$work/$stream.raw" >"$work/$stream" 2>/dev/null
   fi
 done
 

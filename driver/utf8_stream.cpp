@@ -1,0 +1,89 @@
+#include "driver/utf8_stream.h"
+
+#include <cerrno>
+
+namespace tarivo {
+namespace {
+
+const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
+const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+Utf8Stream::Utf8Stream(std::FILE* target, int bufferMode)
+    : target_(target), converter_(iconv_open("UTF-8", "CP932")) {
+  if (converter_ == NoConverter) {
+    return;
+  }
+  stream_ = fopencookie(this, "w", {nullptr, &Utf8Stream::write, nullptr, &Utf8Stream::close});
+  if (stream_ != nullptr) {
+    std::setvbuf(stream_, nullptr, bufferMode, BUFSIZ);
+  }
+}
+
+Utf8Stream::~Utf8Stream() {
+  if (stream_ != nullptr) {
+    std::fclose(stream_);
+  }
+  if (converter_ != NoConverter) {
+    iconv_close(converter_);
+  }
+}
+
+ssize_t Utf8Stream::write(void* cookie, const char* data, std::size_t size) {
+  auto* self = static_cast<Utf8Stream*>(cookie);
+  if (!self->convert(data, size)) {
+    return -1;
+  }
+  return static_cast<ssize_t>(size);
+}
+
+int Utf8Stream::close(void* cookie) {
+  auto* self = static_cast<Utf8Stream*>(cookie);
+  if (self->holding_) {
+    errno = EILSEQ;  // the text ended inside a character
+    return EOF;
+  }
+  return 0;
+}
+
+bool Utf8Stream::convert(const char* data, std::size_t size) {
+  char pair[2];
+  char* in = const_cast<char*>(data);
+  std::size_t inLeft = size;
+  if (holding_ && size > 0) {
+    // Finish the character begun by the last write before going on.
+    pair[0] = heldBack_;
+    pair[1] = data[0];
+    holding_ = false;
+    if (!convert(pair, 2)) {
+      return false;
+    }
+    ++in;
+    --inLeft;
+  }
+  while (inLeft > 0) {
+    char converted[1024];
+    char* out = converted;
+    std::size_t outLeft = sizeof converted;
+    const std::size_t result = iconv(converter_, &in, &inLeft, &out, &outLeft);
+    const int cause = errno;
+    const std::size_t length = static_cast<std::size_t>(out - converted);
+    if (length > 0 && std::fwrite(converted, 1, length, target_) != length) {
+      return false;
+    }
+    if (result == ConversionFailed && cause == EINVAL && inLeft == 1) {
+      // The last byte begins a character that the next write finishes.
+      heldBack_ = *in;
+      holding_ = true;
+      break;
+    }
+    if (result == ConversionFailed && cause != E2BIG) {
+      errno = cause;
+      return false;
+    }
+  }
+  return std::fflush(target_) == 0;
+}
+
+}  // namespace tarivo
