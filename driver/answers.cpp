@@ -36,12 +36,12 @@ CallDuration splitCallLength(double seconds) {
   return duration;
 }
 
-bool checkAnswers(CallDuration duration, Prefecture representative, Prefecture caller,
-                  Prefecture callee, Region region, DestinationKind destination) {
+bool checkAnswers(CallDuration duration, Prefecture representative, Prefecture calling,
+                  Prefecture called, Region region, DestinationKind line) {
   return duration.whole >= 0 && (duration.half == 0 || duration.half == 1) &&
          std::int64_t{duration.whole} + duration.half <= MaximumCallSeconds &&
-         isPrefecture(representative) && isPrefecture(caller) && isPrefecture(callee) &&
-         region >= 0 && region < RegionCount && destination >= 1 && destination <= 3;
+         isPrefecture(representative) && isPrefecture(calling) && isPrefecture(called) &&
+         region >= 0 && region < RegionCount && line >= 1 && line <= 3;
 }
 
 }  // namespace tarivo

@@ -2,7 +2,7 @@
 // and checks all answers once more before the report is written.
 #pragma once
 
-#include "driver/geography.h"
+#include "geography/geography.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -18,7 +18,7 @@ CallDuration splitCallLength(double seconds);
 
 // True when every value lies in its range and the call, its half second counting as one,
 // is no longer than MaximumCallSeconds.
-bool checkAnswers(CallDuration duration, Prefecture representative, Prefecture caller,
-                  Prefecture callee, Region region, DestinationKind destination);
+bool checkAnswers(CallDuration duration, Prefecture representative, Prefecture calling,
+                  Prefecture called, Region region, DestinationKind line);
 
 }  // namespace tarivo

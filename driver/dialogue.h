@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "driver/geography.h"
+#include "geography/geography.h"
 
 namespace tarivo {
 

@@ -6,9 +6,9 @@
 
 #include "driver/answers.h"
 #include "driver/dialogue.h"
-#include "driver/geography.h"
+#include "geography/geography.h"
 #include "report/report.h"
-#include "tariff/registry.h"
+#include "tariff/data_dates.h"
 
 namespace tarivo {
 namespace {
@@ -17,9 +17,9 @@ constexpr const char* ProgramVersion = "v0.0.16";
 
 struct Answers {
   Region region;
-  Prefecture caller;
-  Prefecture callee;
-  DestinationKind destination;
+  Prefecture calling;
+  Prefecture called;
+  DestinationKind line;
   double seconds;
 };
 
@@ -31,27 +31,27 @@ std::optional<Answers> askQuestions(Dialogue& dialogue) {
     return std::nullopt;
   }
   dialogue.printPrefectureList();
-  const std::optional<int> caller =
+  const std::optional<int> calling =
       dialogue.askNumberInRange(1, PrefectureCount, "発信元の都道府県? ");
-  if (!caller) {
+  if (!calling) {
     return std::nullopt;
   }
   dialogue.printPrefectureList();
-  const std::optional<int> callee =
+  const std::optional<int> called =
       dialogue.askNumberInRange(1, PrefectureCount, "電話をかける先の都道府県? ");
-  if (!callee) {
+  if (!called) {
     return std::nullopt;
   }
-  const std::optional<int> destination =
+  const std::optional<int> line =
       dialogue.askNumberInRange(1, 3, "通話先は 1.一般加入電話 2.携帯電話 3.PHS (1-3)? ");
-  if (!destination) {
+  if (!line) {
     return std::nullopt;
   }
   const std::optional<double> seconds = dialogue.askCallLength();
   if (!seconds) {
     return std::nullopt;
   }
-  return Answers{*region, *caller - 1, *callee - 1, *destination, *seconds};
+  return Answers{*region, *calling - 1, *called - 1, *line, *seconds};
 }
 
 // Flushes the output; if any write to it failed, says so on the prompt stream.
@@ -83,17 +83,15 @@ int askAndReport(const ProgramStreams& streams) {
     return ExitNoAnswer;
   }
 
-  const Prefecture representative = representativePrefecture(answers->region);
   const CallDuration duration = splitCallLength(answers->seconds);
-  if (!checkAnswers(duration, representative, answers->caller, answers->callee, answers->region,
-                    answers->destination)) {
+  if (!checkAnswers(duration, representativePrefecture(answers->region), answers->calling,
+                    answers->called, answers->region, answers->line)) {
     std::fputs("エラー: 範囲外の数値です。\n", out);
     outputWritten(streams);
     return ExitRejected;
   }
   std::fputs("\n", out);
-  printReport(out, duration, representative, answers->caller, answers->callee, answers->destination,
-              regionName(answers->region));
+  printReport(out, {answers->region, {duration, answers->calling, answers->called}, answers->line});
   return outputWritten(streams) ? ExitReported : ExitRejected;
 }
 

@@ -1,6 +1,7 @@
 #include "report/charge_table.h"
 
 #include "tariff/charge.h"
+#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -42,9 +43,8 @@ constexpr TableLayout Layouts[TableFormatCount] = {
 
 }  // namespace
 
-void ChargeTablePrinter::printPlanLine(const char* name, CompanyId company, NetworkKind network,
-                                       int plan) {
-  const PlanFee fee = planFee(company, network, plan).value_or(PlanFee{0, 0});
+void ChargeTablePrinter::printPlanLine(const char* name, const Plan& plan) {
+  const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
   std::fprintf(out_, "%-28s", name);
   std::fprintf(out_, "  基本使用料 %d円", fee.basicCharge);
   if (fee.includedCharge > 0) {
@@ -53,9 +53,9 @@ void ChargeTablePrinter::printPlanLine(const char* name, CompanyId company, Netw
   std::fputs("\n", out_);
 }
 
-void ChargeTablePrinter::printChargeTable(const ChargeResult& result, DestinationKind destination) {
+void ChargeTablePrinter::printChargeTable(const ChargeResult& result, DestinationKind line) {
   showTableHeader(result.tableFormat);
-  switch (destination) {
+  switch (line) {
     case DestinationFixed:
       if (result.flags & FlagFixedSplit) {
         printChargeRow(result.shortDistanceRow);

@@ -18,10 +18,10 @@ class ChargeTablePrinter {
   void forgetTableHeader() { lastTableFormat_ = -1; }
 
   // The plan's name padded to 28 bytes, its basic charge and any included call charges.
-  void printPlanLine(const char* name, CompanyId company, NetworkKind network, int plan);
+  void printPlanLine(const char* name, const Plan& plan);
 
-  // The header when the format changes, the rows of the destination and the footnotes.
-  void printChargeTable(const ChargeResult& result, DestinationKind destination);
+  // The header when the format changes, the rows of the kind of line and the footnotes.
+  void printChargeTable(const ChargeResult& result, DestinationKind line);
 
   // Writes the header of the format unless it was the last one written.
   void showTableHeader(int tableFormat);

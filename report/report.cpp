@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "driver/geography.h"
+#include "geography/geography.h"
 #include "report/closing_notes.h"
 #include "tariff/areas.h"
 #include "tariff/charge.h"
@@ -15,8 +15,7 @@ constexpr const char* DestinationNames[4] = {"", "一般加入電話", "携帯�
 
 // The radio systems of one block with their plans and charge tables.
 void printNetworks(ChargeTablePrinter& printer, std::FILE* out, IdList networks,
-                   CallDuration duration, Prefecture caller, Prefecture callee,
-                   DestinationKind destination, CompanyId company, CompanyId partner) {
+                   const Question& question, CompanyId company, CompanyId partner) {
   for (NetworkKind network : networks) {
     std::fprintf(out, " < %s >\n", networkKindName(network));
     const PlanNameList plans = planNames(company, network);
@@ -24,34 +23,32 @@ void printNetworks(ChargeTablePrinter& printer, std::FILE* out, IdList networks,
       std::fputs("        (データ異常)\n", out);
       continue;
     }
-    for (int plan = 0; plans[plan] != nullptr; ++plan) {
-      const ChargeResult& result =
-          computeCharge(duration, caller, callee, company, network, plan, partner);
+    for (int index = 0; plans[index] != nullptr; ++index) {
+      const Plan plan = {company, network, index, partner};
+      const ChargeResult result = computeCharge(question.call, plan);
       if (result.status == StatusOutOfArea) {
         std::fputs("  営業エリア外です。\n", out);
         break;
       }
-      printer.printPlanLine(plans[plan], company, network, plan);
-      printer.printChargeTable(result, destination);
+      printer.printPlanLine(plans[index], plan);
+      printer.printChargeTable(result, question.line);
     }
   }
 }
 
 }  // namespace
 
-void printReport(std::FILE* out, CallDuration duration, Prefecture representative,
-                 Prefecture caller, Prefecture callee, DestinationKind destination,
-                 const char* regionName) {
+void printReport(std::FILE* out, const Question& question) {
   ChargeTablePrinter printer(out);
-  const IdList companies = companiesInPrefecture(representative);
-  std::fprintf(out, "%sで営業している会社\n", regionName);
+  const IdList companies = companiesInPrefecture(representativePrefecture(question.region));
+  std::fprintf(out, "%sで営業している会社\n", regionName(question.region));
   for (CompanyId company : companies) {
     std::fprintf(out, "        %s\n", companyName(company));
   }
   std::fputs("について、", out);
-  std::fprintf(out, "%sから%sの%sへの", prefectureName(caller), prefectureName(callee),
-               DestinationNames[destination]);
-  printDurationPhrase(out, duration);
+  std::fprintf(out, "%sから%sの%sへの", prefectureName(question.call.calling),
+               prefectureName(question.call.called), DestinationNames[question.line]);
+  printDurationPhrase(out, question.call.duration);
   std::fputs("間の\n通話料金を表示します(単位:円)。\n", out);
   std::fputs("\n", out);
   std::fputs(
@@ -60,28 +57,27 @@ void printReport(std::FILE* out, CallDuration duration, Prefecture representativ
       "を指します。\n",
       out);
   for (CompanyId company : companies) {
-    printCompanyBlocks(printer, out, duration, caller, callee, destination, company);
+    printCompanyBlocks(printer, out, question, company);
   }
   std::fputs("\n", out);
   printClosingNotes(out);
 }
 
-void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, CallDuration duration,
-                        Prefecture caller, Prefecture callee, DestinationKind destination,
+void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, const Question& question,
                         CompanyId company) {
-  const IdList partners = roamingPartners(company, caller);
+  const Prefecture calling = question.call.calling;
+  const IdList partners = roamingPartners(company, calling);
   if (partners.empty()) {
     std::fputs("\n", out);
     printer.forgetTableHeader();
     std::fprintf(out, "●%s", companyName(company));
-    const CompanyId serving = groupCompanyInPrefecture(groupOf(company), caller);
+    const CompanyId serving = groupCompanyInPrefecture(groupOf(company), calling);
     if (serving >= 0 && serving != company) {
       std::fprintf(out, " ( -> %s)\n", companyName(serving));
     } else {
       std::fputs("\n", out);
     }
-    printNetworks(printer, out, networkKindsOf(company), duration, caller, callee, destination,
-                  company, -1);
+    printNetworks(printer, out, networkKindsOf(company), question, company, -1);
     return;
   }
   for (CompanyId partner : partners) {
@@ -89,8 +85,7 @@ void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, CallDuratio
     printer.forgetTableHeader();
     std::fprintf(out, "●%s", companyName(company));
     std::fprintf(out, " : %sにローミング\n", companyName(partner));
-    printNetworks(printer, out, commonNetworkKinds(company, partner), duration, caller, callee,
-                  destination, company, partner);
+    printNetworks(printer, out, commonNetworkKinds(company, partner), question, company, partner);
   }
 }
 

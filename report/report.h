@@ -5,20 +5,26 @@
 
 #include <cstdio>
 
+#include "geography/geography.h"
 #include "report/charge_table.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
-// Writes the whole report for the companies of the representative prefecture.
-void printReport(std::FILE* out, CallDuration duration, Prefecture representative,
-                 Prefecture caller, Prefecture callee, DestinationKind destination,
-                 const char* regionName);
+// What the report answers: the region whose companies are compared, the call, and the kind
+// of line called, whose rows of the charge tables are printed.
+struct Question {
+  Region region;
+  Call call;
+  DestinationKind line;
+};
 
-// Writes the block of the company, or one block per roaming partner in the caller's
+// Writes the whole report for the companies of the region's representative prefecture.
+void printReport(std::FILE* out, const Question& question);
+
+// Writes the block of the company, or one block per roaming partner in the calling
 // prefecture.
-void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, CallDuration duration,
-                        Prefecture caller, Prefecture callee, DestinationKind destination,
+void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, const Question& question,
                         CompanyId company);
 
 // Writes the call length as the heading states it, such as "1分15秒(75秒)".

@@ -8,40 +8,42 @@ namespace tarivo {
 namespace {
 
 // The areas in which the roaming arrangements differ.
-enum Area {
-  Hokkaido,  // 北海道
-  Tohoku,    // 青森県 to 福島県
-  Niigata,   // 新潟県
-  Kanto,     // 群馬県 to 神奈川県, and 長野県
-  Hokuriku,  // 富山県 to 福井県
-  Tokai,     // 岐阜県 to 三重県
-  Kansai,    // 滋賀県 to 兵庫県
-  Chugoku,   // 鳥取県 to 山口県
-  Shikoku,   // 香川県 to 高知県
-  Kyushu,    // 福岡県 to 鹿児島県
-  Okinawa,   // 沖縄県
-  AreaCount
+enum RoamingArea {
+  HokkaidoArea,  // 北海道
+  TohokuArea,    // 青森県 to 福島県
+  NiigataArea,   // 新潟県
+  KantoArea,     // 群馬県 to 神奈川県, and 長野県
+  HokurikuArea,  // 富山県 to 福井県
+  TokaiArea,     // 岐阜県 to 三重県
+  KansaiArea,    // 滋賀県 to 兵庫県
+  ChugokuArea,   // 鳥取県 to 山口県
+  ShikokuArea,   // 香川県 to 高知県
+  KyushuArea,    // 福岡県 to 鹿児島県
+  OkinawaArea,   // 沖縄県
+  RoamingAreaCount
 };
 
 // clang-format off
-constexpr Area AreaOfPrefecture[PrefectureCount] = {
-    Hokkaido,
-    Tohoku, Tohoku, Tohoku, Tohoku, Tohoku, Tohoku,
-    Kanto, Kanto, Kanto, Kanto, Kanto, Kanto, Kanto, Kanto,
-    Niigata,
-    Kanto,
-    Hokuriku, Hokuriku, Hokuriku,
-    Tokai, Tokai, Tokai, Tokai,
-    Kansai, Kansai, Kansai, Kansai, Kansai, Kansai,
-    Chugoku, Chugoku, Chugoku, Chugoku, Chugoku,
-    Shikoku, Shikoku, Shikoku, Shikoku,
-    Kyushu, Kyushu, Kyushu, Kyushu, Kyushu, Kyushu, Kyushu,
-    Okinawa,
+constexpr RoamingArea RoamingAreaOf[PrefectureCount] = {
+    HokkaidoArea,                                                        // 北海道
+    TohokuArea, TohokuArea, TohokuArea, TohokuArea, TohokuArea, TohokuArea,  // 青森県 .. 福島県
+    KantoArea, KantoArea, KantoArea, KantoArea,                          // 群馬県 .. 埼玉県
+    KantoArea, KantoArea, KantoArea, KantoArea,                          // 千葉県 .. 神奈川県
+    NiigataArea,                                                         // 新潟県
+    KantoArea,                                                           // 長野県
+    HokurikuArea, HokurikuArea, HokurikuArea,                            // 富山県 .. 福井県
+    TokaiArea, TokaiArea, TokaiArea, TokaiArea,                          // 岐阜県 .. 三重県
+    KansaiArea, KansaiArea, KansaiArea, KansaiArea, KansaiArea, KansaiArea,  // 滋賀県 .. 兵庫県
+    ChugokuArea, ChugokuArea, ChugokuArea, ChugokuArea, ChugokuArea,     // 鳥取県 .. 山口県
+    ShikokuArea, ShikokuArea, ShikokuArea, ShikokuArea,                  // 香川県 .. 高知県
+    KyushuArea, KyushuArea, KyushuArea, KyushuArea,                      // 福岡県 .. 大分県
+    KyushuArea, KyushuArea, KyushuArea,                                  // 熊本県 .. 鹿児島県
+    OkinawaArea,                                                         // 沖縄県
 };
 
 // Who roams where, by the kind of subscriber.
 enum Roamer {
-  CellularRoamer,         // セルラー companies 9 to 15
+  CellularRoamer,         // セルラー companies but 沖縄セルラー
   OkinawaCellularRoamer,  // 沖縄セルラー
   IdoRoamer,              // IDO
   TukaJphoneRoamer,       // ツーカー and J-フォン(旧デジタルホン)
@@ -49,43 +51,109 @@ enum Roamer {
   RoamerCount
 };
 
-// The roaming partners of each kind of subscriber in each area, ended by -1.
-constexpr std::int16_t Partners[RoamerCount][AreaCount][3] = {
-    // Hokkaido    Tohoku        Niigata       Kanto         Hokuriku      Tokai         Kansai        Chugoku       Shikoku       Kyushu        Okinawa
-    {{-1},         {-1},         {-1},         {17, 2, -1},  {-1},         {17, 4, -1},  {-1},         {-1},         {-1},         {-1},         {-1}},
-    {{-1},         {-1},         {-1},         {17, -1},     {-1},         {17, -1},     {-1},         {-1},         {-1},         {-1},         {-1}},
-    {{9, 0, -1},   {10, 1, -1},  {10, 2, -1},  {-1},         {11, 3, -1},  {-1},         {12, 5, -1},  {13, 6, -1},  {14, 7, -1},  {15, 8, -1},  {16, 8, -1}},
-    {{24, -1},     {25, -1},     {25, -1},     {-1},         {26, -1},     {-1},         {-1},         {27, -1},     {28, -1},     {29, -1},     {29, -1}},
-    {{-1},         {-1},         {-1},         {21, 18, -1}, {-1},         {22, 19, -1}, {23, 20, -1}, {-1},         {-1},         {-1},         {-1}},
+// A list of at most two partners, ended by -1.
+using PartnerList = std::int16_t[3];
+constexpr std::int16_t End = -1;
+
+// The roaming partners of each kind of subscriber in each area, in order; none where the
+// subscriber's group has a company of its own.
+constexpr PartnerList Partners[RoamerCount][RoamingAreaCount] = {
+    // セルラー companies but 沖縄セルラー
+    {
+        /* HokkaidoArea  */ {End},
+        /* TohokuArea    */ {End},
+        /* NiigataArea   */ {End},
+        /* KantoArea     */ {Ido, DocomoCentral, End},
+        /* HokurikuArea  */ {End},
+        /* TokaiArea     */ {Ido, DocomoTokai, End},
+        /* KansaiArea    */ {End},
+        /* ChugokuArea   */ {End},
+        /* ShikokuArea   */ {End},
+        /* KyushuArea    */ {End},
+        /* OkinawaArea   */ {End},
+    },
+    // 沖縄セルラー
+    {
+        /* HokkaidoArea  */ {End},
+        /* TohokuArea    */ {End},
+        /* NiigataArea   */ {End},
+        /* KantoArea     */ {Ido, End},
+        /* HokurikuArea  */ {End},
+        /* TokaiArea     */ {Ido, End},
+        /* KansaiArea    */ {End},
+        /* ChugokuArea   */ {End},
+        /* ShikokuArea   */ {End},
+        /* KyushuArea    */ {End},
+        /* OkinawaArea   */ {End},
+    },
+    // IDO
+    {
+        /* HokkaidoArea  */ {HokkaidoCellular, DocomoHokkaido, End},
+        /* TohokuArea    */ {TohokuCellular, DocomoTohoku, End},
+        /* NiigataArea   */ {TohokuCellular, DocomoCentral, End},
+        /* KantoArea     */ {End},
+        /* HokurikuArea  */ {HokurikuCellular, DocomoHokuriku, End},
+        /* TokaiArea     */ {End},
+        /* KansaiArea    */ {KansaiCellular, DocomoKansai, End},
+        /* ChugokuArea   */ {ChugokuCellular, DocomoChugoku, End},
+        /* ShikokuArea   */ {ShikokuCellular, DocomoShikoku, End},
+        /* KyushuArea    */ {KyushuCellular, DocomoKyushu, End},
+        /* OkinawaArea   */ {OkinawaCellular, DocomoKyushu, End},
+    },
+    // ツーカー and J-フォン(旧デジタルホン)
+    {
+        /* HokkaidoArea  */ {JphoneHokkaido, End},
+        /* TohokuArea    */ {JphoneTohoku, End},
+        /* NiigataArea   */ {JphoneTohoku, End},
+        /* KantoArea     */ {End},
+        /* HokurikuArea  */ {JphoneHokuriku, End},
+        /* TokaiArea     */ {End},
+        /* KansaiArea    */ {End},
+        /* ChugokuArea   */ {JphoneChugoku, End},
+        /* ShikokuArea   */ {JphoneShikoku, End},
+        /* KyushuArea    */ {JphoneKyushu, End},
+        /* OkinawaArea   */ {JphoneKyushu, End},
+    },
+    // J-フォン(旧デジタルツーカー)
+    {
+        /* HokkaidoArea  */ {End},
+        /* TohokuArea    */ {End},
+        /* NiigataArea   */ {End},
+        /* KantoArea     */ {JphoneTokyo, TukaTokyo, End},
+        /* HokurikuArea  */ {End},
+        /* TokaiArea     */ {JphoneTokai, TukaTokai, End},
+        /* KansaiArea    */ {JphoneKansai, TukaKansai, End},
+        /* ChugokuArea   */ {End},
+        /* ShikokuArea   */ {End},
+        /* KyushuArea    */ {End},
+        /* OkinawaArea   */ {End},
+    },
 };
 // clang-format on
 
-constexpr std::int16_t NoPartners[1] = {-1};
+constexpr std::int16_t NoPartners[1] = {End};
 
-constexpr CompanyId OkinawaCellular = 16;
+Roamer roamerOf(CompanyId subscriber) {
+  switch (groupOf(subscriber)) {
+    case GroupCellular:
+      return subscriber == OkinawaCellular ? OkinawaCellularRoamer : CellularRoamer;
+    case GroupIdo:
+      return IdoRoamer;
+    case GroupTuka:
+    case GroupJphoneDigitalPhone:
+      return TukaJphoneRoamer;
+    default:
+      return DigitalTukaRoamer;
+  }
+}
 
 }  // namespace
 
 IdList roamingPartners(CompanyId subscriber, Prefecture calling) {
-  Roamer roamer;
-  switch (groupOf(subscriber)) {
-    case 0:
-      return IdList(NoPartners);
-    case 1:
-      roamer = subscriber == OkinawaCellular ? OkinawaCellularRoamer : CellularRoamer;
-      break;
-    case 2:
-      roamer = IdoRoamer;
-      break;
-    case 3:
-    case 4:
-      roamer = TukaJphoneRoamer;
-      break;
-    default:
-      roamer = DigitalTukaRoamer;
-      break;
+  if (groupOf(subscriber) == GroupDocomo) {
+    return IdList(NoPartners);
   }
-  return IdList(Partners[roamer][AreaOfPrefecture[calling]]);
+  return IdList(Partners[roamerOf(subscriber)][RoamingAreaOf[calling]]);
 }
 
 CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture) {
@@ -114,7 +182,7 @@ IdList commonNetworkKinds(CompanyId company, CompanyId partner) {
   return IdList(common);
 }
 
-int classifyArea(CompanyId serving, Prefecture called, IdList adjacent) {
+AreaClass classifyArea(CompanyId serving, Prefecture called, IdList adjacent) {
   if (serviceArea(serving).contains(called)) {
     return AreaOwn;
   }

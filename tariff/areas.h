@@ -5,14 +5,10 @@
 #pragma once
 
 #include "tariff/id_list.h"
+#include "tariff/identifiers.h"
 #include "tariff/types.h"
 
 namespace tarivo {
-
-// Area class of a called prefecture relative to a serving company.
-constexpr int AreaOther = 0;
-constexpr int AreaOwn = 1;
-constexpr int AreaAdjacent = 2;
 
 // The companies of other groups on whose networks the subscriber's calls are placed in the
 // calling prefecture; empty exactly where the subscriber's group has a company there.
@@ -25,8 +21,8 @@ CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture);
 // lives in a shared buffer that the next call overwrites.
 IdList commonNetworkKinds(CompanyId company, CompanyId partner);
 
-// 1 when the called prefecture is in the serving company's own service area, else 2 when it
-// is in the adjacent list, else 0.
-int classifyArea(CompanyId serving, Prefecture called, IdList adjacent);
+// AreaOwn when the called prefecture is in the serving company's own service area, else
+// AreaAdjacent when it is in the adjacent list, else AreaOther.
+AreaClass classifyArea(CompanyId serving, Prefecture called, IdList adjacent);
 
 }  // namespace tarivo

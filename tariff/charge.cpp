@@ -1,19 +1,26 @@
 #include "tariff/charge.h"
 
 #include "tariff/charge_engine.h"
-#include "tariff/engines/cellular.h"
-#include "tariff/engines/docomo.h"
-#include "tariff/engines/ido.h"
+#include "tariff/engines/cellular/engine.h"
+#include "tariff/engines/docomo/engine.h"
+#include "tariff/engines/ido/engine.h"
 #include "tariff/engines/tuka_jphone/engine.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
+// The engine of each company group.
+constexpr ChargeEngine Engines[GroupCount] = {
+    DocomoEngine,      // NTTドコモ
+    CellularEngine,    // セルラー
+    IdoEngine,         // IDO
+    TukaJphoneEngine,  // ツーカー
+    TukaJphoneEngine,  // J-フォン(旧デジタルホン)
+    TukaJphoneEngine,  // J-フォン(旧デジタルツーカー)
+};
+
 const ChargeEngine& engineOf(CompanyId company) {
-  static constexpr ChargeEngine Engines[GroupCount] = {
-      DocomoEngine, CellularEngine, IdoEngine, TukaJphoneEngine, TukaJphoneEngine, TukaJphoneEngine,
-  };
   return Engines[groupOf(company)];
 }
 
@@ -23,16 +30,13 @@ PlanNameList planNames(CompanyId company, NetworkKind network) {
   return engineOf(company).planNames(company, network);
 }
 
-std::optional<PlanFee> planFee(CompanyId company, NetworkKind network, int plan) {
-  return engineOf(company).planFee(company, network, plan);
+std::optional<PlanFee> planFee(const Plan& plan) {
+  return engineOf(plan.company).planFee(plan);
 }
 
-const ChargeResult& computeCharge(CallDuration duration, Prefecture calling, Prefecture called,
-                                  CompanyId company, NetworkKind network, int plan,
-                                  CompanyId partner) {
-  static ChargeResult result;
-  result = ChargeResult{};
-  engineOf(company).compute(result, duration, calling, called, company, network, plan, partner);
+ChargeResult computeCharge(const Call& call, const Plan& plan) {
+  ChargeResult result{};
+  engineOf(plan.company).compute(result, call, plan);
   return result;
 }
 

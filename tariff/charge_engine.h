@@ -1,23 +1,19 @@
-// The interface that every company group's engine offers: its plan names, its plan fees
-// and its compute operation, which fills a cleared ChargeResult for one plan and one call.
+// The shape that every company group's engine has: the plan names of a radio system, the
+// monthly charges of a plan, and the compute operation, which fills a cleared ChargeResult
+// with the charges of one call on one plan and writes nothing else.
 #pragma once
 
 #include <optional>
 
-#include "tariff/charge.h"
 #include "tariff/charge_result.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
-using ComputeOperation = void (*)(ChargeResult& result, CallDuration duration, Prefecture calling,
-                                  Prefecture called, CompanyId company, NetworkKind network,
-                                  int plan, CompanyId partner);
-
 struct ChargeEngine {
   PlanNameList (*planNames)(CompanyId company, NetworkKind network);
-  std::optional<PlanFee> (*planFee)(CompanyId company, NetworkKind network, int plan);
-  ComputeOperation compute;
+  std::optional<PlanFee> (*planFee)(const Plan& plan);
+  void (*compute)(ChargeResult& result, const Call& call, const Plan& plan);
 };
 
 }  // namespace tarivo

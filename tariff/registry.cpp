@@ -2,11 +2,6 @@
 
 #include <cstdint>
 
-#include "tariff/engines/cellular.h"
-#include "tariff/engines/docomo.h"
-#include "tariff/engines/ido.h"
-#include "tariff/engines/tuka_jphone/engine.h"
-
 namespace tarivo {
 namespace {
 
@@ -147,16 +142,6 @@ IdList serviceArea(CompanyId company) {
 
 IdList networkKindsOf(CompanyId company) {
   return IdList(Companies[company].networkKinds);
-}
-
-DataDate newestDataDate() {
-  DataDate newest = CommonDataDate;
-  for (DataDate engine : {DocomoDataDate, CellularDataDate, IdoDataDate, TukaJphoneDataDate}) {
-    if (engine > newest) {
-      newest = engine;
-    }
-  }
-  return newest;
 }
 
 }  // namespace tarivo

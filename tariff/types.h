@@ -1,45 +1,60 @@
 // The small value types that every part of the tariff library shares: identifiers of
-// prefectures, companies, company groups and radio systems, the call length, and the rows
-// and records from which charges are computed. Plain values only; no behaviour.
+// companies, company groups and radio systems, the call and the plan that a charge is asked
+// for, and the rows and records from which charges are computed. Plain values only; the
+// named members of the fixed sets are in tariff/identifiers.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "geography/geography.h"
+
 namespace tarivo {
 
-// Prefecture index 0..46 in the program's own fixed order (0 北海道 ... 46 沖縄県).
-using Prefecture = int;
 // Operating company 0..29.
 using CompanyId = int;
 // Company group 0..5; the group selects the charge engine.
 using CompanyGroup = int;
 // Radio system: 0 analog TACS, 1 800MHz PDC, 2 1.5GHz PDC, 3 cdmaOne.
 using NetworkKind = int;
+// The kind of line called: 1 fixed line, 2 mobile, 3 PHS.
+using DestinationKind = int;
+// Where a called prefecture lies from the company that carries the call: 0 elsewhere, 1 in
+// its own service area, 2 in its adjacent-prefecture list.
+using AreaClass = int;
 // A data stamp whose decimal digits read YYYYMMDD.
 using DataDate = std::int32_t;
 
-constexpr int PrefectureCount = 47;
 constexpr int CompanyCount = 30;
 constexpr int GroupCount = 6;
 constexpr int NetworkKindCount = 4;
-
-constexpr NetworkKind NetworkAnalog = 0;
-constexpr NetworkKind Network800MHz = 1;
-constexpr NetworkKind Network1500MHz = 2;
-constexpr NetworkKind NetworkCdmaOne = 3;
-
-// The kind of line called: 1 fixed line, 2 mobile, 3 PHS.
-using DestinationKind = int;
-constexpr DestinationKind DestinationFixed = 1;
-constexpr DestinationKind DestinationMobile = 2;
-constexpr DestinationKind DestinationPhs = 3;
 
 // The length of a call: whole seconds and a flag that adds half a second.
 struct CallDuration {
   std::int32_t whole;
   int half;  // 0 or 1
 };
+
+// The call whose charges are asked for. The kind of line called is not part of it: every
+// charge is worked out for fixed lines, mobiles and PHS alike.
+struct Call {
+  CallDuration duration;
+  Prefecture calling;  // where the call is made from
+  Prefecture called;   // the prefecture of the line called
+};
+
+// The plan that prices a call: a subscriber's company, its radio system and the plan's
+// 0-based position in the company's plan list for that radio system, and the roaming
+// partner whose network carries the call, or -1.
+struct Plan {
+  CompanyId company;
+  NetworkKind network;
+  int index;
+  CompanyId partner;
+};
+
+// A list of plan display names ended by a null entry; a null list means "none".
+using PlanNameList = const char* const*;
 
 // The four time bands of a charge row.
 constexpr int TimeBandCount = 4;

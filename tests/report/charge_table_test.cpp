@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/output_capture.h"
+#include "tariff/identifiers.h"
 
 namespace tarivo {
 namespace {
@@ -97,19 +98,21 @@ TEST(ShowTableHeader, ForgettingTheHeaderPrintsItAgain) {
   EXPECT_EQ(text, header + header);
 }
 
-std::string planLine(const char* name, CompanyId company, NetworkKind network, int plan) {
-  return captureOutput(
-      [&](std::FILE* out) { ChargeTablePrinter(out).printPlanLine(name, company, network, plan); });
+std::string planLine(const char* name, CompanyId company, NetworkKind network, int index) {
+  return captureOutput([&](std::FILE* out) {
+    ChargeTablePrinter(out).printPlanLine(name, {company, network, index, -1});
+  });
 }
 
 TEST(PrintPlanLine, PadsTheNameAndShowsTheMonthlyCharges) {
-  EXPECT_EQ(planLine("プランA", 5, 1, 0), "プランA                       基本使用料 4500円\n");
-  EXPECT_EQ(planLine("プランB", 5, 1, 1),
+  EXPECT_EQ(planLine("プランA", DocomoKansai, Network800MHz, 0),
+            "プランA                       基本使用料 4500円\n");
+  EXPECT_EQ(planLine("プランB", DocomoKansai, Network800MHz, 1),
             "プランB                       基本使用料 3500円  200円分の通話料込み\n");
   // Exactly 28 bytes: no padding.
-  EXPECT_EQ(planLine("おふたいむプラン(セレクトII)", 17, 1, 2),
+  EXPECT_EQ(planLine("おふたいむプラン(セレクトII)", Ido, Network800MHz, 2),
             "おふたいむプラン(セレクトII)  基本使用料 3600円\n");
-  EXPECT_EQ(planLine("コミコミOneファースト", 17, 3, 0),
+  EXPECT_EQ(planLine("コミコミOneファースト", Ido, NetworkCdmaOne, 0),
             "コミコミOneファースト         基本使用料 32000円  27000円分の通話料込み\n");
 }
 
@@ -125,17 +128,17 @@ ChargeResult sampleResult() {
   return result;
 }
 
-std::string table(const ChargeResult& result, DestinationKind destination) {
+std::string table(const ChargeResult& result, DestinationKind line) {
   return captureOutput([&](std::FILE* out) {
     ChargeTablePrinter printer(out);
     printer.showTableHeader(result.tableFormat);
-    printer.printChargeTable(result, destination);
+    printer.printChargeTable(result, line);
   });
 }
 
 const std::string Header0 = "  [平日昼間][平日夜間]    [休日]    [深夜]\n";
 
-TEST(PrintChargeTable, PrintsOnlyTheRowsOfTheDestination) {
+TEST(PrintChargeTable, PrintsOnlyTheRowsOfTheKindOfLine) {
   const ChargeResult result = sampleResult();
   EXPECT_EQ(table(result, DestinationFixed),
             Header0 + "         10        20        30        40\n");
@@ -164,12 +167,12 @@ TEST(PrintChargeTable, SplitsPhsIntoDependentAndOwnNetwork) {
 
 TEST(PrintChargeTable, LabelsTheSameGroupMobileRowWithTheGroupName) {
   ChargeResult result = sampleResult();
-  result.sameGroupMobile = 0;
+  result.sameGroupMobile = GroupDocomo;
   EXPECT_EQ(table(result, DestinationMobile),
             Header0 +
                 "         11        21        31        41 NTTドコモの携帯\n"
                 "         12        22        32        42 それ以外\n");
-  result.sameGroupMobile = 4;
+  result.sameGroupMobile = GroupJphoneDigitalPhone;
   result.tableFormat = 5;
   EXPECT_EQ(table(result, DestinationMobile),
             "  [毎日8:00-22:00]          [22:00-翌8:00]\n"

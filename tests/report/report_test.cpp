@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/output_capture.h"
+#include "tariff/identifiers.h"
 
 namespace tarivo {
 namespace {
@@ -34,10 +35,11 @@ TEST(PrintDurationPhrase, StatesMinutesSecondsAndTheWholeLength) {
 }
 
 // The lines that open the blocks of one company.
-std::vector<std::string> blockHeadings(CompanyId company, Prefecture caller) {
+std::vector<std::string> blockHeadings(CompanyId company, Prefecture calling) {
   const std::string text = captureOutput([&](std::FILE* out) {
     ChargeTablePrinter printer(out);
-    printCompanyBlocks(printer, out, {75, 0}, caller, 13, DestinationMobile, company);
+    // The region is not read by a block.
+    printCompanyBlocks(printer, out, {0, {{75, 0}, calling, Tokyo}, DestinationMobile}, company);
   });
   std::vector<std::string> headings;
   std::istringstream lines(text);
@@ -50,28 +52,31 @@ std::vector<std::string> blockHeadings(CompanyId company, Prefecture caller) {
 }
 
 TEST(PrintCompanyBlocks, NamesTheSisterCompanyThatCarriesTheCall) {
-  EXPECT_EQ(blockHeadings(5, 26), std::vector<std::string>{"●NTTドコモ関西"});
-  EXPECT_EQ(blockHeadings(5, 13), std::vector<std::string>{"●NTTドコモ関西 ( -> NTTドコモ(中央))"});
-  EXPECT_EQ(blockHeadings(18, 26),
+  EXPECT_EQ(blockHeadings(DocomoKansai, Osaka), std::vector<std::string>{"●NTTドコモ関西"});
+  EXPECT_EQ(blockHeadings(DocomoKansai, Tokyo),
+            std::vector<std::string>{"●NTTドコモ関西 ( -> NTTドコモ(中央))"});
+  EXPECT_EQ(blockHeadings(TukaTokyo, Osaka),
             std::vector<std::string>{"●ツーカーセルラー東京 ( -> ツーカーホン関西)"});
 }
 
 TEST(PrintCompanyBlocks, GivesEachRoamingPartnerABlock) {
-  EXPECT_EQ(blockHeadings(17, 0), (std::vector<std::string>{
-                                      "●IDO(日本移動通信) : 北海道セルラーにローミング",
-                                      "●IDO(日本移動通信) : NTTドコモ北海道にローミング",
-                                  }));
-  EXPECT_EQ(blockHeadings(29, 13), (std::vector<std::string>{
-                                       "●ジェイフォン九州 : ジェイフォン東京にローミング",
-                                       "●ジェイフォン九州 : ツーカーセルラー東京にローミング",
-                                   }));
+  EXPECT_EQ(blockHeadings(Ido, Hokkaido), (std::vector<std::string>{
+                                              "●IDO(日本移動通信) : 北海道セルラーにローミング",
+                                              "●IDO(日本移動通信) : NTTドコモ北海道にローミング",
+                                          }));
+  EXPECT_EQ(blockHeadings(JphoneKyushu, Tokyo),
+            (std::vector<std::string>{
+                "●ジェイフォン九州 : ジェイフォン東京にローミング",
+                "●ジェイフォン九州 : ツーカーセルラー東京にローミング",
+            }));
 }
 
 // NTTドコモ関西 listed, calling from 北海道: NTTドコモ北海道 carries the call and has no 1.5GHz.
 TEST(PrintCompanyBlocks, ShowsOneOutOfAreaLineForARadioSystemTheServingCompanyLacks) {
   const std::string text = captureOutput([](std::FILE* out) {
     ChargeTablePrinter printer(out);
-    printCompanyBlocks(printer, out, {60, 0}, 0, 0, DestinationFixed, 5);
+    printCompanyBlocks(printer, out, {0, {{60, 0}, Hokkaido, Hokkaido}, DestinationFixed},
+                       DocomoKansai);
   });
   EXPECT_EQ(text.rfind("\n●NTTドコモ関西 ( -> NTTドコモ北海道)\n < 800MHzデジタル(PDC) >\n", 0),
             0u);

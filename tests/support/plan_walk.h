@@ -10,11 +10,8 @@
 namespace tarivo::support {
 
 struct PricedPlan {
-  CompanyId company;
   Prefecture calling;
-  CompanyId partner;  // -1 in the company's own block
-  NetworkKind network;
-  int plan;
+  Plan plan;  // its partner is -1 in the company's own block
 };
 
 // Calls visit(const PricedPlan&) for every plan of every block, and noPlans(company,
@@ -30,8 +27,8 @@ void forEachPricedPlan(Visit visit, NoPlans noPlans) {
             noPlans(company, network);
             continue;
           }
-          for (int plan = 0; plans[plan] != nullptr; ++plan) {
-            visit(PricedPlan{company, calling, partner, network, plan});
+          for (int index = 0; plans[index] != nullptr; ++index) {
+            visit(PricedPlan{calling, {company, network, index, partner}});
           }
         }
       };

@@ -13,18 +13,23 @@ namespace {
 using support::listed;
 
 TEST(RoamingPartners, FollowTheSubscribersGroupAndTheCallingPrefecture) {
-  EXPECT_EQ(listed(roamingPartners(16, 13)), (std::vector<int>{17}));
-  EXPECT_EQ(listed(roamingPartners(12, 13)), (std::vector<int>{17, 2}));
-  EXPECT_EQ(listed(roamingPartners(12, 22)), (std::vector<int>{17, 4}));
-  EXPECT_EQ(listed(roamingPartners(17, 15)), (std::vector<int>{10, 2}));
-  EXPECT_EQ(listed(roamingPartners(17, 46)), (std::vector<int>{16, 8}));
-  EXPECT_EQ(listed(roamingPartners(17, 0)), (std::vector<int>{9, 0}));
-  EXPECT_EQ(listed(roamingPartners(18, 15)), (std::vector<int>{25}));
-  EXPECT_EQ(listed(roamingPartners(22, 46)), (std::vector<int>{29}));
-  EXPECT_EQ(listed(roamingPartners(29, 13)), (std::vector<int>{21, 18}));
-  EXPECT_EQ(listed(roamingPartners(24, 26)), (std::vector<int>{23, 20}));
-  EXPECT_TRUE(roamingPartners(18, 26).empty());
-  EXPECT_TRUE(roamingPartners(5, 0).empty());
+  EXPECT_EQ(listed(roamingPartners(OkinawaCellular, Tokyo)), (std::vector<int>{Ido}));
+  EXPECT_EQ(listed(roamingPartners(KansaiCellular, Tokyo)), (std::vector<int>{Ido, DocomoCentral}));
+  EXPECT_EQ(listed(roamingPartners(KansaiCellular, Aichi)), (std::vector<int>{Ido, DocomoTokai}));
+  EXPECT_EQ(listed(roamingPartners(Ido, Niigata)),
+            (std::vector<int>{TohokuCellular, DocomoCentral}));
+  EXPECT_EQ(listed(roamingPartners(Ido, Okinawa)),
+            (std::vector<int>{OkinawaCellular, DocomoKyushu}));
+  EXPECT_EQ(listed(roamingPartners(Ido, Hokkaido)),
+            (std::vector<int>{HokkaidoCellular, DocomoHokkaido}));
+  EXPECT_EQ(listed(roamingPartners(TukaTokyo, Niigata)), (std::vector<int>{JphoneTohoku}));
+  EXPECT_EQ(listed(roamingPartners(JphoneTokai, Okinawa)), (std::vector<int>{JphoneKyushu}));
+  EXPECT_EQ(listed(roamingPartners(JphoneKyushu, Tokyo)),
+            (std::vector<int>{JphoneTokyo, TukaTokyo}));
+  EXPECT_EQ(listed(roamingPartners(JphoneHokkaido, Osaka)),
+            (std::vector<int>{JphoneKansai, TukaKansai}));
+  EXPECT_TRUE(roamingPartners(TukaTokyo, Osaka).empty());
+  EXPECT_TRUE(roamingPartners(DocomoKansai, Hokkaido).empty());
 }
 
 // The report and the engines rely on these properties of the partner table.
@@ -41,42 +46,46 @@ TEST(RoamingPartners, ExistExactlyWhereTheGroupHasNoCompany) {
         EXPECT_FALSE(groupSeen[groupOf(partner)]);
         groupSeen[groupOf(partner)] = true;
       }
-      if (groupOf(company) == 2 && !partners.empty()) {
+      if (groupOf(company) == GroupIdo && !partners.empty()) {
         const std::vector<int> order = listed(partners);
         ASSERT_EQ(order.size(), 2u);
-        EXPECT_EQ(groupOf(order[0]), 1);
-        EXPECT_EQ(groupOf(order[1]), 0);
+        EXPECT_EQ(groupOf(order[0]), GroupCellular);
+        EXPECT_EQ(groupOf(order[1]), GroupDocomo);
       }
     }
   }
 }
 
 TEST(GroupCompanyInPrefecture, FindsTheGroupsCompanyOrNone) {
-  EXPECT_EQ(groupCompanyInPrefecture(0, 15), 2);
-  EXPECT_EQ(groupCompanyInPrefecture(1, 15), 10);
-  EXPECT_EQ(groupCompanyInPrefecture(3, 26), 20);
-  EXPECT_EQ(groupCompanyInPrefecture(1, 13), -1);
-  EXPECT_EQ(groupCompanyInPrefecture(2, 0), -1);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupDocomo, Niigata), DocomoCentral);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupCellular, Niigata), TohokuCellular);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupTuka, Osaka), TukaKansai);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupCellular, Tokyo), -1);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupIdo, Hokkaido), -1);
 }
 
 TEST(CommonNetworkKinds, KeepTheCompanysOrder) {
-  EXPECT_EQ(listed(commonNetworkKinds(12, 17)), (std::vector<int>{1, 0, 3}));
-  EXPECT_EQ(listed(commonNetworkKinds(12, 2)), (std::vector<int>{1}));
-  EXPECT_EQ(listed(commonNetworkKinds(17, 9)), (std::vector<int>{1, 0, 3}));
-  EXPECT_EQ(listed(commonNetworkKinds(17, 0)), (std::vector<int>{1}));
-  EXPECT_EQ(listed(commonNetworkKinds(29, 21)), (std::vector<int>{2}));
-  EXPECT_TRUE(commonNetworkKinds(0, 24).empty());
+  EXPECT_EQ(listed(commonNetworkKinds(KansaiCellular, Ido)),
+            (std::vector<int>{Network800MHz, NetworkAnalog, NetworkCdmaOne}));
+  EXPECT_EQ(listed(commonNetworkKinds(KansaiCellular, DocomoCentral)),
+            (std::vector<int>{Network800MHz}));
+  EXPECT_EQ(listed(commonNetworkKinds(Ido, HokkaidoCellular)),
+            (std::vector<int>{Network800MHz, NetworkAnalog, NetworkCdmaOne}));
+  EXPECT_EQ(listed(commonNetworkKinds(Ido, DocomoHokkaido)), (std::vector<int>{Network800MHz}));
+  EXPECT_EQ(listed(commonNetworkKinds(JphoneKyushu, JphoneTokyo)),
+            (std::vector<int>{Network1500MHz}));
+  EXPECT_TRUE(commonNetworkKinds(DocomoHokkaido, JphoneHokkaido).empty());
 }
 
 TEST(ClassifyArea, TestsTheOwnAreaBeforeTheAdjacentList) {
-  const std::int16_t niigataAdjacent[] = {15, -1};
-  EXPECT_EQ(classifyArea(10, 15, IdList(niigataAdjacent)), AreaOwn);
-  const std::int16_t aomoriAdjacent[] = {1, -1};
-  EXPECT_EQ(classifyArea(0, 1, IdList(aomoriAdjacent)), AreaAdjacent);
-  EXPECT_EQ(classifyArea(0, 13, IdList(aomoriAdjacent)), AreaOther);
+  const std::int16_t niigataAdjacent[] = {Niigata, -1};
+  EXPECT_EQ(classifyArea(TohokuCellular, Niigata, IdList(niigataAdjacent)), AreaOwn);
+  const std::int16_t aomoriAdjacent[] = {Aomori, -1};
+  EXPECT_EQ(classifyArea(DocomoHokkaido, Aomori, IdList(aomoriAdjacent)), AreaAdjacent);
+  EXPECT_EQ(classifyArea(DocomoHokkaido, Tokyo, IdList(aomoriAdjacent)), AreaOther);
   const std::int16_t none[] = {-1};
-  EXPECT_EQ(classifyArea(17, 23, IdList(none)), AreaOwn);
-  EXPECT_EQ(classifyArea(17, 26, IdList(none)), AreaOther);
+  EXPECT_EQ(classifyArea(Ido, Mie, IdList(none)), AreaOwn);
+  EXPECT_EQ(classifyArea(Ido, Osaka, IdList(none)), AreaOther);
 }
 
 }  // namespace

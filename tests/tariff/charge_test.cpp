@@ -4,33 +4,34 @@
 
 #include "support/plan_walk.h"
 #include "tariff/areas.h"
-#include "tariff/engines/cellular.h"
-#include "tariff/engines/ido.h"
+#include "tariff/engines/cellular/engine.h"
+#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
-constexpr Prefecture Aomori = 1, Tokyo = 13, Osaka = 26;
-
 TEST(ComputeCharge, DispatchesByTheCompanysGroup) {
-  const ChargeResult& viaDispatch = computeCharge({75, 0}, Osaka, Tokyo, 12, 1, 2, -1);
+  const Call call = {{75, 0}, Osaka, Tokyo};
+  const Plan komikomiS = {KansaiCellular, Network800MHz, 2, -1};
+  const ChargeResult viaDispatch = computeCharge(call, komikomiS);
   ChargeResult direct{};
-  computeCellularCharge(direct, {75, 0}, Osaka, Tokyo, 12, 1, 2, -1);
+  computeCellularCharge(direct, call, komikomiS);
   EXPECT_EQ(viaDispatch.fixedRow, direct.fixedRow);
   EXPECT_EQ(viaDispatch.otherMobileRow, direct.otherMobileRow);
   EXPECT_EQ(viaDispatch.sameGroupMobile, direct.sameGroupMobile);
 
-  const ChargeResult& ido = computeCharge({0, 0}, Tokyo, Tokyo, 17, 1, 3, -1);
-  EXPECT_EQ(ido.fixedRow, (ChargeRow{100, 100, 100, 100}));  // イーザ: one unit at least
+  const ChargeResult eza = computeCharge({{0, 0}, Tokyo, Tokyo}, {Ido, Network800MHz, 3, -1});
+  EXPECT_EQ(eza.fixedRow, (ChargeRow{100, 100, 100, 100}));  // イーザ: one unit at least
 }
 
-TEST(ComputeCharge, ClearsTheRecordOfThePreviousPlan) {
-  const ChargeResult& charged = computeCharge({75, 0}, Osaka, Tokyo, 5, 2, 0, -1);
+// Each result starts from a cleared record: nothing of an earlier plan's charges is left.
+TEST(ComputeCharge, StartsEveryResultFromAClearedRecord) {
+  const Plan planA1500 = {DocomoKansai, Network1500MHz, 0, -1};
+  const ChargeResult charged = computeCharge({{75, 0}, Osaka, Tokyo}, planA1500);
   ASSERT_EQ(charged.status, StatusCharged);
   ASSERT_NE(charged.otherMobileRow[0], 0);
-  const ChargeResult& outOfArea = computeCharge({75, 0}, Aomori, Tokyo, 5, 2, 0, -1);
-  EXPECT_EQ(&outOfArea, &charged);
+  const ChargeResult outOfArea = computeCharge({{75, 0}, Aomori, Tokyo}, planA1500);
   EXPECT_EQ(outOfArea.status, StatusOutOfArea);
   EXPECT_EQ(outOfArea.flags, 0);
   EXPECT_EQ(outOfArea.sameGroupMobile, 0);
@@ -48,19 +49,18 @@ TEST(ComputeCharge, PricesEveryRequestTheReportCanMake) {
   const CallDuration durations[] = {{0, 0}, {0, 1}, {31622400, 0}, {31622399, 1}};
   support::forEachPricedPlan(
       [&](const support::PricedPlan& p) {
-        SCOPED_TRACE(testing::Message()
-                     << "company " << p.company << " calling " << p.calling << " network "
-                     << p.network << " plan " << p.plan << " partner " << p.partner);
-        const std::optional<PlanFee> fee = planFee(p.company, p.network, p.plan);
+        SCOPED_TRACE(testing::Message() << "company " << p.plan.company << " calling " << p.calling
+                                        << " network " << p.plan.network << " plan "
+                                        << p.plan.index << " partner " << p.plan.partner);
+        const std::optional<PlanFee> fee = planFee(p.plan);
         ASSERT_TRUE(fee.has_value());
         EXPECT_GT(fee->basicCharge, 0);
         for (Prefecture called = 0; called < PrefectureCount; ++called) {
           for (const CallDuration& duration : durations) {
-            const ChargeResult& result =
-                computeCharge(duration, p.calling, called, p.company, p.network, p.plan, p.partner);
+            const ChargeResult result = computeCharge({duration, p.calling, called}, p.plan);
             if (result.status == StatusOutOfArea) {
-              ASSERT_EQ(groupOf(p.company), 0);
-              ASSERT_EQ(p.network, Network1500MHz);
+              ASSERT_EQ(groupOf(p.plan.company), GroupDocomo);
+              ASSERT_EQ(p.plan.network, Network1500MHz);
               continue;
             }
             ASSERT_EQ(result.status, StatusCharged) << "called " << called;

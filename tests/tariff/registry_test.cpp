@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/id_lists.h"
+#include "tariff/identifiers.h"
+
 namespace tarivo {
 namespace {
 
@@ -28,11 +30,11 @@ TEST(Registry, EveryPrefectureHasOneCompanyOfEachGroupAtMost) {
     for (CompanyId company : companiesInPrefecture(prefecture)) {
       ++perGroup[groupOf(company)];
     }
-    EXPECT_EQ(perGroup[0], 1) << prefecture;
-    const bool idoArea = (prefecture >= 7 && prefecture <= 14) || prefecture == 16 ||
-                         (prefecture >= 20 && prefecture <= 23);
-    EXPECT_EQ(perGroup[1], idoArea ? 0 : 1) << prefecture;
-    EXPECT_EQ(perGroup[2], idoArea ? 1 : 0) << prefecture;
+    EXPECT_EQ(perGroup[GroupDocomo], 1) << prefecture;
+    const bool idoArea = (prefecture >= Gunma && prefecture <= Kanagawa) || prefecture == Nagano ||
+                         (prefecture >= Gifu && prefecture <= Mie);
+    EXPECT_EQ(perGroup[GroupCellular], idoArea ? 0 : 1) << prefecture;
+    EXPECT_EQ(perGroup[GroupIdo], idoArea ? 1 : 0) << prefecture;
     for (int count : perGroup) {
       EXPECT_LE(count, 1) << prefecture;
     }
@@ -40,46 +42,62 @@ TEST(Registry, EveryPrefectureHasOneCompanyOfEachGroupAtMost) {
 }
 
 TEST(Registry, ListsTheCompaniesOfNiigataAndOkinawa) {
-  EXPECT_EQ(listed(companiesInPrefecture(15)), (std::vector<int>{2, 10, 25}));
-  EXPECT_EQ(listed(companiesInPrefecture(46)), (std::vector<int>{8, 16, 29}));
-  EXPECT_EQ(listed(companiesInPrefecture(13)), (std::vector<int>{2, 17, 18, 21}));
-  EXPECT_EQ(listed(companiesInPrefecture(26)), (std::vector<int>{5, 12, 20, 23}));
+  EXPECT_EQ(listed(companiesInPrefecture(Niigata)),
+            (std::vector<int>{DocomoCentral, TohokuCellular, JphoneTohoku}));
+  EXPECT_EQ(listed(companiesInPrefecture(Okinawa)),
+            (std::vector<int>{DocomoKyushu, OkinawaCellular, JphoneKyushu}));
+  EXPECT_EQ(listed(companiesInPrefecture(Tokyo)),
+            (std::vector<int>{DocomoCentral, Ido, TukaTokyo, JphoneTokyo}));
+  EXPECT_EQ(listed(companiesInPrefecture(Osaka)),
+            (std::vector<int>{DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai}));
 }
 
 TEST(Registry, GroupsHoldTheirMembers) {
-  const CompanyGroup expected[CompanyCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1,
-                                               1, 1, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 5, 5};
-  for (CompanyId company = 0; company < CompanyCount; ++company) {
-    EXPECT_EQ(groupOf(company), expected[company]) << company;
+  struct Members {
+    CompanyGroup group;
+    CompanyId first;
+    CompanyId last;
+  };
+  for (const Members& m : {Members{GroupDocomo, DocomoHokkaido, DocomoKyushu},
+                           Members{GroupCellular, HokkaidoCellular, OkinawaCellular},
+                           Members{GroupIdo, Ido, Ido}, Members{GroupTuka, TukaTokyo, TukaKansai},
+                           Members{GroupJphoneDigitalPhone, JphoneTokyo, JphoneKansai},
+                           Members{GroupJphoneDigitalTuka, JphoneHokkaido, JphoneKyushu}}) {
+    for (CompanyId company = m.first; company <= m.last; ++company) {
+      EXPECT_EQ(groupOf(company), m.group) << company;
+    }
   }
-  EXPECT_STREQ(groupName(2), "IDO(日本移動通信)");
-  EXPECT_STREQ(groupName(5), "J-フォン(旧デジタルツーカー)");
-  EXPECT_STREQ(companyName(2), "NTTドコモ(中央)");
-  EXPECT_STREQ(companyName(18), "ツーカーセルラー東京");
-  EXPECT_STREQ(companyName(29), "ジェイフォン九州");
+  EXPECT_EQ(DocomoHokkaido, 0);
+  EXPECT_EQ(JphoneKyushu, CompanyCount - 1);
+  EXPECT_STREQ(groupName(GroupIdo), "IDO(日本移動通信)");
+  EXPECT_STREQ(groupName(GroupJphoneDigitalTuka), "J-フォン(旧デジタルツーカー)");
+  EXPECT_STREQ(companyName(DocomoCentral), "NTTドコモ(中央)");
+  EXPECT_STREQ(companyName(TukaTokyo), "ツーカーセルラー東京");
+  EXPECT_STREQ(companyName(JphoneKyushu), "ジェイフォン九州");
 }
 
 TEST(Registry, ListsRadioSystemsInReportOrder) {
-  for (CompanyId company = 9; company <= 17; ++company) {
-    EXPECT_EQ(listed(networkKindsOf(company)), (std::vector<int>{1, 0, 3})) << company;
+  for (CompanyId company = HokkaidoCellular; company <= Ido; ++company) {
+    EXPECT_EQ(listed(networkKindsOf(company)),
+              (std::vector<int>{Network800MHz, NetworkAnalog, NetworkCdmaOne}))
+        << company;
   }
-  for (CompanyId company : {2, 4, 5}) {
-    EXPECT_EQ(listed(networkKindsOf(company)), (std::vector<int>{1, 2})) << company;
+  for (CompanyId company : {DocomoCentral, DocomoTokai, DocomoKansai}) {
+    EXPECT_EQ(listed(networkKindsOf(company)), (std::vector<int>{Network800MHz, Network1500MHz}))
+        << company;
   }
-  EXPECT_EQ(listed(networkKindsOf(0)), (std::vector<int>{1}));
-  EXPECT_EQ(listed(networkKindsOf(24)), (std::vector<int>{2}));
-  EXPECT_STREQ(networkKindName(0), "アナログ TACS");
-  EXPECT_STREQ(networkKindName(2), "1.5GHzデジタル(PDC)");
+  EXPECT_EQ(listed(networkKindsOf(DocomoHokkaido)), (std::vector<int>{Network800MHz}));
+  EXPECT_EQ(listed(networkKindsOf(JphoneHokkaido)), (std::vector<int>{Network1500MHz}));
+  EXPECT_STREQ(networkKindName(NetworkAnalog), "アナログ TACS");
+  EXPECT_STREQ(networkKindName(Network1500MHz), "1.5GHzデジタル(PDC)");
 }
 
 TEST(Registry, IdoServesThirteenPrefectures) {
-  EXPECT_EQ(listed(serviceArea(17)),
-            (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 16, 20, 21, 22, 23}));
-  EXPECT_EQ(listed(serviceArea(10)), (std::vector<int>{1, 2, 3, 4, 5, 6, 15}));
-}
-
-TEST(Registry, NewestDataDateIsTheLatestModuleStamp) {
-  EXPECT_EQ(newestDataDate(), 19991206);
+  EXPECT_EQ(listed(serviceArea(Ido)),
+            (std::vector<int>{Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa,
+                              Nagano, Gifu, Shizuoka, Aichi, Mie}));
+  EXPECT_EQ(listed(serviceArea(TohokuCellular)),
+            (std::vector<int>{Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima, Niigata}));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "driver/geography.h"
 #include "driver/program.h"
+#include "geography/geography.h"
 #include "support/plan_walk.h"
 #include "support/report_sink.h"
 #include "tariff/charge.h"
@@ -113,7 +113,8 @@ bool sameLayout(const ChargeResult& a, const ChargeResult& b) {
          a.dailyBasicCharge == b.dailyBasicCharge && a.tableFormat == b.tableFormat;
 }
 
-const ChargeRow* firstRowThatFell(const ChargeResult& shorter, const ChargeResult& longer) {
+// True when any amount of any row is smaller for the longer call.
+bool anyChargeFell(const ChargeResult& shorter, const ChargeResult& longer) {
   const ChargeRow ChargeResult::*rows[] = {
       &ChargeResult::fixedRow, &ChargeResult::sameGroupMobileRow, &ChargeResult::otherMobileRow,
       &ChargeResult::phsRow,   &ChargeResult::ownNetworkPhsRow,   &ChargeResult::shortDistanceRow,
@@ -121,11 +122,11 @@ const ChargeRow* firstRowThatFell(const ChargeResult& shorter, const ChargeResul
   for (const auto row : rows) {
     for (int band = 0; band < TimeBandCount; ++band) {
       if ((longer.*row)[band] < (shorter.*row)[band]) {
-        return &(longer.*row);
+        return true;
       }
     }
   }
-  return nullptr;
+  return false;
 }
 
 class EveryPlanOfACompany : public testing::TestWithParam<CompanyId> {};
@@ -135,22 +136,19 @@ TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
   const std::vector<CallDuration> ladder = lengthLadder();
   support::forEachPricedPlan(
       [&](const support::PricedPlan& p) {
-        if (p.company != company) {
+        if (p.plan.company != company) {
           return;
         }
         for (Prefecture called = 0; called < PrefectureCount; ++called) {
-          ChargeResult previous =
-              computeCharge(ladder[0], p.calling, called, p.company, p.network, p.plan, p.partner);
+          ChargeResult previous = computeCharge({ladder[0], p.calling, called}, p.plan);
           for (std::size_t step = 1; step < ladder.size(); ++step) {
-            const ChargeResult& result = computeCharge(ladder[step], p.calling, called, p.company,
-                                                       p.network, p.plan, p.partner);
+            const ChargeResult result = computeCharge({ladder[step], p.calling, called}, p.plan);
             const bool layoutKept = sameLayout(previous, result);
-            const bool fell = firstRowThatFell(previous, result) != nullptr;
-            if (!layoutKept || fell) {
+            if (!layoutKept || anyChargeFell(previous, result)) {
               FAIL() << (layoutKept ? "a charge fell" : "the layout changed") << " at "
                      << ladder[step].whole << (ladder[step].half ? ".5" : "") << " s: calling "
-                     << p.calling << ", called " << called << ", network " << p.network << ", plan "
-                     << p.plan << ", partner " << p.partner;
+                     << p.calling << ", called " << called << ", network " << p.plan.network
+                     << ", plan " << p.plan.index << ", partner " << p.plan.partner;
             }
             previous = result;
           }

@@ -3,21 +3,18 @@
 #include "tariff/areas.h"
 #include "tariff/engines/tuka_jphone/routines.h"
 #include "tariff/engines/tuka_jphone/tables.h"
+#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
-using tuka_jphone::FirstCompany;
-using tuka_jphone::LastCompany;
-
 // ジェイフォン関西's トークパックS: calls carried by another company are not covered by the
 // charges included in its monthly fee.
-constexpr CompanyId JphoneKansai = 23;
-constexpr int TalkPackSPlan = 4;
+constexpr int JphoneKansaiTalkPackS = 4;
 
 bool isTukaJphoneCompany(CompanyId company) {
-  return company >= FirstCompany && company <= LastCompany;
+  return company >= TukaTokyo && company <= JphoneKyushu;
 }
 
 // The number of plans of the company, or 0 for a radio system it does not offer.
@@ -42,29 +39,30 @@ PlanNameList tukaJphonePlanNames(CompanyId company, NetworkKind network) {
   return tuka_jphone::companyPlanBlock(company).planNames.data();
 }
 
-std::optional<PlanFee> tukaJphonePlanFee(CompanyId company, NetworkKind network, int plan) {
-  if (plan < 0 || plan >= planCount(company, network)) {
+std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan) {
+  if (plan.index < 0 || plan.index >= planCount(plan.company, plan.network)) {
     return std::nullopt;
   }
-  return tuka_jphone::companyPlanBlock(company).fees[plan];
+  return tuka_jphone::companyPlanBlock(plan.company).fees[plan.index];
 }
 
-void computeTukaJphoneCharge(ChargeResult& result, CallDuration duration, Prefecture calling,
-                             Prefecture called, CompanyId company, NetworkKind network, int plan,
-                             CompanyId partner) {
+void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan& plan) {
   using namespace tuka_jphone;
 
   // The company that carries the call: the roaming partner, else the subscriber's group's
   // company in the calling prefecture.
-  const CompanyId serving =
-      partner >= 0 ? partner : groupCompanyInPrefecture(groupOf(company), calling);
-  if (plan < 0 || plan >= planCount(company, network) || !isTukaJphoneCompany(serving)) {
+  const CompanyId serving = plan.partner >= 0
+                                ? plan.partner
+                                : groupCompanyInPrefecture(groupOf(plan.company), call.calling);
+  if (plan.index < 0 || plan.index >= planCount(plan.company, plan.network) ||
+      !isTukaJphoneCompany(serving)) {
     result.status = StatusNotServed;
     return;
   }
 
-  const int area = classifyArea(serving, called, adjacentPrefectures(serving));
-  const TariffRecord& record = tariffRecord(companyPlanBlock(company).tariffRows[plan], serving);
+  const AreaClass area = classifyArea(serving, call.called, adjacentPrefectures(serving));
+  const TariffRecord& record =
+      tariffRecord(companyPlanBlock(plan.company).tariffRows[plan.index], serving);
   // A plan that the serving company's group never carries has no tariff there.
   if (record.routine < 0 || record.routine >= ChargeRoutineCount) {
     result.status = StatusNotServed;
@@ -74,14 +72,16 @@ void computeTukaJphoneCharge(ChargeResult& result, CallDuration duration, Prefec
   const RateTable& rates = rateTable(record.rateTable);
 
   result.tableFormat = record.tableFormat;
-  if (company == JphoneKansai && serving != company && plan == TalkPackSPlan) {
+  if (plan.company == JphoneKansai && serving != plan.company &&
+      plan.index == JphoneKansaiTalkPackS) {
     result.flags |= FlagNotInAllowance;
   }
 
+  const CallDuration duration = call.duration;
   routine(DestinationPhs, duration, result.phsRow, rates[RateRowPhs], record);
 
   int fixedRate = RateRowFar;
-  if (calling == called && isPresent(rates[RateRowSamePrefecture])) {
+  if (call.calling == call.called && isPresent(rates[RateRowSamePrefecture])) {
     fixedRate = RateRowSamePrefecture;
   } else if (area == AreaOwn || area == AreaAdjacent) {
     fixedRate = RateRowNear;

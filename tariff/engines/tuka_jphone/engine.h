@@ -14,13 +14,9 @@
 
 namespace tarivo {
 
-constexpr DataDate TukaJphoneDataDate = 19991206;
-
 PlanNameList tukaJphonePlanNames(CompanyId company, NetworkKind network);
-std::optional<PlanFee> tukaJphonePlanFee(CompanyId company, NetworkKind network, int plan);
-void computeTukaJphoneCharge(ChargeResult& result, CallDuration duration, Prefecture calling,
-                             Prefecture called, CompanyId company, NetworkKind network, int plan,
-                             CompanyId partner);
+std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan);
+void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan& plan);
 
 constexpr ChargeEngine TukaJphoneEngine = {tukaJphonePlanNames, tukaJphonePlanFee,
                                            computeTukaJphoneCharge};

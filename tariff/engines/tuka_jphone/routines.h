@@ -1,8 +1,7 @@
-// The charge routines of the Tu-Ka and J-Phone tariffs: eleven ways of turning a call
-// length into the four charges of one charge row, numbered 0..10 as a TariffRecord names
-// them. Integer pricing counts a half second as a whole one, in 32-bit arithmetic; the
-// routines built on the shared calculator count the half second as it is. Every routine
-// writes only the row it is given, which holds 0 on entry.
+// The charge routines of the ツーカー and J-フォン tariffs: eleven ways of turning a call
+// length into the four charges of one charge row, numbered as a TariffRecord names them
+// (the Routine... names of tariff/identifiers.h). Each is built from the calculators of
+// tariff/calculators.h, and writes only the row it is given, which holds 0 on entry.
 #pragma once
 
 #include "tariff/engines/tuka_jphone/tables.h"
@@ -15,9 +14,7 @@ namespace tarivo::tuka_jphone {
 using ChargeRoutine = void (*)(DestinationKind kind, CallDuration duration, ChargeRow& row,
                                const RateRow& rates, const TariffRecord& record);
 
-constexpr int ChargeRoutineCount = 11;
-
 // The routine of an index 0..10.
-ChargeRoutine chargeRoutine(int index);
+ChargeRoutine chargeRoutine(ChargeRoutineIndex index);
 
 }  // namespace tarivo::tuka_jphone

@@ -34,8 +34,8 @@ constexpr CompanyPlanBlock planBlock(const PlanLine (&plans)[Count]) {
 // columns hold NoTariff.
 constexpr TariffRow onColumns(CompanyId first, CompanyId last, const TariffRecord& record) {
   TariffRow row = {};
-  for (CompanyId serving = FirstCompany; serving <= LastCompany; ++serving) {
-    row[serving - FirstCompany] = serving >= first && serving <= last ? record : NoTariff;
+  for (CompanyId serving = TukaTokyo; serving <= JphoneKyushu; ++serving) {
+    row[serving - TukaTokyo] = serving >= first && serving <= last ? record : NoTariff;
   }
   return row;
 }
@@ -49,7 +49,7 @@ constexpr TariffRow onColumns18To29(const TariffRecord& record) {
 constexpr TariffRow onColumns18To20And24To29(const TariffRecord& record) {
   TariffRow row = onColumns(18, 29, record);
   for (CompanyId serving = 21; serving <= 23; ++serving) {
-    row[serving - FirstCompany] = NoTariff;
+    row[serving - TukaTokyo] = NoTariff;
   }
   return row;
 }
@@ -333,11 +333,11 @@ constexpr std::int16_t AdjacentPrefectures[CompanyColumnCount][AdjacentSlotCount
 }  // namespace
 
 const CompanyPlanBlock& companyPlanBlock(CompanyId company) {
-  return PlanBlocks[company - FirstCompany];
+  return PlanBlocks[company - TukaTokyo];
 }
 
 const TariffRecord& tariffRecord(int tariffRow, CompanyId serving) {
-  return TariffRows[tariffRow][serving - FirstCompany];
+  return TariffRows[tariffRow][serving - TukaTokyo];
 }
 
 const RateTable& rateTable(int index) {
@@ -345,7 +345,7 @@ const RateTable& rateTable(int index) {
 }
 
 IdList adjacentPrefectures(CompanyId serving) {
-  return IdList(AdjacentPrefectures[serving - FirstCompany]);
+  return IdList(AdjacentPrefectures[serving - TukaTokyo]);
 }
 
 }  // namespace tarivo::tuka_jphone

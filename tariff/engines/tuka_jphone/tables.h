@@ -10,36 +10,27 @@
 #include <cstdint>
 
 #include "tariff/id_list.h"
+#include "tariff/identifiers.h"
 #include "tariff/types.h"
 
 namespace tarivo::tuka_jphone {
 
-constexpr CompanyId FirstCompany = 18;  // ツーカーセルラー東京
-constexpr CompanyId LastCompany = 29;   // ジェイフォン九州
-constexpr int CompanyColumnCount = LastCompany - FirstCompany + 1;
+// One column per serving company, ツーカーセルラー東京 to ジェイフォン九州.
+constexpr int CompanyColumnCount = JphoneKyushu - TukaTokyo + 1;
 
 constexpr int PlanSlotCount = 12;  // at most eleven plans and the end marker
 constexpr int TariffRowCount = 69;
 constexpr int RateTableCount = 32;
-constexpr int RateRowCount = 6;
 constexpr int AdjacentSlotCount = 11;  // at most ten prefectures and the end marker
 
 // The rate table of a tariff that reads no rate row; all its rows are absent.
 constexpr int DefaultRateTable = -1;
 
-// The rows of a rate table, by the kind of call they price.
-constexpr int RateRowSamePrefecture = 0;   // fixed lines within the calling prefecture
-constexpr int RateRowNear = 1;             // fixed lines in the own area or next to it
-constexpr int RateRowFar = 2;              // other fixed lines
-constexpr int RateRowSameGroupMobile = 3;  // mobiles of the serving company's group
-constexpr int RateRowOtherMobile = 4;      // other mobiles
-constexpr int RateRowPhs = 5;              // PHS
-
 // A plan's tariff as it applies in the area of one serving company.
 struct TariffRecord {
-  std::int16_t tableFormat;  // the TableFormat in which the charges are printed
-  std::int16_t routine;      // the charge routine, 0..10
-  std::int16_t rateTable;    // 0..31, or DefaultRateTable
+  std::int16_t tableFormat;    // the TableFormat in which the charges are printed
+  ChargeRoutineIndex routine;  // the charge routine, 0..10
+  std::int16_t rateTable;      // 0..31, or DefaultRateTable
   // P0..P3: per-band prices in yen or unit lengths in whole seconds, as the routine reads
   // them; -1 where it reads nothing.
   std::array<std::int16_t, TimeBandCount> parameters;
@@ -50,7 +41,7 @@ struct TariffRecord {
 // Stands where the serving company belongs to a group whose subscribers never reach the plan.
 constexpr TariffRecord NoTariff = {-1, -1, -1, {-1, -1, -1, -1}};
 
-// The records of one tariff by serving company, in column serving company - 18.
+// The records of one tariff by serving company, in column serving company - TukaTokyo.
 using TariffRow = std::array<TariffRecord, CompanyColumnCount>;
 
 // Four values, one per time band: unit lengths in seconds (then the row serves as a
@@ -71,16 +62,16 @@ struct CompanyPlanBlock {
   std::array<PlanFee, PlanSlotCount> fees;
 };
 
-// The plan block of a company 18..29.
+// The plan block of a company TukaTokyo..JphoneKyushu.
 const CompanyPlanBlock& companyPlanBlock(CompanyId company);
 
-// The record of serving company 18..29 in a tariff row 0..68.
+// The record of a serving company TukaTokyo..JphoneKyushu in a tariff row 0..68.
 const TariffRecord& tariffRecord(int tariffRow, CompanyId serving);
 
 // The rate table of an index 0..31; DefaultRateTable gives the table of absent rows.
 const RateTable& rateTable(int index);
 
-// The prefectures next to the area of serving company 18..29, in stored order.
+// The prefectures next to the area of a serving company TukaTokyo..JphoneKyushu.
 IdList adjacentPrefectures(CompanyId serving);
 
 }  // namespace tarivo::tuka_jphone

@@ -9,26 +9,13 @@
 #include "tariff/charge.h"
 #include "tariff/engines/tuka_jphone/routines.h"
 #include "tariff/engines/tuka_jphone/tables.h"
+#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
 using support::listed;
-
-// Prefectures and companies named in the cases.
-constexpr Prefecture Hokkaido = 0;
-constexpr Prefecture Chiba = 11;
-constexpr Prefecture Tokyo = 13;
-constexpr Prefecture Aichi = 22;
-constexpr Prefecture Osaka = 26;
-constexpr CompanyId TukaTokyo = 18;
-constexpr CompanyId TukaKansai = 20;
-constexpr CompanyId JphoneTokyo = 21;
-constexpr CompanyId JphoneTokai = 22;
-constexpr CompanyId JphoneKansai = 23;
-constexpr CompanyId JphoneHokkaido = 24;
-constexpr CompanyId JphoneKyushu = 29;
 
 constexpr CallDuration HundredSeconds = {100, 0};
 
@@ -56,29 +43,29 @@ int planCount(CompanyId company) {
   return count;
 }
 
-const ChargeResult& charge(CompanyId company, int plan, Prefecture calling, Prefecture called,
-                           CompanyId partner = -1, CallDuration duration = HundredSeconds) {
-  return computeCharge(duration, calling, called, company, Network1500MHz, plan, partner);
+ChargeResult charge(CompanyId company, int plan, Prefecture calling, Prefecture called,
+                    CompanyId partner = -1, CallDuration duration = HundredSeconds) {
+  return computeCharge({duration, calling, called}, {company, Network1500MHz, plan, partner});
 }
 
 TEST(TukaJphonePlans, AreListedForTheDigital15GHzSystemOnly) {
   EXPECT_EQ(planNames(TukaTokyo, Network1500MHz),
             tuka_jphone::companyPlanBlock(TukaTokyo).planNames.data());
   EXPECT_STREQ(planNames(JphoneKyushu, Network1500MHz)[7], "スーパービジネスプラン");
-  const std::optional<PlanFee> fee = planFee(JphoneTokai, Network1500MHz, 6);
+  const std::optional<PlanFee> fee = planFee({JphoneTokai, Network1500MHz, 6, -1});
   ASSERT_TRUE(fee.has_value());
   EXPECT_EQ(fee->basicCharge, 14500);
   EXPECT_EQ(fee->includedCharge, 8100);
   for (NetworkKind network : {NetworkAnalog, Network800MHz, NetworkCdmaOne}) {
     EXPECT_EQ(planNames(JphoneTokai, network), nullptr);
-    EXPECT_FALSE(planFee(JphoneTokai, network, 0).has_value());
+    EXPECT_FALSE(planFee({JphoneTokai, network, 0, -1}).has_value());
   }
-  EXPECT_FALSE(planFee(JphoneTokai, Network1500MHz, 9).has_value());
+  EXPECT_FALSE(planFee({JphoneTokai, Network1500MHz, 9, -1}).has_value());
 }
 
 TEST(TukaJphoneCharge, IsNotServedOnAnotherRadioSystem) {
-  const ChargeResult& result =
-      computeCharge(HundredSeconds, Tokyo, Tokyo, JphoneTokyo, Network800MHz, 0, -1);
+  const ChargeResult result =
+      computeCharge({HundredSeconds, Tokyo, Tokyo}, {JphoneTokyo, Network800MHz, 0, -1});
   EXPECT_EQ(result.status, StatusNotServed);
   EXPECT_EQ(result.sameGroupMobile, 0);
   EXPECT_EQ(result.fixedRow, (ChargeRow{}));
@@ -88,7 +75,7 @@ TEST(TukaJphoneCharge, IsNotServedOnAnotherRadioSystem) {
 // A ツーカー plan carried by a J-フォン(旧デジタルホン) company has no tariff; the roaming
 // rules never produce this pair, and the engine must not price it.
 TEST(TukaJphoneCharge, IsNotServedWhereThePlanHasNoTariff) {
-  const ChargeResult& result = charge(TukaTokyo, 3, Tokyo, Tokyo, JphoneTokyo);
+  const ChargeResult result = charge(TukaTokyo, 3, Tokyo, Tokyo, JphoneTokyo);
   EXPECT_EQ(result.status, StatusNotServed);
   EXPECT_EQ(result.tableFormat, 0);
   EXPECT_EQ(result.fixedRow, (ChargeRow{}));
@@ -99,12 +86,12 @@ TEST(TukaJphoneCharge, IsNotServedWhereThePlanHasNoTariff) {
 // tariff that its routine can price.
 TEST(TukaJphoneCharge, FindsATariffForEveryReachablePlan) {
   using namespace tuka_jphone;
-  for (CompanyId subscriber = FirstCompany; subscriber <= LastCompany; ++subscriber) {
+  for (CompanyId subscriber = TukaTokyo; subscriber <= JphoneKyushu; ++subscriber) {
     for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
       for (CompanyId partner : reportedPartners(subscriber, calling)) {
         const CompanyId serving = servingCompany(subscriber, calling, partner);
-        ASSERT_GE(serving, FirstCompany);
-        ASSERT_LE(serving, LastCompany);
+        ASSERT_GE(serving, TukaTokyo);
+        ASSERT_LE(serving, JphoneKyushu);
         for (int plan = 0; plan < planCount(subscriber); ++plan) {
           SCOPED_TRACE(testing::Message() << "subscriber " << subscriber << " calling " << calling
                                           << " serving " << serving << " plan " << plan);
@@ -114,11 +101,11 @@ TEST(TukaJphoneCharge, FindsATariffForEveryReachablePlan) {
           ASSERT_LT(record.routine, ChargeRoutineCount);
           const RateTable& rates = rateTable(record.rateTable);
           switch (record.routine) {
-            case 0:
-            case 1:
-            case 6:
-            case 8:
-            case 9:
+            case RoutineUnitsFromRates:
+            case RoutinePricesFromRates:
+            case RoutineStretchedFirstBand:
+            case RoutineFortyYenMinute:
+            case RoutineThirtyYenMinute:
               EXPECT_NE(record.rateTable, DefaultRateTable);
               for (int row : {RateRowNear, RateRowFar, RateRowOtherMobile, RateRowPhs}) {
                 EXPECT_TRUE(isPresent(rates[row])) << "rate row " << row;
@@ -128,12 +115,12 @@ TEST(TukaJphoneCharge, FindsATariffForEveryReachablePlan) {
               EXPECT_EQ(record.rateTable, DefaultRateTable);
               break;
           }
-          if (record.routine == 1) {
+          if (record.routine == RoutinePricesFromRates) {
             for (int band = 0; band < TimeBandCount; ++band) {
               EXPECT_GE(record.parameters[band], 1);
             }
           }
-          if (record.routine == 2) {
+          if (record.routine == RoutineFlatRate) {
             EXPECT_GE(record.parameters[1], 1);
           }
         }
@@ -145,11 +132,11 @@ TEST(TukaJphoneCharge, FindsATariffForEveryReachablePlan) {
 // ツーカーセルラー東京 has no company of its own in 大阪府: ツーカーホン関西 carries the call
 // at its own rates (table 2: no same-prefecture row, so the near row applies).
 TEST(TukaJphoneCharge, ChargesASisterCompanysCallByTheSistersColumn) {
-  const ChargeResult& result = charge(TukaTokyo, 1, Osaka, Osaka);
+  const ChargeResult result = charge(TukaTokyo, 1, Osaka, Osaka);
   EXPECT_EQ(result.status, StatusCharged);
   EXPECT_EQ(result.fixedRow, (ChargeRow{50, 40, 30, 20}));
   EXPECT_EQ(result.phsRow, (ChargeRow{80, 50, 50, 50}));
-  EXPECT_EQ(result.sameGroupMobile, 3);
+  EXPECT_EQ(result.sameGroupMobile, GroupTuka);
 }
 
 TEST(TukaJphoneCharge, ChargesEachRoamingBlockByItsPartnersColumn) {
@@ -157,29 +144,30 @@ TEST(TukaJphoneCharge, ChargesEachRoamingBlockByItsPartnersColumn) {
   // partner's group.
   EXPECT_EQ(listed(roamingPartners(JphoneKyushu, Tokyo)),
             (std::vector<int>{JphoneTokyo, TukaTokyo}));
-  EXPECT_EQ(charge(JphoneKyushu, 0, Tokyo, Tokyo, JphoneTokyo).sameGroupMobile, 4);
-  EXPECT_EQ(charge(JphoneKyushu, 0, Tokyo, Tokyo, TukaTokyo).sameGroupMobile, 3);
+  EXPECT_EQ(charge(JphoneKyushu, 0, Tokyo, Tokyo, JphoneTokyo).sameGroupMobile,
+            GroupJphoneDigitalPhone);
+  EXPECT_EQ(charge(JphoneKyushu, 0, Tokyo, Tokyo, TukaTokyo).sameGroupMobile, GroupTuka);
 
   // ジェイフォン北海道's スーパーローコールプラン: on ジェイフォン東京 80 yen a unit of 30 s
   // (60 s outside weekday daytime) and no same-group row; on ツーカーセルラー東京 30 yen a
   // unit of its own same-prefecture row.
-  const ChargeResult& onJphone = charge(JphoneHokkaido, 3, Tokyo, Tokyo, JphoneTokyo);
+  const ChargeResult onJphone = charge(JphoneHokkaido, 3, Tokyo, Tokyo, JphoneTokyo);
   EXPECT_EQ(onJphone.fixedRow, (ChargeRow{320, 160, 160, 160}));
   EXPECT_EQ(onJphone.sameGroupMobile, -1);
-  const ChargeResult& onTuka = charge(JphoneHokkaido, 3, Tokyo, Tokyo, TukaTokyo);
+  const ChargeResult onTuka = charge(JphoneHokkaido, 3, Tokyo, Tokyo, TukaTokyo);
   EXPECT_EQ(onTuka.fixedRow, (ChargeRow{150, 120, 120, 90}));
-  EXPECT_EQ(onTuka.sameGroupMobile, 3);
+  EXPECT_EQ(onTuka.sameGroupMobile, GroupTuka);
 }
 
 // スタンダードプラン of ジェイフォン関西 is priced by table 5 at home and by ジェイフォン東京's
 // table 3, which has a same-prefecture row, in 東京都.
 TEST(TukaJphoneCharge, PricesCallsWithinThePrefectureByTheSamePrefectureRowWherePresent) {
-  const ChargeResult& atHome = charge(JphoneKansai, 0, Osaka, Osaka);
+  const ChargeResult atHome = charge(JphoneKansai, 0, Osaka, Osaka);
   EXPECT_EQ(atHome.fixedRow, (ChargeRow{50, 40, 30, 20}));
-  EXPECT_EQ(atHome.sameGroupMobile, 4);
-  const ChargeResult& inTokyo = charge(JphoneKansai, 0, Tokyo, Tokyo);
+  EXPECT_EQ(atHome.sameGroupMobile, GroupJphoneDigitalPhone);
+  const ChargeResult inTokyo = charge(JphoneKansai, 0, Tokyo, Tokyo);
   EXPECT_EQ(inTokyo.fixedRow, (ChargeRow{50, 40, 40, 30}));
-  EXPECT_EQ(inTokyo.sameGroupMobile, 4);
+  EXPECT_EQ(inTokyo.sameGroupMobile, GroupJphoneDigitalPhone);
 }
 
 // ジェイフォン東京's スタンダードプラン from 東京都, table 3.
@@ -190,15 +178,15 @@ TEST(TukaJphoneCharge, ChoosesTheRowsByHowFarTheCalledPrefectureLies) {
     int sameGroupMobile;
   };
   const Case cases[] = {
-      {Tokyo, {50, 40, 40, 30}, 4},      // same prefecture
-      {Chiba, {70, 40, 40, 30}, 4},      // own area: near, own-group mobiles apart
-      {Aichi, {70, 40, 40, 30}, -1},     // adjacent: near, but all mobiles alike
-      {Osaka, {80, 50, 50, 40}, -1},     // far
-      {Hokkaido, {80, 50, 50, 40}, -1},  // far
+      {Tokyo, {50, 40, 40, 30}, GroupJphoneDigitalPhone},  // same prefecture
+      {Chiba, {70, 40, 40, 30}, GroupJphoneDigitalPhone},  // own area: own-group mobiles apart
+      {Aichi, {70, 40, 40, 30}, -1},                       // adjacent: near, but all mobiles alike
+      {Osaka, {80, 50, 50, 40}, -1},                       // far
+      {Hokkaido, {80, 50, 50, 40}, -1},                    // far
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "called " << c.called);
-    const ChargeResult& result = charge(JphoneTokyo, 0, Tokyo, c.called);
+    const ChargeResult result = charge(JphoneTokyo, 0, Tokyo, c.called);
     EXPECT_EQ(result.status, StatusCharged);
     EXPECT_EQ(result.fixedRow, c.fixed);
     EXPECT_EQ(result.sameGroupMobile, c.sameGroupMobile);
@@ -213,7 +201,7 @@ TEST(TukaJphoneCharge, ChoosesTheRowsByHowFarTheCalledPrefectureLies) {
 // A tariff without rate rows never has calls within the prefecture or own-group mobiles
 // priced apart.
 TEST(TukaJphoneCharge, NeverPricesSameGroupMobilesApartWithoutRateRows) {
-  const ChargeResult& result = charge(TukaTokyo, 4, Tokyo, Tokyo);
+  const ChargeResult result = charge(TukaTokyo, 4, Tokyo, Tokyo);
   EXPECT_EQ(result.sameGroupMobile, -1);
   EXPECT_EQ(result.fixedRow, (ChargeRow{80, 80, 68, 68}));
   EXPECT_EQ(result.otherMobileRow, result.fixedRow);
@@ -257,7 +245,7 @@ TEST(TukaJphoneCharge, HandsTheTariffsTableFormatToTheReport) {
 
 // しゃべらナイトプラン: one stepped tariff for every kind of call.
 TEST(TukaJphoneCharge, ChargesEveryKindOfCallAlikeUnderTheSteppedTariff) {
-  const ChargeResult& result = charge(TukaTokyo, 7, Tokyo, Osaka, -1, {181, 0});
+  const ChargeResult result = charge(TukaTokyo, 7, Tokyo, Osaka, -1, {181, 0});
   EXPECT_EQ(result.fixedRow, (ChargeRow{175, 90, 100, 40}));
   EXPECT_EQ(result.otherMobileRow, result.fixedRow);
   EXPECT_EQ(result.phsRow, result.fixedRow);
@@ -268,8 +256,7 @@ TEST(TukaJphoneCharge, ChargesEveryKindOfCallAlikeUnderTheSteppedTariff) {
 // checks the arithmetic itself).
 TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
   const CallDuration lengths[] = {{0, 0}, {31622400, 0}, {31622399, 1}};
-  for (CompanyId subscriber = tuka_jphone::FirstCompany; subscriber <= tuka_jphone::LastCompany;
-       ++subscriber) {
+  for (CompanyId subscriber = TukaTokyo; subscriber <= JphoneKyushu; ++subscriber) {
     const int plans = planCount(subscriber);
     for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
       for (CompanyId partner : reportedPartners(subscriber, calling)) {
@@ -277,8 +264,8 @@ TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
         for (Prefecture called = 0; called < PrefectureCount; ++called) {
           for (int plan = 0; plan < plans; ++plan) {
             for (const CallDuration& length : lengths) {
-              const ChargeResult& result =
-                  computeCharge(length, calling, called, subscriber, Network1500MHz, plan, partner);
+              const ChargeResult result =
+                  charge(subscriber, plan, calling, called, partner, length);
               const bool longest = length.whole > 0;
               bool sound =
                   result.status == StatusCharged && (result.flags & ~FlagNotInAllowance) == 0 &&

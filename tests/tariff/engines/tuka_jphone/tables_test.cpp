@@ -107,7 +107,7 @@ TEST(PlanBlocks, PairEachPlanWithItsFeesAndTariffRow) {
 // The standard and low-call plans of every company share rows 0 and 1; the limit plan of
 // the J-フォン(旧デジタルツーカー) companies differs from the low-call plan only in its fee.
 TEST(PlanBlocks, ShareTheStandardAndLowCallRows) {
-  for (CompanyId company = FirstCompany; company <= LastCompany; ++company) {
+  for (CompanyId company = TukaTokyo; company <= JphoneKyushu; ++company) {
     SCOPED_TRACE(testing::Message() << "company " << company);
     const CompanyPlanBlock& block = companyPlanBlock(company);
     EXPECT_EQ(block.tariffRows[company == 18 ? 1 : 0], 0);
@@ -178,7 +178,7 @@ TEST(TariffRows, RepeatTheRecordsOfTheRowsTheyCopy) {
   const int copies[][2] = {{2, 52},  {24, 22}, {29, 26}, {30, 27}, {34, 31},
                            {40, 26}, {42, 15}, {45, 21}, {58, 27}};
   for (const auto& [copy, original] : copies) {
-    for (CompanyId serving = FirstCompany; serving <= LastCompany; ++serving) {
+    for (CompanyId serving = TukaTokyo; serving <= JphoneKyushu; ++serving) {
       EXPECT_EQ(tariffRecord(copy, serving), tariffRecord(original, serving))
           << "row " << copy << " serving " << serving;
     }
@@ -201,7 +201,7 @@ TEST(TariffRows, SuperLowCallOfHokkaidoFollowsEachServingCompanysOwnPlan) {
 
 TEST(TariffRows, HoldOnlyRoutinesAndTablesThatExistOrNoTariff) {
   for (int row = 0; row < TariffRowCount; ++row) {
-    for (CompanyId serving = FirstCompany; serving <= LastCompany; ++serving) {
+    for (CompanyId serving = TukaTokyo; serving <= JphoneKyushu; ++serving) {
       SCOPED_TRACE(testing::Message() << "row " << row << " serving " << serving);
       const TariffRecord& record = tariffRecord(row, serving);
       if (record.routine < 0) {

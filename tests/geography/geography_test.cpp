@@ -1,4 +1,4 @@
-#include "driver/geography.h"
+#include "geography/geography.h"
 
 #include <gtest/gtest.h>
 

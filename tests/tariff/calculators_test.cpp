@@ -1,4 +1,4 @@
-#include "tariff/unit_charges.h"
+#include "tariff/calculators.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,19 @@ TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
   const PriceRecord price = {1, {15, 10, 11, 12}};
   EXPECT_EQ(charged({60, 0}, units, price), (ChargeRow{45, 20, 22, 24}));
   EXPECT_EQ(charged({47, 0}, units, price), (ChargeRow{30, 20, 22, 12}));
+}
+
+TEST(ChargePerStartedUnit, ChargesTheFirstUnitEvenForNoLengthThenEveryStartedOne) {
+  EXPECT_EQ(chargePerStartedUnit(0, 30, 25), 25);
+  EXPECT_EQ(chargePerStartedUnit(30, 30, 25), 25);
+  EXPECT_EQ(chargePerStartedUnit(31, 30, 25), 50);
+  EXPECT_EQ(chargePerStartedUnit(60, 30, 25), 50);
+  EXPECT_EQ(chargePerStartedUnit(31622400, 6, 10), 52704000);
+}
+
+TEST(CountedSeconds, CountsAHalfSecondAsAWholeOne) {
+  EXPECT_EQ(countedSeconds({10, 0}), 10);
+  EXPECT_EQ(countedSeconds({10, 1}), 11);
 }
 
 }  // namespace

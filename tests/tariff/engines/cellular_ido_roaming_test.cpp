@@ -1,27 +1,25 @@
-#include "tariff/engines/cellular_ido_handover.h"
+#include "tariff/engines/cellular_ido_roaming.h"
 
 #include <gtest/gtest.h>
 
-#include "tariff/engines/cellular.h"
-#include "tariff/engines/ido.h"
+#include "tariff/engines/cellular/engine.h"
+#include "tariff/engines/ido/engine.h"
+#include "tariff/identifiers.h"
 
 namespace tarivo {
 namespace {
 
-constexpr Prefecture Aomori = 1, Tokyo = 13, Kyoto = 25, Osaka = 26;
-constexpr CompanyId HokkaidoCellular = 9, KansaiCellular = 12, OkinawaCellular = 16, Ido = 17;
-
 ChargeResult cellularCharge(CallDuration duration, Prefecture calling, Prefecture called,
                             CompanyId company, NetworkKind network, int plan, CompanyId partner) {
   ChargeResult result{};
-  computeCellularCharge(result, duration, calling, called, company, network, plan, partner);
+  computeCellularCharge(result, {duration, calling, called}, {company, network, plan, partner});
   return result;
 }
 
 ChargeResult idoCharge(CallDuration duration, Prefecture calling, Prefecture called,
                        NetworkKind network, int plan, CompanyId partner) {
   ChargeResult result{};
-  computeIdoCharge(result, duration, calling, called, Ido, network, plan, partner);
+  computeIdoCharge(result, {duration, calling, called}, {Ido, network, plan, partner});
   return result;
 }
 
@@ -35,8 +33,9 @@ void expectSameCharges(const ChargeResult& actual, const ChargeResult& expected)
 }
 
 TEST(CellularToIdo, TasukaruIsPricedAsIdoPlanSix) {
-  const ChargeResult result = cellularCharge({60, 0}, Tokyo, Tokyo, HokkaidoCellular, 0, 4, Ido);
-  expectSameCharges(result, idoCharge({60, 0}, Tokyo, Tokyo, 0, 6, -1));
+  const ChargeResult result =
+      cellularCharge({60, 0}, Tokyo, Tokyo, HokkaidoCellular, NetworkAnalog, 4, Ido);
+  expectSameCharges(result, idoCharge({60, 0}, Tokyo, Tokyo, NetworkAnalog, 6, -1));
   EXPECT_EQ(result.fixedRow, (ChargeRow{100, 75, 50, 50}));  // 18 / 28.5 / 31 / 42.5 s at 25 yen
   EXPECT_EQ(result.sameGroupMobile, -1);
 }
@@ -44,37 +43,41 @@ TEST(CellularToIdo, TasukaruIsPricedAsIdoPlanSix) {
 TEST(CellularToIdo, PlansNotTakenKeepTheSubscribersOwnTablesAndArea) {
   // コミコミコールS of 北海道セルラー in 東京都: 40 yen a minute, the area measured against
   // 北海道セルラー, to which 東京都 is far and 青森県 adjacent.
-  const ChargeResult far = cellularCharge({60, 0}, Tokyo, Tokyo, HokkaidoCellular, 1, 2, Ido);
+  const ChargeResult far =
+      cellularCharge({60, 0}, Tokyo, Tokyo, HokkaidoCellular, Network800MHz, 2, Ido);
   EXPECT_EQ(far.fixedRow, (ChargeRow{40, 40, 40, 40}));
   EXPECT_EQ(far.sameGroupMobile, -1);
-  const ChargeResult adjacent = cellularCharge({60, 0}, Tokyo, Aomori, HokkaidoCellular, 1, 2, Ido);
+  const ChargeResult adjacent =
+      cellularCharge({60, 0}, Tokyo, Aomori, HokkaidoCellular, Network800MHz, 2, Ido);
   EXPECT_EQ(adjacent.sameGroupMobile, 1);
   // 標準プラン would have been taken; with the own tables 東京都 would have used the far row.
   const ChargeResult standardFar =
-      cellularCharge({60, 0}, Tokyo, Tokyo, HokkaidoCellular, 1, 0, Ido);
-  expectSameCharges(standardFar, idoCharge({60, 0}, Tokyo, Tokyo, 1, 0, -1));
+      cellularCharge({60, 0}, Tokyo, Tokyo, HokkaidoCellular, Network800MHz, 0, Ido);
+  expectSameCharges(standardFar, idoCharge({60, 0}, Tokyo, Tokyo, Network800MHz, 0, -1));
 }
 
 TEST(CellularToIdo, CdmaOneIsPricedByIdoAsEightHundredMegahertz) {
-  expectSameCharges(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, 3, 0, Ido),
-                    idoCharge({75, 0}, Tokyo, Osaka, 1, 0, -1));
-  const ChargeResult chotto = cellularCharge({60, 0}, Tokyo, Tokyo, KansaiCellular, 3, 1, Ido);
-  expectSameCharges(chotto, idoCharge({60, 0}, Tokyo, Tokyo, 1, 8, -1));
+  expectSameCharges(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkCdmaOne, 0, Ido),
+                    idoCharge({75, 0}, Tokyo, Osaka, Network800MHz, 0, -1));
+  const ChargeResult chotto =
+      cellularCharge({60, 0}, Tokyo, Tokyo, KansaiCellular, NetworkCdmaOne, 1, Ido);
+  expectSameCharges(chotto, idoCharge({60, 0}, Tokyo, Tokyo, Network800MHz, 8, -1));
   EXPECT_EQ(chotto.fixedRow, (ChargeRow{56, 30, 20, 20}));  // 14 / 10 / 10 / 10 yen per IDO unit
   // コミコミコールジャンボ is not taken: 関西セルラー's own 20 yen a minute.
-  EXPECT_EQ(cellularCharge({60, 0}, Tokyo, Tokyo, KansaiCellular, 3, 4, Ido).fixedRow,
+  EXPECT_EQ(cellularCharge({60, 0}, Tokyo, Tokyo, KansaiCellular, NetworkCdmaOne, 4, Ido).fixedRow,
             (ChargeRow{20, 20, 20, 20}));
 }
 
 TEST(CellularToIdo, BBPlanIsPricedAsIdoPlanSeven) {
-  const ChargeResult result = cellularCharge({60, 0}, Tokyo, Tokyo, OkinawaCellular, 1, 4, Ido);
-  expectSameCharges(result, idoCharge({60, 0}, Tokyo, Tokyo, 1, 7, -1));
+  const ChargeResult result =
+      cellularCharge({60, 0}, Tokyo, Tokyo, OkinawaCellular, Network800MHz, 4, Ido);
+  expectSameCharges(result, idoCharge({60, 0}, Tokyo, Tokyo, Network800MHz, 7, -1));
   EXPECT_EQ(result.fixedRow, (ChargeRow{96, 72, 48, 48}));  // 24 yen per IDO unit
 }
 
 TEST(IdoToCellular, PlansZeroToThreeArePricedByTheCellularPartner) {
   const int cellularPlan[4] = {0, 1, 1, 6};
-  for (NetworkKind network : {1, 0}) {
+  for (NetworkKind network : {Network800MHz, NetworkAnalog}) {
     for (int plan = 0; plan < 4; ++plan) {
       SCOPED_TRACE(testing::Message() << "network " << network << " plan " << plan);
       expectSameCharges(
@@ -83,19 +86,19 @@ TEST(IdoToCellular, PlansZeroToThreeArePricedByTheCellularPartner) {
     }
   }
   // イーザ on 関西セルラー: 25 yen per unit of 20 / 32.5 / 36.5 / 50 s, a セルラー mobile row.
-  const ChargeResult eza = idoCharge({60, 0}, Osaka, Kyoto, 0, 3, KansaiCellular);
+  const ChargeResult eza = idoCharge({60, 0}, Osaka, Kyoto, NetworkAnalog, 3, KansaiCellular);
   EXPECT_EQ(eza.fixedRow, (ChargeRow{75, 50, 50, 50}));
   EXPECT_EQ(eza.sameGroupMobile, 1);
 }
 
 TEST(IdoToCellular, KomikomiPlansAndCdmaOneKeepIdosOwnTariff) {
   // Measured against IDO's area: 京都府 is adjacent, so near; 大阪府 is the calling prefecture.
-  const ChargeResult nearCall = idoCharge({60, 0}, Osaka, Kyoto, 1, 4, KansaiCellular);
+  const ChargeResult nearCall = idoCharge({60, 0}, Osaka, Kyoto, Network800MHz, 4, KansaiCellular);
   EXPECT_EQ(nearCall.fixedRow, (ChargeRow{30, 30, 30, 30}));  // 10 yen per 20 s
   EXPECT_EQ(nearCall.sameGroupMobile, -1);
-  const ChargeResult local = idoCharge({60, 0}, Osaka, Osaka, 3, 0, KansaiCellular);
+  const ChargeResult local = idoCharge({60, 0}, Osaka, Osaka, NetworkCdmaOne, 0, KansaiCellular);
   EXPECT_EQ(local.fixedRow, (ChargeRow{20, 20, 20, 20}));  // 10 yen per 40 s
-  EXPECT_EQ(idoCharge({60, 0}, Osaka, Osaka, 1, 5, KansaiCellular).fixedRow,
+  EXPECT_EQ(idoCharge({60, 0}, Osaka, Osaka, Network800MHz, 5, KansaiCellular).fixedRow,
             (ChargeRow{40, 40, 40, 40}));
 }
 
