@@ -9,7 +9,8 @@ namespace {
 
 constexpr int TableFormatCount = 10;
 
-// A table format: its header and the time bands printed, in column order.
+// A table format: its header and the time bands printed, in column order. Indexed by the
+// TableFormat that a ChargeResult names.
 struct TableLayout {
   const char* header;
   int columns;  // 4, or 2 with the second amount under the fourth column
@@ -18,24 +19,34 @@ struct TableLayout {
 
 // clang-format off
 constexpr TableLayout Layouts[TableFormatCount] = {
+    // 0
     {"  [平日昼間][平日夜間]    [休日]    [深夜]\n",
      4, {0, 1, 2, 3}},
+    // 1
     {"  [平日8:00 [平日17:00 [休日8:00 [毎日19:00\n     -17:00]    -19:00]   -19:00]     -8:00]\n",
      4, {0, 1, 2, 3}},
+    // 2
     {"  [ビジネスタイム]            [マイタイム]\n(平日9:00-11:30,13:30-17:00)   (左記以外)\n",
      2, {0, 1}},
+    // 3
     {"  [平日8:00-11:30,13:30-23:00]  [左記以外]\n",
      2, {0, 2}},
+    // 4
     {"  [平日7:00 [休日7:00 [毎日21:00 [毎日0:00\n     -21:00]   -21:00]     -0:00]    -7:00]\n",
      4, {0, 2, 1, 3}},
+    // 5
     {"  [毎日8:00-22:00]          [22:00-翌8:00]\n",
      2, {0, 3}},
+    // 6
     {"  [平日昼間9:00-17:00]          [左記以外]\n",
      2, {0, 1}},
+    // 7
     {"  [平日8:00-11:30 [平日 [休日8:00[毎日23:00\n  13:30-23:00] 11:30-13:30]  -23:00] -8:00]\n",
      4, {0, 1, 2, 3}},
+    // 8
     {"  [毎日8:00-20:00]          [20:00-翌8:00]\n",
      2, {0, 3}},
+    // 9
     {"  [毎日8:00-17:00]          [17:00-翌8:00]\n",
      2, {0, 3}},
 };
