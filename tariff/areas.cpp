@@ -156,15 +156,6 @@ IdList roamingPartners(CompanyId subscriber, Prefecture calling) {
   return IdList(Partners[roamerOf(subscriber)][RoamingAreaOf[calling]]);
 }
 
-CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture) {
-  for (CompanyId company : companiesInPrefecture(prefecture)) {
-    if (groupOf(company) == group) {
-      return company;
-    }
-  }
-  return -1;
-}
-
 IdList commonNetworkKinds(CompanyId company, CompanyId partner) {
   static std::int16_t common[5];
   for (std::int16_t& slot : common) {
@@ -182,8 +173,8 @@ IdList commonNetworkKinds(CompanyId company, CompanyId partner) {
   return IdList(common);
 }
 
-AreaClass classifyArea(CompanyId serving, Prefecture called, IdList adjacent) {
-  if (serviceArea(serving).contains(called)) {
+AreaClass classifyArea(CompanyId serving, Prefecture called, PrefectureSet adjacent) {
+  if (inServiceArea(serving, called)) {
     return AreaOwn;
   }
   if (adjacent.contains(called)) {

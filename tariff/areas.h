@@ -1,11 +1,13 @@
 // Service areas and roaming: which company carries a subscriber's call in a prefecture (a
-// sister company of the same group, or the roaming partners of another group), the radio
-// systems two companies have in common, and how far a called prefecture lies from the
-// company that carries the call.
+// sister company of the same group, groupCompanyInPrefecture of the registry, or the roaming
+// partners of another group), the radio systems two companies have in common, and how far a
+// called prefecture lies from the company that carries the call.
 #pragma once
 
 #include "tariff/id_list.h"
 #include "tariff/identifiers.h"
+#include "tariff/prefecture_set.h"
+#include "tariff/registry.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -14,15 +16,12 @@ namespace tarivo {
 // calling prefecture; empty exactly where the subscriber's group has a company there.
 IdList roamingPartners(CompanyId subscriber, Prefecture calling);
 
-// The company of the group that operates in the prefecture, or -1 when there is none.
-CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture);
-
 // The company's radio systems that the partner offers too, in the company's order. The list
 // lives in a shared buffer that the next call overwrites.
 IdList commonNetworkKinds(CompanyId company, CompanyId partner);
 
 // AreaOwn when the called prefecture is in the serving company's own service area, else
-// AreaAdjacent when it is in the adjacent list, else AreaOther.
-AreaClass classifyArea(CompanyId serving, Prefecture called, IdList adjacent);
+// AreaAdjacent when it is among the prefectures adjacent to it, else AreaOther.
+AreaClass classifyArea(CompanyId serving, Prefecture called, PrefectureSet adjacent);
 
 }  // namespace tarivo

@@ -20,19 +20,6 @@ std::int32_t chargePerStartedUnit(std::int32_t seconds, std::int32_t unit, std::
   return price + price * ((seconds - unit - 1) / unit + 1);
 }
 
-void computeUnitCharges(CallDuration duration, ChargeRow& row, const UnitTimeRow& unitTimes,
-                        const PriceRecord& price) {
-  const double length = duration.whole + 0.5 * duration.half;
-  for (int band = 0; band < TimeBandCount; ++band) {
-    const double unit = static_cast<double>(unitTimes[band]);
-    auto units = static_cast<std::int32_t>(length / unit);
-    if (units * unit - length < 0) {
-      ++units;
-    }
-    row[band] = units * std::int32_t{price.yen[band]};
-  }
-}
-
 void computeStartedUnitCharges(CallDuration duration, ChargeRow& row, std::int32_t unitSeconds,
                                const BandPrices& prices) {
   const std::int32_t seconds = countedSeconds(duration);

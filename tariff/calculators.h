@@ -32,7 +32,9 @@ std::int32_t chargePerStartedUnit(std::int32_t seconds, std::int32_t unit, std::
 
 // Started units: each band pays every started unit of its unit time (compared as the stored
 // single-precision value) at that band's price. A call that ends exactly on a unit boundary
-// pays no further unit, and a call of length 0 pays nothing. The selector is not read.
+// pays no further unit, and a call of length 0 pays nothing. The selector is not read. It
+// prices most rows, so it is defined at the end of this header, where the engines can
+// inline it.
 void computeUnitCharges(CallDuration duration, ChargeRow& row, const UnitTimeRow& unitTimes,
                         const PriceRecord& price);
 
@@ -61,5 +63,25 @@ void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
 // amount in seconds, the same in every band; at least one unit, even for a call of no
 // length.
 void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, const PriceRecord& price);
+
+inline void computeUnitCharges(CallDuration duration, ChargeRow& row, const UnitTimeRow& unitTimes,
+                               const PriceRecord& price) {
+  // For each band: the length divided by the unit time and truncated, plus one unit when
+  // that many units fall short of the length; then times the price. The bands are worked
+  // out side by side in double precision, which lets the compiler pair them up. The counts
+  // and charges are whole numbers far within the 53 bits of a double, and a count times a
+  // single-precision unit time is exact, so the results are those of integer arithmetic.
+  const double length = duration.whole + 0.5 * duration.half;
+  double units[TimeBandCount];
+  for (int band = 0; band < TimeBandCount; ++band) {
+    units[band] = static_cast<std::int32_t>(length / static_cast<double>(unitTimes[band]));
+  }
+  for (int band = 0; band < TimeBandCount; ++band) {
+    units[band] += units[band] * static_cast<double>(unitTimes[band]) < length ? 1.0 : 0.0;
+  }
+  for (int band = 0; band < TimeBandCount; ++band) {
+    row[band] = static_cast<std::int32_t>(units[band] * price.yen[band]);
+  }
+}
 
 }  // namespace tarivo

@@ -1,8 +1,10 @@
 #include "tariff/registry.h"
 
+#include <array>
 #include <cstdint>
 
 #include "tariff/identifiers.h"
+#include "tariff/prefecture_set.h"
 
 namespace tarivo {
 namespace {
@@ -180,6 +182,36 @@ constexpr std::int16_t CompaniesInPrefecture[PrefectureCount][5] = {
 };
 // clang-format on
 
+// The own service area of each company as a set, for the area test.
+constexpr std::array<PrefectureSet, CompanyCount> ServiceAreaSets = [] {
+  std::array<PrefectureSet, CompanyCount> sets = {};
+  for (CompanyId company = 0; company < CompanyCount; ++company) {
+    sets[company] = PrefectureSet(IdList(Companies[company].serviceArea));
+  }
+  return sets;
+}();
+
+// The company of each group in each prefecture, or -1: the first company of the group in
+// the prefecture's list, worked out when the program is built.
+constexpr std::array<std::array<std::int16_t, PrefectureCount>, GroupCount> GroupCompanyIn = [] {
+  std::array<std::array<std::int16_t, PrefectureCount>, GroupCount> companies = {};
+  for (auto& byPrefecture : companies) {
+    byPrefecture.fill(End);
+  }
+  for (Prefecture prefecture = 0; prefecture < PrefectureCount; ++prefecture) {
+    for (const std::int16_t company : CompaniesInPrefecture[prefecture]) {
+      if (company < 0) {
+        break;
+      }
+      std::int16_t& slot = companies[Companies[company].group][prefecture];
+      if (slot < 0) {
+        slot = company;
+      }
+    }
+  }
+  return companies;
+}();
+
 }  // namespace
 
 const char* groupName(CompanyGroup group) {
@@ -204,6 +236,14 @@ IdList companiesInPrefecture(Prefecture prefecture) {
 
 IdList serviceArea(CompanyId company) {
   return IdList(Companies[company].serviceArea);
+}
+
+bool inServiceArea(CompanyId company, Prefecture prefecture) {
+  return ServiceAreaSets[company].contains(prefecture);
+}
+
+CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture) {
+  return GroupCompanyIn[group][prefecture];
 }
 
 IdList networkKindsOf(CompanyId company) {

@@ -20,6 +20,13 @@ IdList companiesInPrefecture(Prefecture prefecture);
 // The prefectures that the company serves itself.
 IdList serviceArea(CompanyId company);
 
+// True when the prefecture lies in the company's own service area.
+bool inServiceArea(CompanyId company, Prefecture prefecture);
+
+// The company of the group that operates in the prefecture (the first of the group in the
+// prefecture's list of companies), or -1 when there is none.
+CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture);
+
 // The radio systems the company offers, in the order the report lists them.
 IdList networkKindsOf(CompanyId company);
 

@@ -56,14 +56,6 @@ TEST(RoamingPartners, ExistExactlyWhereTheGroupHasNoCompany) {
   }
 }
 
-TEST(GroupCompanyInPrefecture, FindsTheGroupsCompanyOrNone) {
-  EXPECT_EQ(groupCompanyInPrefecture(GroupDocomo, Niigata), DocomoCentral);
-  EXPECT_EQ(groupCompanyInPrefecture(GroupCellular, Niigata), TohokuCellular);
-  EXPECT_EQ(groupCompanyInPrefecture(GroupTuka, Osaka), TukaKansai);
-  EXPECT_EQ(groupCompanyInPrefecture(GroupCellular, Tokyo), -1);
-  EXPECT_EQ(groupCompanyInPrefecture(GroupIdo, Hokkaido), -1);
-}
-
 TEST(CommonNetworkKinds, KeepTheCompanysOrder) {
   EXPECT_EQ(listed(commonNetworkKinds(KansaiCellular, Ido)),
             (std::vector<int>{Network800MHz, NetworkAnalog, NetworkCdmaOne}));
@@ -77,15 +69,12 @@ TEST(CommonNetworkKinds, KeepTheCompanysOrder) {
   EXPECT_TRUE(commonNetworkKinds(DocomoHokkaido, JphoneHokkaido).empty());
 }
 
-TEST(ClassifyArea, TestsTheOwnAreaBeforeTheAdjacentList) {
-  const std::int16_t niigataAdjacent[] = {Niigata, -1};
-  EXPECT_EQ(classifyArea(TohokuCellular, Niigata, IdList(niigataAdjacent)), AreaOwn);
-  const std::int16_t aomoriAdjacent[] = {Aomori, -1};
-  EXPECT_EQ(classifyArea(DocomoHokkaido, Aomori, IdList(aomoriAdjacent)), AreaAdjacent);
-  EXPECT_EQ(classifyArea(DocomoHokkaido, Tokyo, IdList(aomoriAdjacent)), AreaOther);
-  const std::int16_t none[] = {-1};
-  EXPECT_EQ(classifyArea(Ido, Mie, IdList(none)), AreaOwn);
-  EXPECT_EQ(classifyArea(Ido, Osaka, IdList(none)), AreaOther);
+TEST(ClassifyArea, TestsTheOwnAreaBeforeTheAdjacentPrefectures) {
+  EXPECT_EQ(classifyArea(TohokuCellular, Niigata, {Niigata}), AreaOwn);
+  EXPECT_EQ(classifyArea(DocomoHokkaido, Aomori, {Aomori}), AreaAdjacent);
+  EXPECT_EQ(classifyArea(DocomoHokkaido, Tokyo, {Aomori}), AreaOther);
+  EXPECT_EQ(classifyArea(Ido, Mie, {}), AreaOwn);
+  EXPECT_EQ(classifyArea(Ido, Osaka, {}), AreaOther);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tarivo {
 namespace {
 
@@ -39,6 +41,46 @@ TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
   const PriceRecord price = {1, {15, 10, 11, 12}};
   EXPECT_EQ(charged({60, 0}, units, price), (ChargeRow{45, 20, 22, 24}));
   EXPECT_EQ(charged({47, 0}, units, price), (ChargeRow{30, 20, 22, 12}));
+}
+
+// The charge as the tariff rule states it: the length divided by the unit time, truncated
+// to a 32-bit count, plus one unit when that many units end before the length; then the
+// count times the band's price in 32-bit arithmetic.
+std::int32_t startedUnitsAsStated(CallDuration duration, float unitTime, std::int16_t yen) {
+  const double length = duration.whole + 0.5 * duration.half;
+  const double unit = unitTime;
+  auto units = static_cast<std::int32_t>(length / unit);
+  if (units * unit - length < 0) {
+    ++units;
+  }
+  return units * std::int32_t{yen};
+}
+
+TEST(ComputeUnitCharges, AgreesWithTheStatedRuleForTheTablesUnitTimes) {
+  // Unit times of the tables (whole and half seconds, 32.6) and stretched ones (9.3, 17.8).
+  const float unitTimes[] = {4,     5,     9.3f,  9.5f,  12,    12.5f, 13,    14.3f,
+                             16,    16.5f, 17.8f, 19.5f, 20.5f, 22.5f, 26.5f, 30.5f,
+                             32.5f, 32.6f, 37,    51.5f, 65,    180};
+  std::vector<CallDuration> lengths;
+  for (std::int32_t whole = 0; whole <= 4000; ++whole) {
+    lengths.push_back({whole, 0});
+    lengths.push_back({whole, 1});
+  }
+  for (std::int32_t whole = 31622000; whole <= 31622400; ++whole) {
+    lengths.push_back({whole, 0});
+    lengths.push_back({whole, whole < 31622400 ? 1 : 0});
+  }
+  for (float unit : unitTimes) {
+    const UnitTimeRow units = {unit, unit, unit, unit};
+    const PriceRecord price = {0, {10, 14, 25, 1}};
+    for (const CallDuration& length : lengths) {
+      const ChargeRow row = charged(length, units, price);
+      for (int band = 0; band < TimeBandCount; ++band) {
+        ASSERT_EQ(row[band], startedUnitsAsStated(length, unit, price.yen[band]))
+            << unit << " s a unit, " << length.whole << "+" << length.half << " s";
+      }
+    }
+  }
 }
 
 TEST(ChargePerStartedUnit, ChargesTheFirstUnitEvenForNoLengthThenEveryStartedOne) {

@@ -50,8 +50,8 @@ TEST(ComputeCharge, PricesEveryRequestTheReportCanMake) {
   support::forEachPricedPlan(
       [&](const support::PricedPlan& p) {
         SCOPED_TRACE(testing::Message() << "company " << p.plan.company << " calling " << p.calling
-                                        << " network " << p.plan.network << " plan "
-                                        << p.plan.index << " partner " << p.plan.partner);
+                                        << " network " << p.plan.network << " plan " << p.plan.index
+                                        << " partner " << p.plan.partner);
         const std::optional<PlanFee> fee = planFee(p.plan);
         ASSERT_TRUE(fee.has_value());
         EXPECT_GT(fee->basicCharge, 0);

@@ -41,6 +41,33 @@ TEST(Registry, EveryPrefectureHasOneCompanyOfEachGroupAtMost) {
   }
 }
 
+// The derived lookups answer as walking the lists would.
+TEST(Registry, LooksUpAreasAndGroupCompaniesAsTheListsSay) {
+  for (Prefecture prefecture = 0; prefecture < PrefectureCount; ++prefecture) {
+    for (CompanyId company = 0; company < CompanyCount; ++company) {
+      EXPECT_EQ(inServiceArea(company, prefecture), serviceArea(company).contains(prefecture));
+    }
+    for (CompanyGroup group = 0; group < GroupCount; ++group) {
+      CompanyId first = -1;
+      for (CompanyId company : companiesInPrefecture(prefecture)) {
+        if (groupOf(company) == group) {
+          first = company;
+          break;
+        }
+      }
+      EXPECT_EQ(groupCompanyInPrefecture(group, prefecture), first) << group << "/" << prefecture;
+    }
+  }
+}
+
+TEST(GroupCompanyInPrefecture, FindsTheGroupsCompanyOrNone) {
+  EXPECT_EQ(groupCompanyInPrefecture(GroupDocomo, Niigata), DocomoCentral);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupCellular, Niigata), TohokuCellular);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupTuka, Osaka), TukaKansai);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupCellular, Tokyo), -1);
+  EXPECT_EQ(groupCompanyInPrefecture(GroupIdo, Hokkaido), -1);
+}
+
 TEST(Registry, ListsTheCompaniesOfNiigataAndOkinawa) {
   EXPECT_EQ(listed(companiesInPrefecture(Niigata)),
             (std::vector<int>{DocomoCentral, TohokuCellular, JphoneTohoku}));

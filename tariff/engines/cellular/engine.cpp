@@ -42,10 +42,13 @@ void computeCellularCharge(ChargeResult& result, const Call& call, const Plan& p
 
   const cellular::UnitTable& units = cellular::unitTable(serving);
   const PriceRecord& price = cellular::unitPrice(tariff);
-  const auto calculate =
-      price.selector == SelectorPerMinute ? computeMinuteCharges : computeUnitCharges;
+  const bool perMinute = price.selector == SelectorPerMinute;
   const auto fill = [&](ChargeRow& row, int unitRow) {
-    calculate(call.duration, row, units[unitRow], price);
+    if (perMinute) {
+      computeMinuteCharges(call.duration, row, units[unitRow], price);
+    } else {
+      computeUnitCharges(call.duration, row, units[unitRow], price);
+    }
   };
   const auto hasRate = [&](int unitRow) { return units[unitRow][0] >= 0.0f; };
 

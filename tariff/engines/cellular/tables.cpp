@@ -194,6 +194,8 @@ constexpr std::int16_t Adjacent[8][9] = {
     /* 16 沖縄セルラー   */ {Kagoshima, End},
 };
 
+constexpr std::array<PrefectureSet, 8> AdjacentSets = prefectureSets(Adjacent);
+
 // ---- Roaming on NTTドコモ, by tariff index 0 to 3 ---------------------------------------
 
 constexpr DocomoRoaming DocomoRoamingByTariff[4] = {
@@ -247,8 +249,8 @@ const UnitTable& unitTable(CompanyId serving) {
   return Units[serving - HokkaidoCellular];
 }
 
-IdList adjacentPrefectures(CompanyId serving) {
-  return IdList(Adjacent[serving - HokkaidoCellular]);
+PrefectureSet adjacentPrefectures(CompanyId serving) {
+  return AdjacentSets[serving - HokkaidoCellular];
 }
 
 const DocomoRoaming* docomoRoaming(int tariff) {

@@ -8,6 +8,7 @@
 
 #include "tariff/engines/cellular_ido_roaming.h"
 #include "tariff/id_list.h"
+#include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo::cellular {
@@ -39,7 +40,7 @@ const PriceRecord& unitPrice(int tariff);
 
 // The unit table and the adjacent prefectures of a serving company.
 const UnitTable& unitTable(CompanyId serving);
-IdList adjacentPrefectures(CompanyId serving);
+PrefectureSet adjacentPrefectures(CompanyId serving);
 
 // How a tariff is priced on an NTTドコモ partner's 800MHz network, or null for a tariff
 // that never roams there.

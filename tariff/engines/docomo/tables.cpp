@@ -104,6 +104,8 @@ constexpr std::int16_t Adjacent[9][11] = {
     /* 8 NTTドコモ九州   */ {Yamaguchi, Ehime, End},
 };
 
+constexpr std::array<PrefectureSet, 9> AdjacentSets = prefectureSets(Adjacent);
+
 // NTTドコモ中国's adjacent prefectures, by the prefecture the call is made from.
 struct CallingAdjacent {
   std::int16_t calling;
@@ -118,6 +120,16 @@ constexpr CallingAdjacent ChugokuAdjacent[] = {
     {Yamaguchi, {Ehime, Oita, Fukuoka, End}},
     {End,       {End}},
 };
+
+// NTTドコモ中国's adjacent prefectures by calling prefecture; none for a prefecture that the
+// list above does not name.
+constexpr std::array<PrefectureSet, PrefectureCount> ChugokuAdjacentSets = [] {
+  std::array<PrefectureSet, PrefectureCount> sets = {};
+  for (const CallingAdjacent* entry = ChugokuAdjacent; entry->calling >= 0; ++entry) {
+    sets[entry->calling] = PrefectureSet(IdList(entry->adjacent));
+  }
+  return sets;
+}();
 
 // ---- Seconds per unit -----------------------------------------------------------------
 
@@ -405,15 +417,8 @@ const PriceRecord& tokaiPhsPrice() {
   return TokaiPhsPrice;
 }
 
-IdList adjacentPrefectures(CompanyId serving, Prefecture calling) {
-  if (serving == DocomoChugoku) {
-    for (const CallingAdjacent* entry = ChugokuAdjacent; entry->calling >= 0; ++entry) {
-      if (entry->calling == calling) {
-        return IdList(entry->adjacent);
-      }
-    }
-  }
-  return IdList(Adjacent[serving]);
+PrefectureSet adjacentPrefectures(CompanyId serving, Prefecture calling) {
+  return serving == DocomoChugoku ? ChugokuAdjacentSets[calling] : AdjacentSets[serving];
 }
 
 const UnitTable& unitTable(NetworkKind network, CompanyId serving) {

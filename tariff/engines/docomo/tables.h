@@ -9,6 +9,7 @@
 
 #include "tariff/calculators.h"
 #include "tariff/id_list.h"
+#include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo::docomo {
@@ -36,7 +37,7 @@ const PriceRecord& tokaiPhsPrice();
 
 // The adjacent prefectures of a serving company; NTTドコモ中国's depend on the calling
 // prefecture.
-IdList adjacentPrefectures(CompanyId serving, Prefecture calling);
+PrefectureSet adjacentPrefectures(CompanyId serving, Prefecture calling);
 
 // The unit and minute-step tables of a serving company on 800MHz, or on 1.5GHz for the
 // companies that offer it.

@@ -99,6 +99,8 @@ constexpr std::int16_t Adjacent[10] = {
     Fukushima, Niigata, Toyama, Ishikawa, Fukui, Shiga, Kyoto, Nara, Wakayama, End,
 };
 
+constexpr PrefectureSet AdjacentSet = PrefectureSet(IdList(Adjacent));
+
 // ---- Roaming on NTTドコモ, by 800MHz plan ---------------------------------------------
 
 constexpr DocomoRoaming DocomoRoamingByPlan[6] = {
@@ -142,8 +144,8 @@ const UnitTable& unitTable(NetworkKind network, int plan) {
   return plan == SelectOnePlan && network != NetworkCdmaOne ? SelectOneUnits : Units;
 }
 
-IdList adjacentPrefectures() {
-  return IdList(Adjacent);
+PrefectureSet adjacentPrefectures() {
+  return AdjacentSet;
 }
 
 const DocomoRoaming* docomoRoaming(int plan) {

@@ -8,6 +8,7 @@
 
 #include "tariff/engines/cellular_ido_roaming.h"
 #include "tariff/id_list.h"
+#include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo::ido {
@@ -36,7 +37,7 @@ const PriceRecord& unitPrice(NetworkKind network, int plan);
 // The unit table of a plan.
 const UnitTable& unitTable(NetworkKind network, int plan);
 
-IdList adjacentPrefectures();
+PrefectureSet adjacentPrefectures();
 
 // How an 800MHz plan is priced on an NTTドコモ partner's network.
 const DocomoRoaming* docomoRoaming(int plan);

@@ -17,17 +17,12 @@ bool isTukaJphoneCompany(CompanyId company) {
   return company >= TukaTokyo && company <= JphoneKyushu;
 }
 
-// The number of plans of the company, or 0 for a radio system it does not offer.
-int planCount(CompanyId company, NetworkKind network) {
-  if (network != Network1500MHz || !isTukaJphoneCompany(company)) {
-    return 0;
-  }
-  const auto& names = tuka_jphone::companyPlanBlock(company).planNames;
-  int count = 0;
-  while (names[count] != nullptr) {
-    ++count;
-  }
-  return count;
+// True for a plan that the company lists on the radio system: the slots of the listed plans
+// name a tariff row, the slots after them hold -1.
+bool isListedPlan(const Plan& plan) {
+  return plan.network == Network1500MHz && isTukaJphoneCompany(plan.company) && plan.index >= 0 &&
+         plan.index < tuka_jphone::PlanSlotCount &&
+         tuka_jphone::companyPlanBlock(plan.company).tariffRows[plan.index] >= 0;
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ PlanNameList tukaJphonePlanNames(CompanyId company, NetworkKind network) {
 }
 
 std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan) {
-  if (plan.index < 0 || plan.index >= planCount(plan.company, plan.network)) {
+  if (!isListedPlan(plan)) {
     return std::nullopt;
   }
   return tuka_jphone::companyPlanBlock(plan.company).fees[plan.index];
@@ -54,8 +49,7 @@ void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan&
   const CompanyId serving = plan.partner >= 0
                                 ? plan.partner
                                 : groupCompanyInPrefecture(groupOf(plan.company), call.calling);
-  if (plan.index < 0 || plan.index >= planCount(plan.company, plan.network) ||
-      !isTukaJphoneCompany(serving)) {
+  if (!isListedPlan(plan) || !isTukaJphoneCompany(serving)) {
     result.status = StatusNotServed;
     return;
   }

@@ -795,6 +795,9 @@ constexpr std::int16_t AdjacentPrefectures[CompanyColumnCount][AdjacentSlotCount
                             Miyazaki, End},
     /* ジェイフォン九州 */ {Yamaguchi, Ehime, End},
 };
+
+constexpr std::array<PrefectureSet, CompanyColumnCount> AdjacentSets =
+    prefectureSets(AdjacentPrefectures);
 // clang-format on
 
 }  // namespace
@@ -811,8 +814,8 @@ const RateTable& rateTable(int index) {
   return index == DefaultRateTable ? DefaultTable : RateTables[index];
 }
 
-IdList adjacentPrefectures(CompanyId serving) {
-  return IdList(AdjacentPrefectures[serving - TukaTokyo]);
+PrefectureSet adjacentPrefectures(CompanyId serving) {
+  return AdjacentSets[serving - TukaTokyo];
 }
 
 }  // namespace tarivo::tuka_jphone

@@ -11,6 +11,7 @@
 
 #include "tariff/id_list.h"
 #include "tariff/identifiers.h"
+#include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo::tuka_jphone {
@@ -72,6 +73,6 @@ const TariffRecord& tariffRecord(int tariffRow, CompanyId serving);
 const RateTable& rateTable(int index);
 
 // The prefectures next to the area of a serving company TukaTokyo..JphoneKyushu.
-IdList adjacentPrefectures(CompanyId serving);
+PrefectureSet adjacentPrefectures(CompanyId serving);
 
 }  // namespace tarivo::tuka_jphone

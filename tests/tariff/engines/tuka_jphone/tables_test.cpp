@@ -294,22 +294,27 @@ TEST(RateTables, LeaveTheDefaultAndTheUnusedTablesAbsent) {
   }
 }
 
-TEST(AdjacentPrefectures, ListEachServingCompanysNeighboursInStoredOrder) {
-  const std::vector<int> tokyo = {6, 15, 17, 20, 22, 21};
-  const std::vector<int> tokai = {14, 12, 16, 17, 18, 19, 25, 24, 27, 28};
-  const std::vector<int> kansai = {23, 20, 19, 30, 31, 35, 36};
-  EXPECT_EQ(listed(adjacentPrefectures(18)), tokyo);
-  EXPECT_EQ(listed(adjacentPrefectures(19)), tokai);
-  EXPECT_EQ(listed(adjacentPrefectures(20)), kansai);
-  EXPECT_EQ(listed(adjacentPrefectures(21)), tokyo);
-  EXPECT_EQ(listed(adjacentPrefectures(22)), tokai);
-  EXPECT_EQ(listed(adjacentPrefectures(23)), kansai);
-  EXPECT_EQ(listed(adjacentPrefectures(24)), (std::vector<int>{1}));
-  EXPECT_EQ(listed(adjacentPrefectures(25)), (std::vector<int>{0, 9, 8, 7, 16, 17}));
-  EXPECT_EQ(listed(adjacentPrefectures(26)), (std::vector<int>{20, 25, 24, 15, 16}));
-  EXPECT_EQ(listed(adjacentPrefectures(27)), (std::vector<int>{29, 35, 37, 36, 39, 42}));
-  EXPECT_EQ(listed(adjacentPrefectures(28)), (std::vector<int>{28, 26, 29, 31, 33, 34, 42, 44}));
-  EXPECT_EQ(listed(adjacentPrefectures(29)), (std::vector<int>{34, 37}));
+TEST(AdjacentPrefectures, HoldEachServingCompanysNeighbours) {
+  const PrefectureSet tokyo = {Fukushima, Niigata, Toyama, Gifu, Aichi, Shizuoka};
+  const PrefectureSet tokai = {Kanagawa, Yamanashi, Nagano, Toyama, Ishikawa,
+                               Fukui,    Kyoto,     Shiga,  Nara,   Wakayama};
+  const PrefectureSet kansai = {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima};
+  EXPECT_EQ(adjacentPrefectures(TukaTokyo), tokyo);
+  EXPECT_EQ(adjacentPrefectures(TukaTokai), tokai);
+  EXPECT_EQ(adjacentPrefectures(TukaKansai), kansai);
+  EXPECT_EQ(adjacentPrefectures(JphoneTokyo), tokyo);
+  EXPECT_EQ(adjacentPrefectures(JphoneTokai), tokai);
+  EXPECT_EQ(adjacentPrefectures(JphoneKansai), kansai);
+  EXPECT_EQ(adjacentPrefectures(JphoneHokkaido), (PrefectureSet{Aomori}));
+  EXPECT_EQ(adjacentPrefectures(JphoneTohoku),
+            (PrefectureSet{Hokkaido, Ibaraki, Tochigi, Gunma, Nagano, Toyama}));
+  EXPECT_EQ(adjacentPrefectures(JphoneHokuriku),
+            (PrefectureSet{Gifu, Kyoto, Shiga, Niigata, Nagano}));
+  EXPECT_EQ(adjacentPrefectures(JphoneChugoku),
+            (PrefectureSet{Hyogo, Kagawa, Ehime, Tokushima, Fukuoka, Oita}));
+  EXPECT_EQ(adjacentPrefectures(JphoneShikoku),
+            (PrefectureSet{Wakayama, Osaka, Hyogo, Okayama, Hiroshima, Yamaguchi, Oita, Miyazaki}));
+  EXPECT_EQ(adjacentPrefectures(JphoneKyushu), (PrefectureSet{Yamaguchi, Ehime}));
 }
 
 }  // namespace
