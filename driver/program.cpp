@@ -7,6 +7,7 @@
 #include "driver/answers.h"
 #include "driver/dialogue.h"
 #include "geography/geography.h"
+#include "report/csv.h"
 #include "report/report.h"
 #include "tariff/data_dates.h"
 
@@ -66,12 +67,15 @@ bool outputWritten(const ProgramStreams& streams) {
   return false;
 }
 
-// The dialogue, the final check, and the report or the range error line.
-int askAndReport(const ProgramStreams& streams) {
+// The dialogue, the final check, and the report or the range error line. With `csv` the
+// output holds the CSV table alone, and the range error line goes to the prompt stream.
+int askAndReport(const ProgramStreams& streams, bool csv) {
   std::FILE* const out = streams.output;
-  std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
-               long{newestDataDate()});
-  std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+  if (!csv) {
+    std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
+                 long{newestDataDate()});
+    std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+  }
 
   Dialogue dialogue(streams.answers, streams.prompts);
   const std::optional<Answers> answers = askQuestions(dialogue);
@@ -86,12 +90,18 @@ int askAndReport(const ProgramStreams& streams) {
   const CallDuration duration = splitCallLength(answers->seconds);
   if (!checkAnswers(duration, representativePrefecture(answers->region), answers->calling,
                     answers->called, answers->region, answers->line)) {
-    std::fputs("エラー: 範囲外の数値です。\n", out);
+    std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
     outputWritten(streams);
     return ExitRejected;
   }
+  const Question question = {
+      answers->region, {duration, answers->calling, answers->called}, answers->line};
+  if (csv) {
+    printCsv(out, question);
+    return outputWritten(streams) ? ExitReported : ExitRejected;
+  }
   std::fputs("\n", out);
-  printReport(out, {answers->region, {duration, answers->calling, answers->called}, answers->line});
+  printReport(out, question);
   return outputWritten(streams) ? ExitReported : ExitRejected;
 }
 
@@ -112,7 +122,7 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
     case CommandLine::Action::Run:
       break;
   }
-  return askAndReport(streams);
+  return askAndReport(streams, commandLine.csv);
 }
 
 }  // namespace tarivo

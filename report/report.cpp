@@ -4,50 +4,61 @@
 
 #include "geography/geography.h"
 #include "report/closing_notes.h"
-#include "tariff/areas.h"
-#include "tariff/charge.h"
+#include "report/report_walk.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
-constexpr const char* DestinationNames[4] = {"", "一般加入電話", "携帯電話", "PHS"};
+// Prints the blocks as the walk hands them over.
+class BlockPrinter : public ReportWriter {
+ public:
+  BlockPrinter(ChargeTablePrinter& printer, std::FILE* out, DestinationKind line)
+      : printer_(printer), out_(out), line_(line) {}
 
-// The radio systems of one block with their plans and charge tables.
-void printNetworks(ChargeTablePrinter& printer, std::FILE* out, IdList networks,
-                   const Question& question, CompanyId company, CompanyId partner) {
-  for (NetworkKind network : networks) {
-    std::fprintf(out, " < %s >\n", networkKindName(network));
-    const PlanNameList plans = planNames(company, network);
-    if (plans == nullptr) {
-      std::fputs("        (データ異常)\n", out);
-      continue;
-    }
-    for (int index = 0; plans[index] != nullptr; ++index) {
-      const Plan plan = {company, network, index, partner};
-      const ChargeResult result = computeCharge(question.call, plan);
-      if (result.status == StatusOutOfArea) {
-        std::fputs("  営業エリア外です。\n", out);
-        break;
-      }
-      printer.printPlanLine(plans[index], plan);
-      printer.printChargeTable(result, question.line);
+  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) override {
+    std::fputs("\n", out_);
+    printer_.forgetTableHeader();
+    std::fprintf(out_, "●%s", companyName(company));
+    if (partner >= 0) {
+      std::fprintf(out_, " : %sにローミング\n", companyName(partner));
+    } else if (serving >= 0) {
+      std::fprintf(out_, " ( -> %s)\n", companyName(serving));
+    } else {
+      std::fputs("\n", out_);
     }
   }
-}
+
+  void beginRadioSystem(NetworkKind network) override {
+    std::fprintf(out_, " < %s >\n", networkKindName(network));
+  }
+
+  void noPlans() override { std::fputs("        (データ異常)\n", out_); }
+
+  void outOfArea() override { std::fputs("  営業エリア外です。\n", out_); }
+
+  void plan(const char* name, const Plan& plan, const ChargeResult& result) override {
+    printer_.printPlanLine(name, plan);
+    printer_.printChargeTable(result, line_);
+  }
+
+ private:
+  ChargeTablePrinter& printer_;
+  std::FILE* out_;
+  DestinationKind line_;
+};
 
 }  // namespace
 
 void printReport(std::FILE* out, const Question& question) {
   ChargeTablePrinter printer(out);
-  const IdList companies = companiesInPrefecture(representativePrefecture(question.region));
   std::fprintf(out, "%sで営業している会社\n", regionName(question.region));
-  for (CompanyId company : companies) {
+  for (CompanyId company : companiesInPrefecture(representativePrefecture(question.region))) {
     std::fprintf(out, "        %s\n", companyName(company));
   }
   std::fputs("について、", out);
   std::fprintf(out, "%sから%sの%sへの", prefectureName(question.call.calling),
-               prefectureName(question.call.called), DestinationNames[question.line]);
+               prefectureName(question.call.called), lineName(question.line));
   printDurationPhrase(out, question.call.duration);
   std::fputs("間の\n通話料金を表示します(単位:円)。\n", out);
   std::fputs("\n", out);
@@ -56,37 +67,16 @@ void printReport(std::FILE* out, const Question& question) {
       "休日は土曜・日曜日・祝日の昼間と夜間(8:00-23:00), 深夜は毎日23:00-翌8:00\n"
       "を指します。\n",
       out);
-  for (CompanyId company : companies) {
-    printCompanyBlocks(printer, out, question, company);
-  }
+  BlockPrinter blocks(printer, out, question.line);
+  walkReport(question, blocks);
   std::fputs("\n", out);
   printClosingNotes(out);
 }
 
 void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, const Question& question,
                         CompanyId company) {
-  const Prefecture calling = question.call.calling;
-  const IdList partners = roamingPartners(company, calling);
-  if (partners.empty()) {
-    std::fputs("\n", out);
-    printer.forgetTableHeader();
-    std::fprintf(out, "●%s", companyName(company));
-    const CompanyId serving = groupCompanyInPrefecture(groupOf(company), calling);
-    if (serving >= 0 && serving != company) {
-      std::fprintf(out, " ( -> %s)\n", companyName(serving));
-    } else {
-      std::fputs("\n", out);
-    }
-    printNetworks(printer, out, networkKindsOf(company), question, company, -1);
-    return;
-  }
-  for (CompanyId partner : partners) {
-    std::fputs("\n", out);
-    printer.forgetTableHeader();
-    std::fprintf(out, "●%s", companyName(company));
-    std::fprintf(out, " : %sにローミング\n", companyName(partner));
-    printNetworks(printer, out, commonNetworkKinds(company, partner), question, company, partner);
-  }
+  BlockPrinter blocks(printer, out, question.line);
+  walkCompanyBlocks(question, company, blocks);
 }
 
 void printDurationPhrase(std::FILE* out, CallDuration duration) {

@@ -5,19 +5,11 @@
 
 #include <cstdio>
 
-#include "geography/geography.h"
 #include "report/charge_table.h"
+#include "report/question.h"
 #include "tariff/types.h"
 
 namespace tarivo {
-
-// What the report answers: the region whose companies are compared, the call, and the kind
-// of line called, whose rows of the charge tables are printed.
-struct Question {
-  Region region;
-  Call call;
-  DestinationKind line;
-};
 
 // Writes the whole report for the companies of the region's representative prefecture.
 void printReport(std::FILE* out, const Question& question);

@@ -15,9 +15,9 @@ bool isTrailByte(unsigned char byte) {
   return byte >= 0x40 && byte <= 0xfc && byte != 0x7f;
 }
 
-// Printable ASCII, the line end and half-width katakana.
-bool isSingleByteCharacter(unsigned char byte) {
-  return byte == '\n' || (byte >= 0x20 && byte <= 0x7e) || (byte >= 0xa1 && byte <= 0xdf);
+// Printable ASCII and half-width katakana.
+bool isPrintable(unsigned char byte) {
+  return (byte >= 0x20 && byte <= 0x7e) || (byte >= 0xa1 && byte <= 0xdf);
 }
 
 ssize_t discard(void*, const char*, size_t size) {
@@ -26,7 +26,7 @@ ssize_t discard(void*, const char*, size_t size) {
 
 }  // namespace
 
-ReportSink::ReportSink() {
+ReportSink::ReportSink(Lines lines) : lines_(lines) {
   stream_ = fopencookie(this, "w", {nullptr, &ReportSink::write, nullptr, nullptr});
   std::setvbuf(stream_, nullptr, _IOFBF, 1 << 16);
 }
@@ -42,7 +42,7 @@ std::uint64_t ReportSink::digest() {
 
 bool ReportSink::wellFormed() {
   std::fflush(stream_);
-  return !malformed_ && leadByte_ < 0;
+  return !malformed_ && leadByte_ < 0 && !afterCarriageReturn_;
 }
 
 std::string ReportSink::unassignedCharacters() const {
@@ -78,6 +78,22 @@ ssize_t ReportSink::write(void* cookie, const char* data, size_t size) {
 
 void ReportSink::take(unsigned char byte) {
   digest_ = (digest_ ^ byte) * 0x100000001b3u;
+  const bool carriageReturn = byte == '\r' && lines_ == Lines::EndedByCrLf;
+  if (byte == '\n' || carriageReturn) {
+    // A line end never falls inside a character; with CR LF line ends a carriage return
+    // stands exactly before each line feed.
+    if (leadByte_ >= 0 ||
+        (lines_ == Lines::EndedByCrLf && afterCarriageReturn_ != (byte == '\n'))) {
+      malformed_ = true;
+    }
+    leadByte_ = -1;
+    afterCarriageReturn_ = carriageReturn;
+    return;
+  }
+  if (afterCarriageReturn_) {
+    malformed_ = true;
+    afterCarriageReturn_ = false;
+  }
   if (leadByte_ >= 0) {
     if (!isTrailByte(byte)) {
       malformed_ = true;
@@ -86,7 +102,7 @@ void ReportSink::take(unsigned char byte) {
     leadByte_ = -1;
   } else if (isLeadByte(byte)) {
     leadByte_ = byte;
-  } else if (!isSingleByteCharacter(byte)) {
+  } else if (!isPrintable(byte)) {
     malformed_ = true;
   }
 }

@@ -1,7 +1,7 @@
 // A stream that keeps no bytes: it folds everything written to it into an FNV-1a 64-bit
 // digest and checks that the bytes form valid Shift-JIS text of printable characters and
-// line ends, remembering each double-byte character it saw so that the character set can
-// be checked once at the end.
+// line ends of the kind given, remembering each double-byte character it saw so that the
+// character set can be checked once at the end.
 #pragma once
 
 #include <bitset>
@@ -13,7 +13,10 @@ namespace tarivo::support {
 
 class ReportSink {
  public:
-  ReportSink();
+  // How lines end: with a line feed (the report), or with CR LF (the CSV table).
+  enum class Lines { EndedByLf, EndedByCrLf };
+
+  explicit ReportSink(Lines lines = Lines::EndedByLf);
   ~ReportSink();
   ReportSink(const ReportSink&) = delete;
   ReportSink& operator=(const ReportSink&) = delete;
@@ -35,7 +38,9 @@ class ReportSink {
   void take(unsigned char byte);
 
   std::FILE* stream_;
+  Lines lines_;
   std::uint64_t digest_ = 0xcbf29ce484222325u;
+  bool afterCarriageReturn_ = false;
   int leadByte_ = -1;  // the first byte of an unfinished double-byte character
   bool malformed_ = false;
   std::bitset<65536> doubleByteSeen_;

@@ -1,12 +1,16 @@
 // Guards over the whole question space. Every question the dialogue accepts (11 regions x
 // 47 calling x 47 called prefectures x 3 kinds of line) is run through the program's entry
-// at six call lengths; the digests of what it writes pin every byte the program can print.
-// A change that alters any report must update a digest here on purpose, and say why.
+// at six call lengths, and as a CSV table at one; the digests of what it writes pin every
+// byte the program can print. A change that alters any report or table must update a digest
+// here on purpose, and say why.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "driver/program.h"
@@ -90,6 +94,134 @@ TEST_P(EveryQuestionOfARegion, PrintsTheReportsPinnedByTheDigests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, EveryQuestionOfARegion, testing::Range(0, RegionCount));
+
+// What one run writes on its output, in memory.
+std::string runOnce(const char* answers, const CommandLine& commandLine, std::FILE* prompts) {
+  std::FILE* in = fmemopen(const_cast<char*>(answers), std::strlen(answers), "r");
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  EXPECT_EQ(runProgram({in, out, prompts}, commandLine), ExitReported) << answers;
+  std::fclose(out);
+  std::fclose(in);
+  std::string written(text, size);
+  std::free(text);
+  return written;
+}
+
+// The amounts of the charge rows of a report, in order: a row is two blanks and an amount
+// in nine places, then three more such amounts or 21 blanks and a last one.
+std::vector<long> reportAmounts(const std::string& report) {
+  std::vector<long> amounts;
+  std::size_t start = 0;
+  while (start < report.size()) {
+    const std::size_t end = report.find('\n', start);
+    const std::string line = report.substr(start, end - start);
+    start = end + 1;
+    // An amount right-aligned in nine places: blanks, then digits to the end.
+    const auto amountAt = [&](std::size_t at, long& amount) {
+      if (line.size() < at + 9) {
+        return false;
+      }
+      std::size_t digits = at + 9;
+      while (digits > at && line[digits - 1] >= '0' && line[digits - 1] <= '9') {
+        --digits;
+      }
+      if (digits == at + 9 || line.find_first_not_of(' ', at) < digits) {
+        return false;
+      }
+      amount = std::strtol(line.substr(digits, at + 9 - digits).c_str(), nullptr, 10);
+      return true;
+    };
+    long first = 0;
+    if (line.rfind("  ", 0) != 0 || !amountAt(2, first)) {
+      continue;
+    }
+    amounts.push_back(first);
+    long amount = 0;
+    if (amountAt(12, amount)) {
+      amounts.push_back(amount);
+      amountAt(22, amount);
+      amounts.push_back(amount);
+    }
+    amountAt(32, amount);
+    amounts.push_back(amount);
+  }
+  return amounts;
+}
+
+// The charge_yen field of every record of a CSV table but the header; its fields hold no
+// comma outside quotes before that one.
+std::vector<long> csvAmounts(const std::string& csv) {
+  constexpr int ChargeField = 14;
+  std::vector<long> amounts;
+  std::size_t start = csv.find("\r\n") + 2;
+  while (start < csv.size()) {
+    const std::size_t end = csv.find("\r\n", start);
+    const std::string record = csv.substr(start, end - start);
+    start = end + 2;
+    int field = 0;
+    bool quoted = false;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= record.size(); ++i) {
+      if (i < record.size() && record[i] == '"') {
+        quoted = !quoted;
+      } else if (i == record.size() || (record[i] == ',' && !quoted)) {
+        if (field == ChargeField && i > from) {
+          amounts.push_back(std::strtol(record.substr(from, i - from).c_str(), nullptr, 10));
+        }
+        ++field;
+        from = i + 1;
+      }
+    }
+  }
+  return amounts;
+}
+
+// FNV-1a 64-bit digests of the CSV tables of every question of a region at 75 s, in the
+// order calling prefecture, called prefecture, kind of line.
+constexpr std::uint64_t ExpectedCsvDigests[RegionCount] = {
+    0x17e3c5bf52f640e9u,  //  1 北海道
+    0xb5e29112b7186db1u,  //  2 東北
+    0xb6bc0861f659131au,  //  3 新潟県
+    0x9f6f3f74bbb7934cu,  //  4 関東・甲信地域
+    0xb44065a8fc8121dfu,  //  5 北陸
+    0x3c52826fbdb374f4u,  //  6 中部
+    0xca66372138349061u,  //  7 関西
+    0x31ef3ea4876b8255u,  //  8 中国地方
+    0x1ee2a36b8fbc7beeu,  //  9 四国
+    0x24010f220fb14232u,  // 10 九州
+    0xa632a2a61d93778fu,  // 11 沖縄県
+};
+
+class EveryCsvTableOfARegion : public testing::TestWithParam<Region> {};
+
+TEST_P(EveryCsvTableOfARegion, ShowsTheReportsAmountsOneForOne) {
+  const Region region = GetParam();
+  std::FILE* prompts = support::openNullStream();
+  CommandLine csv;
+  csv.csv = true;
+  support::ReportSink sink(support::ReportSink::Lines::EndedByCrLf);
+  for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
+    for (Prefecture called = 0; called < PrefectureCount; ++called) {
+      for (DestinationKind line = 1; line <= 3; ++line) {
+        char answers[64];
+        std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n75\n", region + 1, calling + 1,
+                      called + 1, line);
+        const std::string report = runOnce(answers, {}, prompts);
+        const std::string table = runOnce(answers, csv, prompts);
+        ASSERT_EQ(csvAmounts(table), reportAmounts(report)) << answers;
+        std::fwrite(table.data(), 1, table.size(), sink.stream());
+      }
+    }
+  }
+  EXPECT_TRUE(sink.wellFormed());
+  EXPECT_EQ(sink.unassignedCharacters(), "");
+  EXPECT_EQ(sink.digest(), ExpectedCsvDigests[region]) << "region " << region + 1;
+  std::fclose(prompts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, EveryCsvTableOfARegion, testing::Range(0, RegionCount));
 
 // Call lengths from 0 to 200 s in steps of half a second, then a few long calls up to the
 // longest priced.

@@ -1,0 +1,185 @@
+#include "report/csv.h"
+
+#include <cstring>
+
+#include "report/report_walk.h"
+#include "report/table_layouts.h"
+#include "tariff/charge.h"
+#include "tariff/registry.h"
+
+namespace tarivo {
+namespace {
+
+constexpr const char* Columns[] = {
+    "region",
+    "calling_prefecture",
+    "called_prefecture",
+    "line_called",
+    "call_seconds",
+    "company",
+    "serving_company",
+    "roaming_partner",
+    "radio_system",
+    "plan",
+    "basic_charge_yen",
+    "included_charge_yen",
+    "row",
+    "time_band",
+    "charge_yen",
+    "not_in_allowance",
+    "daily_basic_charge_yen",
+    "status",
+};
+
+// Writes records field by field.
+class CsvWriter {
+ public:
+  explicit CsvWriter(std::FILE* out) : out_(out) {}
+
+  void field(const char* text) {
+    separate();
+    printCsvField(out_, text);
+  }
+
+  void field(long number) {
+    separate();
+    std::fprintf(out_, "%ld", number);
+  }
+
+  void endRecord() {
+    std::fputs("\r\n", out_);
+    first_ = true;
+  }
+
+ private:
+  void separate() {
+    if (!first_) {
+      std::fputc(',', out_);
+    }
+    first_ = false;
+  }
+
+  std::FILE* out_;
+  bool first_ = true;
+};
+
+// The records of the answer, as the walk hands its parts over.
+class CsvRecords : public ReportWriter {
+ public:
+  CsvRecords(std::FILE* out, const Question& question) : csv_(out), question_(question) {
+    const CallDuration duration = question.call.duration;
+    std::snprintf(callSeconds_, sizeof callSeconds_, "%ld%s", long{duration.whole},
+                  duration.half == 1 ? ".5" : "");
+  }
+
+  void header() {
+    for (const char* column : Columns) {
+      csv_.field(column);
+    }
+    csv_.endRecord();
+  }
+
+  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) override {
+    company_ = company;
+    serving_ = serving;
+    partner_ = partner;
+  }
+
+  void beginRadioSystem(NetworkKind network) override { network_ = network; }
+
+  void noPlans() override { radioSystemRecord("no_plans"); }
+
+  void outOfArea() override { radioSystemRecord("out_of_area"); }
+
+  void plan(const char* name, const Plan& plan, const ChargeResult& result) override {
+    const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
+    const TableLayout& layout = tableLayout(result.tableFormat);
+    ShownRow rows[2];
+    const int count = shownRows(result, question_.line, rows);
+    for (int i = 0; i < count; ++i) {
+      char label[96];
+      rowLabel(rows[i], label, sizeof label);
+      for (int column = 0; column < layout.columns; ++column) {
+        blockFields();
+        csv_.field(name);
+        csv_.field(long{fee.basicCharge});
+        csv_.field(long{fee.includedCharge});
+        csv_.field(label);
+        csv_.field(layout.columnHeadings[column]);
+        csv_.field(long{(*rows[i].amounts)[layout.bands[column]]});
+        csv_.field(long{(result.flags & FlagNotInAllowance) != 0 ? 1 : 0});
+        csv_.field(long{result.dailyBasicCharge});
+        csv_.field("charged");
+        csv_.endRecord();
+      }
+    }
+  }
+
+ private:
+  // The row's label as the report prints it, without the leading blank; the kind of line
+  // called for a row printed without a label.
+  void rowLabel(const ShownRow& row, char* label, std::size_t size) const {
+    if (row.mobileGroup >= 0) {
+      std::snprintf(label, size, "%sの携帯", groupName(row.mobileGroup));
+    } else {
+      std::snprintf(label, size, "%s", row.label != nullptr ? row.label : lineName(question_.line));
+    }
+  }
+
+  // The fields that name the question, the block and the radio system.
+  void blockFields() {
+    csv_.field(regionName(question_.region));
+    csv_.field(prefectureName(question_.call.calling));
+    csv_.field(prefectureName(question_.call.called));
+    csv_.field(lineName(question_.line));
+    csv_.field(callSeconds_);
+    csv_.field(companyName(company_));
+    csv_.field(serving_ >= 0 ? companyName(serving_) : "");
+    csv_.field(partner_ >= 0 ? companyName(partner_) : "");
+    csv_.field(networkKindName(network_));
+  }
+
+  // One record for a radio system shown without plans: the plan, row, band and figure
+  // columns are empty.
+  void radioSystemRecord(const char* status) {
+    blockFields();
+    for (int column = 0; column < 8; ++column) {
+      csv_.field("");
+    }
+    csv_.field(status);
+    csv_.endRecord();
+  }
+
+  CsvWriter csv_;
+  const Question& question_;
+  char callSeconds_[16];
+  CompanyId company_ = -1;
+  CompanyId serving_ = -1;
+  CompanyId partner_ = -1;
+  NetworkKind network_ = -1;
+};
+
+}  // namespace
+
+void printCsvField(std::FILE* out, const char* text) {
+  if (std::strpbrk(text, ",\"\r\n") == nullptr) {
+    std::fputs(text, out);
+    return;
+  }
+  std::fputc('"', out);
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '"') {
+      std::fputc('"', out);
+    }
+    std::fputc(*c, out);
+  }
+  std::fputc('"', out);
+}
+
+void printCsv(std::FILE* out, const Question& question) {
+  CsvRecords records(out, question);
+  records.header();
+  walkReport(question, records);
+}
+
+}  // namespace tarivo
