@@ -227,7 +227,7 @@ RealScan scanReal(std::FILE* in) {
     }
   }
 
-  const int exponentMarker = hex ? 'p' : 'e';
+  const char exponentMarker = hex ? 'p' : 'e';
   bool gotPoint = false;
   bool gotExponent = false;
   bool justAfterMarker = false;

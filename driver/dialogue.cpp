@@ -87,7 +87,7 @@ std::optional<double> Dialogue::askCallLength() {
 
 void Dialogue::noteEndOfAnswers() {
   // The scan stopped at the first character it could not get, so errno still tells why.
-  readError_ = std::ferror(answers_) ? (errno != 0 ? errno : EIO) : 0;
+  readError_ = std::ferror(answers_) != 0 ? (errno != 0 ? errno : EIO) : 0;
 }
 
 }  // namespace tarivo

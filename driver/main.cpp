@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
 
   // UTF-8: the output stream buffers as standard output would (by line on a terminal), and
   // the prompts are not buffered, so that each prompt is on the screen before the answer.
-  const int outputBuffering = isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF;
+  const int outputBuffering = isatty(STDOUT_FILENO) != 0 ? _IOLBF : _IOFBF;
   const Utf8Stream output(stdout, outputBuffering);
   const Utf8Stream prompts(stderr, _IONBF);
   if (output.stream() == nullptr || prompts.stream() == nullptr) {

@@ -58,7 +58,7 @@ std::optional<Answers> askQuestions(Dialogue& dialogue) {
 // Flushes the output; if any write to it failed, says so on the prompt stream.
 bool outputWritten(const ProgramStreams& streams) {
   errno = 0;
-  if (std::fflush(streams.output) == 0 && !std::ferror(streams.output)) {
+  if (std::fflush(streams.output) == 0 && std::ferror(streams.output) == 0) {
     return true;
   }
   const int cause = errno != 0 ? errno : EIO;

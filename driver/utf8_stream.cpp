@@ -5,7 +5,8 @@
 namespace tarivo {
 namespace {
 
-const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
+// What iconv_open gives when it cannot convert: (iconv_t) -1, as the C library defines it.
+const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
 
 }  // namespace

@@ -8,10 +8,10 @@
 //   - a real scan that fails inside the word "nan", "inf" or "infinity" gives back the
 //     character that stopped it, where the C library consumes it.
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -57,7 +57,8 @@ class TwoReaders {
 
 ScanOutcome outcomeOf(int converted) {
   return converted == EOF ? ScanOutcome::EndOfInput
-                          : converted == 0 ? ScanOutcome::NoNumber : ScanOutcome::Number;
+         : converted == 0 ? ScanOutcome::NoNumber
+                          : ScanOutcome::Number;
 }
 
 bool isSpace(char c) {
@@ -160,7 +161,8 @@ void compareRealScans(const std::uint8_t* data, std::size_t size) {
     }
     if (scan.outcome == ScanOutcome::Number) {
       const bool bothNan = scan.value != scan.value && value != value;
-      if (!bothNan && std::memcmp(&scan.value, &value, sizeof value) != 0) {
+      if (!bothNan &&
+          std::bit_cast<std::uint64_t>(scan.value) != std::bit_cast<std::uint64_t>(value)) {
         differs("real value", start);
       }
     }

@@ -30,7 +30,7 @@ void ChargeTablePrinter::printChargeTable(const ChargeResult& result, Destinatio
       std::fputs("\n", out_);
     }
   }
-  if (result.flags & FlagNotInAllowance) {
+  if ((result.flags & FlagNotInAllowance) != 0) {
     std::fputs("  *この通話料金は、基本使用料込みの無料通話分に含まれません。\n", out_);
   }
   if (result.dailyBasicCharge != 0) {

@@ -59,7 +59,7 @@ const TableLayout& tableLayout(int tableFormat) {
 int shownRows(const ChargeResult& result, DestinationKind line, ShownRow (&rows)[2]) {
   switch (line) {
     case DestinationFixed:
-      if (result.flags & FlagFixedSplit) {
+      if ((result.flags & FlagFixedSplit) != 0) {
         rows[0] = {&result.shortDistanceRow, "近距離", -1};
         rows[1] = {&result.fixedRow, "それ以外", -1};
         return 2;
@@ -75,7 +75,7 @@ int shownRows(const ChargeResult& result, DestinationKind line, ShownRow (&rows)
       rows[0] = {&result.otherMobileRow, nullptr, -1};
       return 1;
     default:
-      if (result.flags & FlagPhsSplit) {
+      if ((result.flags & FlagPhsSplit) != 0) {
         rows[0] = {&result.phsRow, "依存網PHS", -1};
         rows[1] = {&result.ownNetworkPhsRow, "独自網PHS", -1};
         return 2;

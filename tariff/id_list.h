@@ -30,7 +30,8 @@ class IdList {
   explicit constexpr IdList(const std::int16_t* first) : first_(first) {}
 
   constexpr Iterator begin() const { return Iterator(first_); }
-  constexpr Iterator::End end() const { return {}; }
+  // A member, like begin(), for range-for; it needs nothing of the list.
+  constexpr Iterator::End end() const { return {}; }  // NOLINT(readability-convert-member-functions-to-static)
   constexpr bool empty() const { return first_[0] < 0; }
   constexpr int front() const { return first_[0]; }
 

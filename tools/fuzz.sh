@@ -14,8 +14,7 @@ seconds=$2
 build=build/fuzz
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$build" -DTARIVO_FUZZ=ON -DTARIVO_WARNINGS_AS_ERRORS=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  cmake --preset fuzz >/dev/null  # clang, in build/fuzz
 fi
 cmake --build "$build" --target "${target}_fuzzer" -j "$(nproc)"
 

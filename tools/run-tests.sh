@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole project twice, once plainly and once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any error halts the test that hits it), and runs every test
-# in both builds, then replays the fuzz corpora and fuzzes each target for a minute.
+# in both builds, then replays the fuzz corpora and fuzzes each target for a minute, and
+# runs clang-tidy.
 # Warnings are errors everywhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,3 +23,6 @@ done
 echo "== fuzzing"
 tools/fuzz.sh scanner 60
 tools/fuzz.sh program 60
+
+echo "== static analysis"
+tools/tidy.sh

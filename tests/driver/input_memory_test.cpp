@@ -11,8 +11,6 @@
 
 #include <string>
 
-extern char** environ;
-
 namespace {
 
 constexpr long long HundredMegabytes = 100LL * 1024 * 1024;
@@ -42,8 +40,9 @@ ProgramRun runProgram(const std::string& head, char fill, long long fillCount) {
 
   EXPECT_EQ(write(input[1], head.data(), head.size()), static_cast<ssize_t>(head.size()));
   const std::string chunk(1 << 16, fill);
+  const auto chunkSize = static_cast<long long>(chunk.size());
   for (long long left = fillCount; left > 0;) {
-    const long long size = left < static_cast<long long>(chunk.size()) ? left : chunk.size();
+    const long long size = left < chunkSize ? left : chunkSize;
     const ssize_t written = write(input[1], chunk.data(), size);
     if (written <= 0) {
       break;
@@ -66,14 +65,14 @@ TEST(InputMemory, AnEndlessLineAfterAnIntegerAnswerIsDroppedInConstantMemory) {
   const long baseline = baselineKilobytes();
   const ProgramRun run = runProgram("7", 'x', HundredMegabytes);
   EXPECT_EQ(run.exitStatus, 255);  // the input ends at the next question
-  EXPECT_LT(run.maxResidentKilobytes, baseline + 8 * 1024);
+  EXPECT_LT(run.maxResidentKilobytes, baseline + 8L * 1024);
 }
 
 TEST(InputMemory, AnEndlessNumeralAsCallLengthIsReadInConstantMemory) {
   const long baseline = baselineKilobytes();
   const ProgramRun run = runProgram("7\n27\n14\n2\n", '9', HundredMegabytes);
   EXPECT_EQ(run.exitStatus, 1);  // far beyond the longest call
-  EXPECT_LT(run.maxResidentKilobytes, baseline + 8 * 1024);
+  EXPECT_LT(run.maxResidentKilobytes, baseline + 8L * 1024);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(Utf8Stream, WritesTheProgramsOwnLinesConverted) {
     } else {
       EXPECT_EQ(runProgram({in, out, err}), ExitReported);
     }
-    const std::string text = support::readBack(out);
+    std::string text = support::readBack(out);
     prompts = support::readBack(err);
     std::fclose(err);
     std::fclose(out);
