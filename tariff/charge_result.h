@@ -1,7 +1,8 @@
 // The record through which every charge engine hands the charges of one plan to the
 // report: a status, flags that choose rows and footnotes, the table format, and one charge
-// row per kind of call. There is a single shared instance (see computeCharge); engines
-// write into the record they are given and nothing else.
+// row per kind of call. computeCharge gives every call a cleared record of its own; an engine
+// writes into the record it is given and nothing else, and passes the same record on when it
+// hands a call to another engine.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,12 @@
 namespace tarivo {
 
 // status
-constexpr std::int32_t StatusCharged = 0;  // the rows hold the charges
-constexpr std::int32_t StatusOutOfArea =
-    1;  // the radio system is not offered where the call is placed
-constexpr std::int32_t StatusNotServed = 2;  // no tariff for this combination; the rows stay 0
+// The rows hold the charges.
+constexpr std::int32_t StatusCharged = 0;
+// The radio system is not offered where the call is placed.
+constexpr std::int32_t StatusOutOfArea = 1;
+// No tariff for this combination of company, radio system and partner; the rows stay 0.
+constexpr std::int32_t StatusNotServed = 2;
 
 // flags
 constexpr std::int32_t FlagPhsSplit = 1;        // PHS split into dependent and own-network rows

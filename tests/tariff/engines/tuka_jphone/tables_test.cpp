@@ -37,18 +37,18 @@ TEST(PlanBlocks, HoldEachCompanysPlansBetweenTheFirstAndTheLastName) {
     const char* last;
   };
   const Case cases[] = {
-      {18, 9, "ファーストプラン", "しゃべローワイドプラン"},
-      {19, 10, "標準プラン", "ツーカイプラン"},
-      {20, 6, "標準プラン", "フリートークスーパー"},
-      {21, 9, "スタンダードプラン", "ビジネスパックゴールド"},
-      {22, 9, "スタンダードプラン", "デイタイムパック"},
-      {23, 7, "スタンダードプラン", "こしゃべりプラン"},
-      {24, 8, "ハイコールプラン", "しゃべろーパック「もっともっと4」"},
-      {25, 8, "ハイコールプラン", "スーパーハイコールプラン"},
-      {26, 7, "ハイコールプラン", "スーパーハイコールプラン"},
-      {27, 8, "ハイコールプラン", "スーパーハイコールプラン「オール20」"},
-      {28, 6, "ハイコールプラン", "ついtel話100"},
-      {29, 8, "ハイコールプラン", "スーパービジネスプラン"},
+      {TukaTokyo, 9, "ファーストプラン", "しゃべローワイドプラン"},
+      {TukaTokai, 10, "標準プラン", "ツーカイプラン"},
+      {TukaKansai, 6, "標準プラン", "フリートークスーパー"},
+      {JphoneTokyo, 9, "スタンダードプラン", "ビジネスパックゴールド"},
+      {JphoneTokai, 9, "スタンダードプラン", "デイタイムパック"},
+      {JphoneKansai, 7, "スタンダードプラン", "こしゃべりプラン"},
+      {JphoneHokkaido, 8, "ハイコールプラン", "しゃべろーパック「もっともっと4」"},
+      {JphoneTohoku, 8, "ハイコールプラン", "スーパーハイコールプラン"},
+      {JphoneHokuriku, 7, "ハイコールプラン", "スーパーハイコールプラン"},
+      {JphoneChugoku, 8, "ハイコールプラン", "スーパーハイコールプラン「オール20」"},
+      {JphoneShikoku, 6, "ハイコールプラン", "ついtel話100"},
+      {JphoneKyushu, 8, "ハイコールプラン", "スーパービジネスプラン"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "company " << c.company);
@@ -68,14 +68,17 @@ TEST(PlanBlocks, HoldEachCompanysPlansBetweenTheFirstAndTheLastName) {
 
 TEST(PlanBlocks, KeepTheStoredSpellingOfUnusualNames) {
   // The ベ of this name alone is katakana.
-  EXPECT_STREQ(companyPlanBlock(18).planNames[6], "しゃ\u30D9ローホットプラン");
-  EXPECT_STREQ(companyPlanBlock(18).planNames[4], "しゃべロープラン");
+  EXPECT_STREQ(companyPlanBlock(TukaTokyo).planNames[6], "しゃ\u30D9ローホットプラン");
+  EXPECT_STREQ(companyPlanBlock(TukaTokyo).planNames[4], "しゃべロープラン");
   // ASCII blanks, parentheses and ampersand.
-  EXPECT_STREQ(companyPlanBlock(19).planNames[3], "ライト (フリートークタイプ)");
-  EXPECT_STREQ(companyPlanBlock(19).planNames[6], "ナイト&ホリデー ライト (フリートークタイプ)");
-  EXPECT_STREQ(companyPlanBlock(19).planNames[7], "ナイト&ホリデー ミドル (フリートークタイプ)");
-  EXPECT_STREQ(companyPlanBlock(23).planNames[4], "トークパックS");
-  EXPECT_STREQ(companyPlanBlock(25).planNames[3], "スーパーローコール「しっかり者プラン」");
+  EXPECT_STREQ(companyPlanBlock(TukaTokai).planNames[3], "ライト (フリートークタイプ)");
+  EXPECT_STREQ(companyPlanBlock(TukaTokai).planNames[6],
+               "ナイト&ホリデー ライト (フリートークタイプ)");
+  EXPECT_STREQ(companyPlanBlock(TukaTokai).planNames[7],
+               "ナイト&ホリデー ミドル (フリートークタイプ)");
+  EXPECT_STREQ(companyPlanBlock(JphoneKansai).planNames[4], "トークパックS");
+  EXPECT_STREQ(companyPlanBlock(JphoneTohoku).planNames[3],
+               "スーパーローコール「しっかり者プラン」");
 }
 
 TEST(PlanBlocks, PairEachPlanWithItsFeesAndTariffRow) {
@@ -87,13 +90,17 @@ TEST(PlanBlocks, PairEachPlanWithItsFeesAndTariffRow) {
     int tariffRow;
   };
   const Case cases[] = {
-      {18, 0, 1990, 0, 66},      {18, 7, 4700, 2000, 6},   {19, 8, 1800, 400, 68},
-      {19, 9, 2200, 0, 42},      {20, 3, 4090, 1400, 12},  {21, 5, 9200, 6240, 18},
-      {21, 6, 4200, 2250, 65},   {22, 6, 14500, 8100, 51}, {23, 0, 4400, 0, 0},
-      {23, 4, 3900, 1400, 44},   {24, 3, 2400, 0, 52},     {24, 6, 7400, 3000, 28},
-      {24, 7, 13000, 10000, 28}, {25, 7, 6800, 0, 62},     {26, 4, 6100, 0, 33},
-      {26, 5, 3800, 1500, 34},   {27, 4, 3700, 1600, 36},  {28, 4, 3700, 1600, 38},
-      {28, 5, 5700, 3000, 39},   {29, 6, 10000, 5000, 59}, {29, 7, 5800, 0, 60},
+      {TukaTokyo, 0, 1990, 0, 66},           {TukaTokyo, 7, 4700, 2000, 6},
+      {TukaTokai, 8, 1800, 400, 68},         {TukaTokai, 9, 2200, 0, 42},
+      {TukaKansai, 3, 4090, 1400, 12},       {JphoneTokyo, 5, 9200, 6240, 18},
+      {JphoneTokyo, 6, 4200, 2250, 65},      {JphoneTokai, 6, 14500, 8100, 51},
+      {JphoneKansai, 0, 4400, 0, 0},         {JphoneKansai, 4, 3900, 1400, 44},
+      {JphoneHokkaido, 3, 2400, 0, 52},      {JphoneHokkaido, 6, 7400, 3000, 28},
+      {JphoneHokkaido, 7, 13000, 10000, 28}, {JphoneTohoku, 7, 6800, 0, 62},
+      {JphoneHokuriku, 4, 6100, 0, 33},      {JphoneHokuriku, 5, 3800, 1500, 34},
+      {JphoneChugoku, 4, 3700, 1600, 36},    {JphoneShikoku, 4, 3700, 1600, 38},
+      {JphoneShikoku, 5, 5700, 3000, 39},    {JphoneKyushu, 6, 10000, 5000, 59},
+      {JphoneKyushu, 7, 5800, 0, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "company " << c.company << " plan " << c.plan);
@@ -110,9 +117,9 @@ TEST(PlanBlocks, ShareTheStandardAndLowCallRows) {
   for (CompanyId company = TukaTokyo; company <= JphoneKyushu; ++company) {
     SCOPED_TRACE(testing::Message() << "company " << company);
     const CompanyPlanBlock& block = companyPlanBlock(company);
-    EXPECT_EQ(block.tariffRows[company == 18 ? 1 : 0], 0);
-    EXPECT_EQ(block.tariffRows[company == 18 ? 2 : 1], 1);
-    if (company >= 24) {
+    EXPECT_EQ(block.tariffRows[company == TukaTokyo ? 1 : 0], 0);
+    EXPECT_EQ(block.tariffRows[company == TukaTokyo ? 2 : 1], 1);
+    if (company >= JphoneHokkaido) {
       EXPECT_EQ(block.tariffRows[2], 1);
     }
   }
@@ -125,48 +132,48 @@ TEST(TariffRows, HoldTheRecordOfEachServingCompany) {
     TariffRecord record;
   };
   const Case cases[] = {
-      {0, 18, {0, 0, 0, {10, 10, 10, 10}}},
-      {0, 23, {0, 0, 5, {10, 10, 10, 10}}},
-      {0, 29, {0, 0, 11, {10, 10, 10, 10}}},
-      {1, 20, {0, 0, 2, {14, 10, 10, 10}}},
-      {1, 24, {0, 0, 12, {10, 10, 10, 10}}},
-      {1, 25, {0, 0, 7, {14, 10, 10, 10}}},
-      {1, 29, {0, 0, 17, {10, 10, 10, 10}}},
-      {3, 18, {0, 2, -1, {20, 60, -1, -1}}},
-      {3, 21, NoTariff},
-      {5, 26, {7, 3, -1, {15, 7, 15, 15}}},
-      {6, 20, {4, 7, -1, {-1, -1, -1, -1}}},
-      {13, 24, {6, 4, -1, {40, 20, 20, 20}}},
-      {15, 20, {0, 0, 2, {40, 40, 40, 40}}},
-      {15, 23, NoTariff},
-      {15, 24, {0, 0, 6, {30, 30, 30, 30}}},
-      {16, 20, NoTariff},
-      {16, 21, {0, 3, -1, {20, 20, 20, 20}}},
-      {22, 20, NoTariff},
-      {22, 22, {0, 0, 18, {80, 80, 80, 80}}},
-      {22, 23, {0, 0, 5, {40, 40, 40, 40}}},
-      {23, 29, {0, 1, 24, {60, 60, 60, 60}}},
-      {25, 21, {1, 1, 25, {60, 60, 60, 60}}},
-      {38, 18, {0, 8, 10, {14, 10, 10, 10}}},
-      {39, 28, {0, 9, 10, {10, 10, 10, 10}}},
-      {41, 24, {0, 0, 28, {10, 10, 10, 10}}},
-      {43, 27, {1, 4, -1, {110, 50, 30, 30}}},
-      {46, 25, NoTariff},
-      {49, 22, {8, 3, -1, {13, 13, 13, 26}}},
-      {52, 18, {0, 0, 0, {30, 30, 30, 30}}},
-      {52, 19, {0, 0, 1, {30, 30, 30, 30}}},
-      {52, 20, {2, 3, -1, {60, 20, 20, 20}}},
-      {52, 21, {0, 0, 18, {80, 80, 80, 80}}},
-      {52, 24, {0, 0, 19, {10, 10, 10, 10}}},
-      {59, 22, {1, 5, -1, {20, 15, 15, 15}}},
-      {60, 18, {0, 2, -1, {10, 33, -1, -1}}},
-      {62, 25, {0, 4, -1, {15, 25, 25, 25}}},
-      {64, 23, {9, 5, -1, {15, 15, 15, 25}}},
-      {65, 21, {8, 3, -1, {15, 15, 15, 30}}},
-      {66, 18, {1, 4, -1, {120, 60, 40, 40}}},
-      {66, 22, NoTariff},
-      {67, 29, {0, 3, -1, {10, 10, 10, 10}}},
-      {68, 19, {0, 10, -1, {30, 30, 30, 30}}},
+      {0, TukaTokyo, {0, RoutineUnitsFromRates, 0, {10, 10, 10, 10}}},
+      {0, JphoneKansai, {0, RoutineUnitsFromRates, 5, {10, 10, 10, 10}}},
+      {0, JphoneKyushu, {0, RoutineUnitsFromRates, 11, {10, 10, 10, 10}}},
+      {1, TukaKansai, {0, RoutineUnitsFromRates, 2, {14, 10, 10, 10}}},
+      {1, JphoneHokkaido, {0, RoutineUnitsFromRates, 12, {10, 10, 10, 10}}},
+      {1, JphoneTohoku, {0, RoutineUnitsFromRates, 7, {14, 10, 10, 10}}},
+      {1, JphoneKyushu, {0, RoutineUnitsFromRates, 17, {10, 10, 10, 10}}},
+      {3, TukaTokyo, {0, RoutineFlatRate, -1, {20, 60, -1, -1}}},
+      {3, JphoneTokyo, NoTariff},
+      {5, JphoneHokuriku, {7, RoutinePerHalfMinute, -1, {15, 7, 15, 15}}},
+      {6, TukaKansai, {4, RoutineStepped, -1, {-1, -1, -1, -1}}},
+      {13, JphoneHokkaido, {6, RoutinePerMinute, -1, {40, 20, 20, 20}}},
+      {15, TukaKansai, {0, RoutineUnitsFromRates, 2, {40, 40, 40, 40}}},
+      {15, JphoneKansai, NoTariff},
+      {15, JphoneHokkaido, {0, RoutineUnitsFromRates, 6, {30, 30, 30, 30}}},
+      {16, TukaKansai, NoTariff},
+      {16, JphoneTokyo, {0, RoutinePerHalfMinute, -1, {20, 20, 20, 20}}},
+      {22, TukaKansai, NoTariff},
+      {22, JphoneTokai, {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}}},
+      {22, JphoneKansai, {0, RoutineUnitsFromRates, 5, {40, 40, 40, 40}}},
+      {23, JphoneKyushu, {0, RoutinePricesFromRates, 24, {60, 60, 60, 60}}},
+      {25, JphoneTokyo, {1, RoutinePricesFromRates, 25, {60, 60, 60, 60}}},
+      {38, TukaTokyo, {0, RoutineFortyYenMinute, 10, {14, 10, 10, 10}}},
+      {39, JphoneShikoku, {0, RoutineThirtyYenMinute, 10, {10, 10, 10, 10}}},
+      {41, JphoneHokkaido, {0, RoutineUnitsFromRates, 28, {10, 10, 10, 10}}},
+      {43, JphoneChugoku, {1, RoutinePerMinute, -1, {110, 50, 30, 30}}},
+      {46, JphoneTohoku, NoTariff},
+      {49, JphoneTokai, {8, RoutinePerHalfMinute, -1, {13, 13, 13, 26}}},
+      {52, TukaTokyo, {0, RoutineUnitsFromRates, 0, {30, 30, 30, 30}}},
+      {52, TukaTokai, {0, RoutineUnitsFromRates, 1, {30, 30, 30, 30}}},
+      {52, TukaKansai, {2, RoutinePerHalfMinute, -1, {60, 20, 20, 20}}},
+      {52, JphoneTokyo, {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}}},
+      {52, JphoneHokkaido, {0, RoutineUnitsFromRates, 19, {10, 10, 10, 10}}},
+      {59, JphoneTokai, {1, RoutinePerMinuteTenYenShort, -1, {20, 15, 15, 15}}},
+      {60, TukaTokyo, {0, RoutineFlatRate, -1, {10, 33, -1, -1}}},
+      {62, JphoneTohoku, {0, RoutinePerMinute, -1, {15, 25, 25, 25}}},
+      {64, JphoneKansai, {9, RoutinePerMinuteTenYenShort, -1, {15, 15, 15, 25}}},
+      {65, JphoneTokyo, {8, RoutinePerHalfMinute, -1, {15, 15, 15, 30}}},
+      {66, TukaTokyo, {1, RoutinePerMinute, -1, {120, 60, 40, 40}}},
+      {66, JphoneTokai, NoTariff},
+      {67, JphoneKyushu, {0, RoutinePerHalfMinute, -1, {10, 10, 10, 10}}},
+      {68, TukaTokai, {0, RoutinePerHalfMinuteTenYenShort, -1, {30, 30, 30, 30}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tariffRecord(c.row, c.serving), c.record)
@@ -188,12 +195,12 @@ TEST(TariffRows, RepeatTheRecordsOfTheRowsTheyCopy) {
 // ジェイフォン北海道's スーパーローコールプラン is charged, in the area of every other
 // J-フォン(旧デジタルツーカー) company, as that company's own plan 3.
 TEST(TariffRows, SuperLowCallOfHokkaidoFollowsEachServingCompanysOwnPlan) {
-  const int superLowCallRow = companyPlanBlock(24).tariffRows[3];
+  const int superLowCallRow = companyPlanBlock(JphoneHokkaido).tariffRows[3];
   ASSERT_EQ(superLowCallRow, 52);
   const int ownRows[] = {53, 54, 56, 57, 61};
-  for (CompanyId serving = 25; serving <= 29; ++serving) {
+  for (CompanyId serving = JphoneTohoku; serving <= JphoneKyushu; ++serving) {
     const int ownRow = companyPlanBlock(serving).tariffRows[3];
-    EXPECT_EQ(ownRow, ownRows[serving - 25]);
+    EXPECT_EQ(ownRow, ownRows[serving - JphoneTohoku]);
     EXPECT_EQ(tariffRecord(superLowCallRow, serving), tariffRecord(ownRow, serving))
         << "serving " << serving;
   }
@@ -208,7 +215,7 @@ TEST(TariffRows, HoldOnlyRoutinesAndTablesThatExistOrNoTariff) {
         EXPECT_EQ(record, NoTariff);
         continue;
       }
-      EXPECT_LE(record.routine, 10);
+      EXPECT_LT(record.routine, ChargeRoutineCount);
       EXPECT_GE(record.rateTable, DefaultRateTable);
       EXPECT_LT(record.rateTable, RateTableCount);
       EXPECT_NE(record.tableFormat, 5);
