@@ -22,11 +22,15 @@ int main(int argc, char* argv[]) {
   // UTF-8: the output stream buffers as standard output would (by line on a terminal), and
   // the prompts are not buffered, so that each prompt is on the screen before the answer.
   const int outputBuffering = isatty(STDOUT_FILENO) != 0 ? _IOLBF : _IOFBF;
-  const Utf8Stream output(stdout, outputBuffering);
-  const Utf8Stream prompts(stderr, _IONBF);
-  if (output.stream() == nullptr || prompts.stream() == nullptr) {
+  Utf8Stream output;
+  Utf8Stream prompts;
+  if (!output.open(stdout, outputBuffering) || !prompts.open(stderr, _IONBF)) {
     std::fprintf(stderr, "tarivo: cannot write UTF-8 (%s)\n", std::strerror(errno));
-    return ExitRejected;
+    output.close();
+    return ExitFailure;
   }
-  return runProgram({stdin, output.stream(), prompts.stream()}, commandLine);
+  const int status = runProgram({stdin, output.stream(), prompts.stream()}, commandLine);
+  output.close();
+  prompts.close();
+  return status;
 }

@@ -92,17 +92,17 @@ int askAndReport(const ProgramStreams& streams, bool csv) {
                     answers->called, answers->region, answers->line)) {
     std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
     outputWritten(streams);
-    return ExitRejected;
+    return ExitFailure;
   }
   const Question question = {
       answers->region, {duration, answers->calling, answers->called}, answers->line};
   if (csv) {
     printCsv(out, question);
-    return outputWritten(streams) ? ExitReported : ExitRejected;
+    return outputWritten(streams) ? ExitSuccess : ExitFailure;
   }
   std::fputs("\n", out);
   printReport(out, question);
-  return outputWritten(streams) ? ExitReported : ExitRejected;
+  return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
 }  // namespace
@@ -114,11 +114,11 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
       return ExitBadCommandLine;
     case CommandLine::Action::ShowHelp:
       printUsage(streams.output);
-      return outputWritten(streams) ? ExitReported : ExitRejected;
+      return outputWritten(streams) ? ExitSuccess : ExitFailure;
     case CommandLine::Action::ShowVersion:
       std::fprintf(streams.output, "tarivo %s 料金データ %ld\n", ProgramVersion,
                    long{newestDataDate()});
-      return outputWritten(streams) ? ExitReported : ExitRejected;
+      return outputWritten(streams) ? ExitSuccess : ExitFailure;
     case CommandLine::Action::Run:
       break;
   }

@@ -11,23 +11,29 @@ const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-Utf8Stream::Utf8Stream(std::FILE* target, int bufferMode)
-    : target_(target), converter_(iconv_open("UTF-8", "CP932")) {
-  if (converter_ == NoConverter) {
-    return;
+bool Utf8Stream::open(std::FILE* target, int bufferMode) {
+  target_ = target;
+  converter_ = iconv_open("UTF-8", "CP932");
+  converterOpen_ = converter_ != NoConverter;
+  if (!converterOpen_) {
+    return false;
   }
-  stream_ = fopencookie(this, "w", {nullptr, &Utf8Stream::write, nullptr, &Utf8Stream::close});
-  if (stream_ != nullptr) {
-    std::setvbuf(stream_, nullptr, bufferMode, BUFSIZ);
+  stream_ = fopencookie(this, "w", {nullptr, &Utf8Stream::write, nullptr, &Utf8Stream::endOfText});
+  if (stream_ == nullptr) {
+    return false;
   }
+  std::setvbuf(stream_, nullptr, bufferMode, BUFSIZ);
+  return true;
 }
 
-Utf8Stream::~Utf8Stream() {
+void Utf8Stream::close() {
   if (stream_ != nullptr) {
     std::fclose(stream_);
+    stream_ = nullptr;
   }
-  if (converter_ != NoConverter) {
+  if (converterOpen_) {
     iconv_close(converter_);
+    converterOpen_ = false;
   }
 }
 
@@ -39,7 +45,7 @@ ssize_t Utf8Stream::write(void* cookie, const char* data, std::size_t size) {
   return static_cast<ssize_t>(size);
 }
 
-int Utf8Stream::close(void* cookie) {
+int Utf8Stream::endOfText(void* cookie) {
   auto* self = static_cast<Utf8Stream*>(cookie);
   if (self->holding_) {
     errno = EILSEQ;  // the text ended inside a character

@@ -13,27 +13,36 @@
 
 namespace tarivo {
 
+//
+// It is closed by a call, not by a destructor: a destructor would bring the C++ runtime's
+// exception support, and the allocation that comes with it, into a program that otherwise
+// allocates only the C library's stream buffers.
 class Utf8Stream {
  public:
-  // Wraps `target` with the given stdio buffering mode (_IOFBF, _IOLBF or _IONBF). If the
-  // converter or the stream cannot be had, stream() is null and errno tells why.
-  Utf8Stream(std::FILE* target, int bufferMode);
-  ~Utf8Stream();
+  Utf8Stream() = default;
   Utf8Stream(const Utf8Stream&) = delete;
   Utf8Stream& operator=(const Utf8Stream&) = delete;
+
+  // Wraps `target` with the given stdio buffering mode (_IOFBF, _IOLBF or _IONBF). False,
+  // with errno telling why, when the converter or the stream cannot be had.
+  bool open(std::FILE* target, int bufferMode);
+
+  // Hands on what the stream still holds and closes it and the converter.
+  void close();
 
   std::FILE* stream() const { return stream_; }
 
  private:
   static ssize_t write(void* cookie, const char* data, std::size_t size);
-  static int close(void* cookie);
+  static int endOfText(void* cookie);
 
   // Converts and hands on `size` bytes after any byte held back; false on a failure, with
   // errno set.
   bool convert(const char* data, std::size_t size);
 
-  std::FILE* target_;
-  iconv_t converter_;
+  std::FILE* target_ = nullptr;
+  iconv_t converter_{};
+  bool converterOpen_ = false;
   std::FILE* stream_ = nullptr;
   // The first byte of a double-byte character whose second byte has not come yet.
   char heldBack_ = 0;

@@ -118,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wrong("the output is not valid UTF-8 text");
   }
   switch (status) {
-    case tarivo::ExitReported:
+    case tarivo::ExitSuccess:
       if (!endsWith(report, LastClosingNote)) {
         wrong("a report does not end with the closing notes");
       }
       break;
-    case tarivo::ExitRejected:
+    case tarivo::ExitFailure:
       if (!endsWith(report, RejectionEnd)) {
         wrong("a rejection wrote more than the banner and the range error line");
       }

@@ -64,7 +64,7 @@ class CsvWriter {
 };
 
 // The records of the answer, as the walk hands its parts over.
-class CsvRecords : public ReportWriter {
+class CsvRecords {
  public:
   CsvRecords(std::FILE* out, const Question& question) : csv_(out), question_(question) {
     const CallDuration duration = question.call.duration;
@@ -79,19 +79,19 @@ class CsvRecords : public ReportWriter {
     csv_.endRecord();
   }
 
-  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) override {
+  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) {
     company_ = company;
     serving_ = serving;
     partner_ = partner;
   }
 
-  void beginRadioSystem(NetworkKind network) override { network_ = network; }
+  void beginRadioSystem(NetworkKind network) { network_ = network; }
 
-  void noPlans() override { radioSystemRecord("no_plans"); }
+  void noPlans() { radioSystemRecord("no_plans"); }
 
-  void outOfArea() override { radioSystemRecord("out_of_area"); }
+  void outOfArea() { radioSystemRecord("out_of_area"); }
 
-  void plan(const char* name, const Plan& plan, const ChargeResult& result) override {
+  void plan(const char* name, const Plan& plan, const ChargeResult& result) {
     const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
     const TableLayout& layout = tableLayout(result.tableFormat);
     ShownRow rows[2];

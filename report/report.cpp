@@ -11,12 +11,12 @@ namespace tarivo {
 namespace {
 
 // Prints the blocks as the walk hands them over.
-class BlockPrinter : public ReportWriter {
+class BlockPrinter {
  public:
   BlockPrinter(ChargeTablePrinter& printer, std::FILE* out, DestinationKind line)
       : printer_(printer), out_(out), line_(line) {}
 
-  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) override {
+  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) {
     std::fputs("\n", out_);
     printer_.forgetTableHeader();
     std::fprintf(out_, "●%s", companyName(company));
@@ -29,15 +29,15 @@ class BlockPrinter : public ReportWriter {
     }
   }
 
-  void beginRadioSystem(NetworkKind network) override {
+  void beginRadioSystem(NetworkKind network) {
     std::fprintf(out_, " < %s >\n", networkKindName(network));
   }
 
-  void noPlans() override { std::fputs("        (データ異常)\n", out_); }
+  void noPlans() { std::fputs("        (データ異常)\n", out_); }
 
-  void outOfArea() override { std::fputs("  営業エリア外です。\n", out_); }
+  void outOfArea() { std::fputs("  営業エリア外です。\n", out_); }
 
-  void plan(const char* name, const Plan& plan, const ChargeResult& result) override {
+  void plan(const char* name, const Plan& plan, const ChargeResult& result) {
     printer_.printPlanLine(name, plan);
     printer_.printChargeTable(result, line_);
   }

@@ -43,13 +43,13 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 TEST(RunProgram, GivesTheExitStatusInsteadOfEndingTheProcess) {
   const ProgramRun reported = runWith("7\n27\n14\n2\n75\n");
-  EXPECT_EQ(reported.status, ExitReported);
+  EXPECT_EQ(reported.status, ExitSuccess);
   EXPECT_TRUE(
       endsWith(reported.output,
                "  *この情報の使用・引用・転載は自由ですが、自己責任において行ってください。\n"));
 
   const ProgramRun rejected = runWith("7\n27\n14\n2\n1e12\n");
-  EXPECT_EQ(rejected.status, ExitRejected);
+  EXPECT_EQ(rejected.status, ExitFailure);
   EXPECT_TRUE(endsWith(rejected.output, "開発チーム\nエラー: 範囲外の数値です。\n"));
 
   const ProgramRun ended = runWith("7\n27\n14\n2\n");
@@ -65,7 +65,7 @@ TEST(RunProgram, ReportsAFailedWriteOfTheReport) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);
   std::FILE* prompts = std::tmpfile();
-  EXPECT_EQ(runProgram({in, full, prompts}), ExitRejected);
+  EXPECT_EQ(runProgram({in, full, prompts}), ExitFailure);
   EXPECT_TRUE(
       endsWith(support::readBack(prompts),
                "通話時間は何秒? エラー: 標準出力に書き込めません (No space left on device)\n"));

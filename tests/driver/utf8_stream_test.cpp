@@ -29,10 +29,12 @@ std::string convertedFromCp932(const std::string& text) {
 
 TEST(Utf8Stream, JoinsACharacterSplitBetweenWrites) {
   const std::string text = support::captureOutput([](std::FILE* target) {
-    const Utf8Stream utf8(target, _IONBF);
+    Utf8Stream utf8;
+    ASSERT_TRUE(utf8.open(target, _IONBF));
     for (const char byte : std::string("表\\能ソ~")) {
       std::fputc(byte, utf8.stream());
     }
+    utf8.close();
   });
   EXPECT_EQ(text, "\xe8\xa1\xa8\\\xe8\x83\xbd\xe3\x82\xbd~");  // 表\能ソ~ in UTF-8
 }
@@ -40,14 +42,14 @@ TEST(Utf8Stream, JoinsACharacterSplitBetweenWrites) {
 TEST(Utf8Stream, FailsWhenTheWrappedStreamFails) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);
-  {
-    const Utf8Stream utf8(full, _IOFBF);
-    std::fputs("料金\n", utf8.stream());
-    errno = 0;
-    EXPECT_EQ(std::fflush(utf8.stream()), EOF);
-    EXPECT_EQ(errno, ENOSPC);
-    EXPECT_TRUE(std::ferror(utf8.stream()));
-  }
+  Utf8Stream utf8;
+  ASSERT_TRUE(utf8.open(full, _IOFBF));
+  std::fputs("料金\n", utf8.stream());
+  errno = 0;
+  EXPECT_EQ(std::fflush(utf8.stream()), EOF);
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_NE(std::ferror(utf8.stream()), 0);
+  utf8.close();
   std::fclose(full);
 }
 
@@ -60,11 +62,14 @@ TEST(Utf8Stream, WritesTheProgramsOwnLinesConverted) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     if (utf8) {
-      const Utf8Stream output(out, _IOFBF);
-      const Utf8Stream dialogue(err, _IONBF);
-      EXPECT_EQ(runProgram({in, output.stream(), dialogue.stream()}), ExitReported);
+      Utf8Stream output;
+      Utf8Stream dialogue;
+      EXPECT_TRUE(output.open(out, _IOFBF) && dialogue.open(err, _IONBF));
+      EXPECT_EQ(runProgram({in, output.stream(), dialogue.stream()}), ExitSuccess);
+      output.close();
+      dialogue.close();
     } else {
-      EXPECT_EQ(runProgram({in, out, err}), ExitReported);
+      EXPECT_EQ(runProgram({in, out, err}), ExitSuccess);
     }
     std::string text = support::readBack(out);
     prompts = support::readBack(err);

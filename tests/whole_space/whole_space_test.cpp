@@ -81,7 +81,7 @@ TEST_P(EveryQuestionOfARegion, PrintsTheReportsPinnedByTheDigests) {
           std::FILE* in = fmemopen(answers, static_cast<std::size_t>(size), "r");
           const int status = runProgram({in, sink.stream(), prompts});
           std::fclose(in);
-          ASSERT_EQ(status, ExitReported) << answers;
+          ASSERT_EQ(status, ExitSuccess) << answers;
           ASSERT_TRUE(sink.wellFormed()) << "not Shift-JIS after " << answers;
         }
       }
@@ -101,7 +101,7 @@ std::string runOnce(const char* answers, const CommandLine& commandLine, std::FI
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
-  EXPECT_EQ(runProgram({in, out, prompts}, commandLine), ExitReported) << answers;
+  EXPECT_EQ(runProgram({in, out, prompts}, commandLine), ExitSuccess) << answers;
   std::fclose(out);
   std::fclose(in);
   std::string written(text, size);
