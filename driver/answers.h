@@ -7,9 +7,6 @@
 
 namespace tarivo {
 
-// The longest call priced: 366 days of 86,400 seconds.
-constexpr int MaximumCallSeconds = 31'622'400;
-
 // Rounds the length up to the next multiple of half a second: a remainder above 0.5 gives
 // the next whole second, a remainder up to 0.5 sets the half-second flag. A length whose
 // whole seconds do not fit 32 bits comes back as the largest whole count with the flag set,

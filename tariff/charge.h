@@ -18,7 +18,8 @@ PlanNameList planNames(CompanyId company, NetworkKind network);
 std::optional<PlanFee> planFee(const Plan& plan);
 
 // The charges of the call on the plan, for fixed lines, mobiles and PHS alike, worked out by
-// the engine of the company's group on a cleared record.
+// the engine of the company's group on a cleared record. The call is no longer than
+// MaximumCallSeconds.
 ChargeResult computeCharge(const Call& call, const Plan& plan);
 
 }  // namespace tarivo

@@ -35,6 +35,10 @@ struct CallDuration {
   int half;  // 0 or 1
 };
 
+// The longest call priced: 366 days of 86,400 seconds. Every charge of a call up to this
+// length, its half second counting as one, fits 32 bits; longer calls are not priced.
+constexpr int MaximumCallSeconds = 31'622'400;
+
 // The call whose charges are asked for. The kind of line called is not part of it: every
 // charge is worked out for fixed lines, mobiles and PHS alike.
 struct Call {
