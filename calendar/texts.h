@@ -1,0 +1,70 @@
+// Every Japanese text of the calendar, in one place.
+//
+// The texts it writes are string literals, which the program's build compiles into
+// Shift-JIS like every text of the program (a clang build compiles them as UTF-8).
+//
+// The words it reads arrive as the bytes the user typed: UTF-8 in a UTF-8 locale, Shift-JIS
+// in others. Each is given here in both encodings, as bytes, so that every build reads both.
+#pragma once
+
+#include <string_view>
+
+namespace tarivo::calendar_texts {
+
+// --- Written ---
+
+inline constexpr const char* WeekdayKindName = "平日";
+inline constexpr const char* HolidayKindName = "休日";
+
+// 日 月 火 水 木 金 土, in the order of Weekday, from Sunday.
+inline constexpr const char* WeekdayInitials[] = {"日", "月", "火", "水", "木", "金", "土"};
+// After the initial, for the day's full name: 土曜日.
+inline constexpr const char* WeekdayNameEnd = "曜日";
+
+// 1999年12月23日(木・祝)
+inline constexpr const char* YearMark = "年";
+inline constexpr const char* MonthMark = "月";
+inline constexpr const char* DayMark = "日";
+inline constexpr const char* NationalHolidayMark = "・祝";
+
+// What is wrong with a WHEN that cannot be read, one short phrase each (see MomentFault).
+inline constexpr const char* FaultEmpty = "値が空です";
+inline constexpr const char* FaultUnreadable =
+    "日時として読めません (例: 1999-12-23 21:30, 休日 21:30, 土 21:30, now)";
+inline constexpr const char* FaultNoSuchDate = "その日付は暦にありません";
+inline constexpr const char* FaultOutOfRange = "日付は 1970-01-01 から 2050-12-31 までです";
+inline constexpr const char* FaultNoSuchTime = "時刻は 0:00 から 23:59 までの 時:分 です";
+inline constexpr const char* FaultMissingDay = "日付、曜日、または 平日・休日 がありません";
+inline constexpr const char* FaultMissingTime = "時刻がありません";
+
+// --- Read ---
+
+// A word as UTF-8 and as Shift-JIS bytes.
+struct Spelling {
+  std::string_view utf8;
+  std::string_view shiftJis;
+};
+
+// 平日, 休日, and 祝日, which is read as 休日.
+inline constexpr Spelling WeekdayKindWord = {"\xe5\xb9\xb3\xe6\x97\xa5", "\x95\xbd\x93\xfa"};
+inline constexpr Spelling HolidayKindWord = {"\xe4\xbc\x91\xe6\x97\xa5", "\x8b\x78\x93\xfa"};
+inline constexpr Spelling NationalHolidayWord = {"\xe7\xa5\x9d\xe6\x97\xa5", "\x8f\x6a\x93\xfa"};
+
+// 日 月 火 水 木 金 土, in the order of Weekday, from Sunday.
+inline constexpr Spelling WeekdayInitialWords[] = {
+    {"\xe6\x97\xa5", "\x93\xfa"},  // 日
+    {"\xe6\x9c\x88", "\x8c\x8e"},  // 月
+    {"\xe7\x81\xab", "\x89\xce"},  // 火
+    {"\xe6\xb0\xb4", "\x90\x85"},  // 水
+    {"\xe6\x9c\xa8", "\x96\xd8"},  // 木
+    {"\xe9\x87\x91", "\x8b\xe0"},  // 金
+    {"\xe5\x9c\x9f", "\x93\x79"},  // 土
+};
+// After an initial: 土曜, 土曜日.
+inline constexpr Spelling WeekdayMarkWord = {"\xe6\x9b\x9c", "\x97\x6a"};  // 曜
+inline constexpr Spelling DayWord = {"\xe6\x97\xa5", "\x93\xfa"};          // 日
+
+// The ideographic space, which a Japanese input method types for a blank.
+inline constexpr Spelling IdeographicSpace = {"\xe3\x80\x80", "\x81\x40"};  // 　
+
+}  // namespace tarivo::calendar_texts

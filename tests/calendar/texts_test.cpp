@@ -1,0 +1,36 @@
+#include "calendar/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace tarivo::calendar_texts {
+namespace {
+
+// The words the reader knows are written as bytes; here they are checked against the
+// compiler's own encodings: u8 literals for UTF-8 and plain literals, which the tests' build
+// compiles into Shift-JIS as the program's, for Shift-JIS.
+
+void expectSpelt(const Spelling& spelling, std::u8string_view utf8, std::string_view shiftJis) {
+  EXPECT_EQ(spelling.utf8,
+            std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+  EXPECT_EQ(spelling.shiftJis, shiftJis);
+}
+
+TEST(CalendarTexts, SpellTheWordsInBothEncodings) {
+  expectSpelt(WeekdayKindWord, u8"平日", "平日");
+  expectSpelt(HolidayKindWord, u8"休日", "休日");
+  expectSpelt(NationalHolidayWord, u8"祝日", "祝日");
+  expectSpelt(WeekdayMarkWord, u8"曜", "曜");
+  expectSpelt(DayWord, u8"日", "日");
+  expectSpelt(IdeographicSpace, u8"　", "　");
+  const char8_t* initials[] = {u8"日", u8"月", u8"火", u8"水", u8"木", u8"金", u8"土"};
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    expectSpelt(WeekdayInitialWords[weekday], initials[weekday], WeekdayInitials[weekday]);
+  }
+  EXPECT_EQ(WeekdayKindWord.shiftJis, WeekdayKindName);
+  EXPECT_EQ(HolidayKindWord.shiftJis, HolidayKindName);
+}
+
+}  // namespace
+}  // namespace tarivo::calendar_texts
