@@ -23,6 +23,7 @@ done
 echo "== fuzzing"
 tools/fuzz.sh scanner 60
 tools/fuzz.sh program 60
+tools/fuzz.sh moment 60
 
 echo "== static analysis"
 tools/tidy.sh
