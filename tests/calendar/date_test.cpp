@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include "calendar_values.h"
 
 namespace tarivo {
 namespace {
 
-Date date(int year, int month, int day) {
-  return *Date::fromYearMonthDay(year, month, day);
-}
+using test::date;
 
 TEST(Date, IsMadeOnlyForDaysThatExist) {
   struct Case {

@@ -11,23 +11,17 @@
 
 #include "calendar/moment_text.h"
 #include "calendar/national_holidays.h"
+#include "calendar_values.h"
 
 namespace tarivo {
 namespace {
 
+using test::at;
+using test::date;
+
 // The program's literals are Shift-JIS; these are the bytes a UTF-8 terminal sends.
 std::string utf8(std::u8string_view text) {
   return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
-Date date(int year, int month, int day) {
-  return *Date::fromYearMonthDay(year, month, day);
-}
-TimeOfDay at(int hour, int minute) {
-  return *TimeOfDay::fromHourMinute(hour, minute);
-}
-TimeOfDay at(int hour, int minute, int second) {
-  return *TimeOfDay::fromHourMinuteSecond(hour, minute, second);
 }
 
 UnixTime utc(Date day, int hour, int minute, int second) {

@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "calendar_values.h"
 
 namespace tarivo {
 namespace {
 
-Date date(int year, int month, int day) {
-  return *Date::fromYearMonthDay(year, month, day);
-}
-TimeOfDay at(int hour, int minute) {
-  return *TimeOfDay::fromHourMinute(hour, minute);
-}
-TimeOfDay at(int hour, int minute, int second) {
-  return *TimeOfDay::fromHourMinuteSecond(hour, minute, second);
-}
+using test::at;
+using test::date;
 
 TEST(MomentText, WritesTheCanonicalAndTheHeadingForms) {
   struct Case {

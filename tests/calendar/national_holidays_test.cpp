@@ -8,13 +8,12 @@
 #include <string>
 
 #include "calendar/day_kind.h"
+#include "calendar_values.h"
 
 namespace tarivo {
 namespace {
 
-Date date(int year, int month, int day) {
-  return *Date::fromYearMonthDay(year, month, day);
-}
+using test::date;
 
 std::string text(Date date) {
   char buffer[16];
