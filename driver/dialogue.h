@@ -14,6 +14,7 @@ namespace tarivo {
 
 class Dialogue {
  public:
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): answers in, prompts out, as named
   Dialogue(std::FILE* answers, std::FILE* prompts) : answers_(answers), prompts_(prompts) {}
 
   // Writes the blank line and the sentence that introduce the questions.

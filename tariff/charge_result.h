@@ -35,7 +35,7 @@ struct ChargeResult {
   // for a defaulted or constexpr constructor the compiler clears the whole record, the
   // absent rows included, with a string-store instruction whose start-up alone costs about a
   // tenth of a charge computation; this one stores only the members that have initializers.
-  ChargeResult() noexcept {}  // NOLINT(modernize-use-equals-default)
+  ChargeResult() noexcept {}
 
   ChargeStatus status = ChargeStatus::Charged;
   TableFormat tableFormat = TableFormat::Plain;

@@ -48,6 +48,7 @@ TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
 // The charge as the tariff rule states it: the length divided by the unit time, truncated
 // to a 32-bit count, plus one unit when that many units end before the length; then the
 // count times the band's price in 32-bit arithmetic.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): as the rule states them, unit then yen
 std::int32_t startedUnitsAsStated(CallDuration duration, float unitTime, std::int16_t yen) {
   const double length = duration.whole + 0.5 * duration.half;
   const double unit = unitTime;
