@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "geography/every_value.h"
+
 namespace tarivo {
 
 // The prefectures, in the program's own order, not the national code order: it follows the
@@ -123,18 +125,10 @@ constexpr bool isValid(Region region) {
 
 // Every prefecture and every region, in order.
 constexpr std::array<Prefecture, PrefectureCount> allPrefectures() {
-  std::array<Prefecture, PrefectureCount> all = {};
-  for (int i = 0; i < PrefectureCount; ++i) {
-    all[i] = static_cast<Prefecture>(i);
-  }
-  return all;
+  return everyValue<Prefecture, PrefectureCount>();
 }
 constexpr std::array<Region, RegionCount> allRegions() {
-  std::array<Region, RegionCount> all = {};
-  for (int i = 0; i < RegionCount; ++i) {
-    all[i] = static_cast<Region>(i);
-  }
-  return all;
+  return everyValue<Region, RegionCount>();
 }
 
 // The prefecture's display name.

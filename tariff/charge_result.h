@@ -60,6 +60,13 @@ struct ChargeResult {
   // Own-network PHS.
   std::optional<ChargeRow> ownNetworkPhsRow;
 
+  // Make a row that the tariff prices apart present, and give it, at 0, to be filled.
+  ChargeRow& startShortDistanceRow() { return shortDistanceRow.emplace(); }
+  ChargeRow& startSameGroupMobileRow(CompanyGroup group) {
+    return sameGroupMobile.emplace(GroupMobileRow{group, {}}).row;
+  }
+  ChargeRow& startOwnNetworkPhsRow() { return ownNetworkPhsRow.emplace(); }
+
   friend bool operator==(const ChargeResult&, const ChargeResult&) = default;
 };
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "geography/every_value.h"
 #include "geography/geography.h"
 
 namespace tarivo {
@@ -119,18 +120,10 @@ constexpr int index(RateRow row) {
 
 // Every company and every company group, in order.
 constexpr std::array<CompanyId, CompanyCount> allCompanies() {
-  std::array<CompanyId, CompanyCount> all = {};
-  for (int i = 0; i < CompanyCount; ++i) {
-    all[i] = static_cast<CompanyId>(i);
-  }
-  return all;
+  return everyValue<CompanyId, CompanyCount>();
 }
 constexpr std::array<CompanyGroup, GroupCount> allGroups() {
-  std::array<CompanyGroup, GroupCount> all = {};
-  for (int i = 0; i < GroupCount; ++i) {
-    all[i] = static_cast<CompanyGroup>(i);
-  }
-  return all;
+  return everyValue<CompanyGroup, GroupCount>();
 }
 
 // A run of consecutive companies of the order above, such as the members of a group.

@@ -52,7 +52,7 @@ using NetworkKinds = FixedList<NetworkKind, NetworkKindCount>;
 // A list of plan display names ended by a null entry; a null list means "none".
 using PlanNameList = const char* const*;
 
-// Charges in yen, one per time band.
+// Charges in yen, one per time band (row[index(band)]).
 using ChargeRow = std::array<std::int32_t, TimeBandCount>;
 
 // Seconds of call time that one charging unit buys, one per time band.

@@ -62,12 +62,11 @@ void computeCellularCharge(ChargeResult& result, const Call& call, const Plan& p
 
   fill(result.phsRow, UnitRow::Phs);
   if (hasRate(UnitRow::OwnNetworkPhs)) {
-    fill(result.ownNetworkPhsRow.emplace(), UnitRow::OwnNetworkPhs);
+    fill(result.startOwnNetworkPhsRow(), UnitRow::OwnNetworkPhs);
   }
   fill(result.fixedRow, near ? UnitRow::Near : UnitRow::Far);
   if (hasRate(UnitRow::SameGroupMobile) && near) {
-    fill(result.sameGroupMobile.emplace(GroupMobileRow{CompanyGroup::Cellular, {}}).row,
-         UnitRow::SameGroupMobile);
+    fill(result.startSameGroupMobileRow(CompanyGroup::Cellular), UnitRow::SameGroupMobile);
   }
   fill(result.otherMobileRow, UnitRow::OtherMobile);
 }

@@ -78,7 +78,7 @@ void computeDocomoCharge(ChargeResult& result, const Call& call, const Plan& pla
 
   if (call.called == call.calling && serving == CompanyId::DocomoHokkaido) {
     // Inside 北海道 short-distance calls are priced apart from the rest.
-    fill(result.shortDistanceRow.emplace(), RateRow::SamePrefecture, price);
+    fill(result.startShortDistanceRow(), RateRow::SamePrefecture, price);
     fill(result.fixedRow, RateRow::Near, price);
   } else if (call.called == call.calling) {
     fill(result.fixedRow, RateRow::SamePrefecture, price);
@@ -87,8 +87,7 @@ void computeDocomoCharge(ChargeResult& result, const Call& call, const Plan& pla
   }
 
   if (near) {
-    fill(result.sameGroupMobile.emplace(GroupMobileRow{CompanyGroup::Docomo, {}}).row,
-         RateRow::SameGroupMobile, price);
+    fill(result.startSameGroupMobileRow(CompanyGroup::Docomo), RateRow::SameGroupMobile, price);
   }
   fill(result.otherMobileRow, RateRow::OtherMobile, price);
 }

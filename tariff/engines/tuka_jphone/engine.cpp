@@ -79,10 +79,8 @@ void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan&
   // Mobiles of the serving company's own group are priced apart only where the table has a
   // row for them and the called prefecture is in the serving company's own area.
   if (isPresent(ratesFor(RateRow::SameGroupMobile)) && area == AreaClass::Own) {
-    GroupMobileRow& sameGroup =
-        result.sameGroupMobile.emplace(GroupMobileRow{groupOf(*serving), {}});
-    routine(DestinationKind::Mobile, duration, sameGroup.row, ratesFor(RateRow::SameGroupMobile),
-            *record);
+    routine(DestinationKind::Mobile, duration, result.startSameGroupMobileRow(groupOf(*serving)),
+            ratesFor(RateRow::SameGroupMobile), *record);
   }
   routine(DestinationKind::Mobile, duration, result.otherMobileRow, ratesFor(RateRow::OtherMobile),
           *record);
