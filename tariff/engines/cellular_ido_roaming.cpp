@@ -79,8 +79,10 @@ bool priceOnPartnerNetwork(ChargeResult& result, const Call& call, const Plan& p
 
 bool handOverCellularToIdo(ChargeResult& result, const Call& call, const Plan& plan) {
   const std::optional<Tariff>& tariff = cellular::tariffOf(plan);
-  const std::optional<int> idoPlan =
-      tariff ? IdoRoamingPlan[cellular::index(*tariff)] : std::nullopt;
+  if (!tariff) {
+    return false;
+  }
+  const std::optional<int>& idoPlan = IdoRoamingPlan[cellular::index(*tariff)];
   if (!idoPlan) {
     return false;
   }
@@ -95,7 +97,7 @@ bool handOverIdoToCellular(ChargeResult& result, const Call& call, const Plan& p
       plan.index >= static_cast<int>(std::size(CellularRoamingPlan))) {
     return false;
   }
-  const std::optional<int> cellularPlan = CellularRoamingPlan[plan.index];
+  const std::optional<int>& cellularPlan = CellularRoamingPlan[plan.index];
   if (!cellularPlan || !plan.partner) {
     return false;
   }
