@@ -298,39 +298,29 @@ constexpr std::array<ByRadioSystem<NameList>, 8> PlanNames = [] {
   return names;
 }();
 
-// The place of a radio system in the tariff table below; -1 for 1.5GHz.
-constexpr int radioSystemSlot(NetworkKind network) {
-  switch (network) {
-    case NetworkKind::AnalogTacs:
-      return 0;
-    case NetworkKind::Pdc800MHz:
-      return 1;
-    case NetworkKind::CdmaOne:
-      return 2;
-    default:
-      return -1;
-  }
-}
-
 // The tariff of each plan index of each company and radio system: that of the listed plan,
 // or IdoSubscribers for IdoSubscriberPlan on analog and 800MHz. Worked out when the program
 // is built, so that the engine finds a plan's tariff in one lookup.
 constexpr int PlanIndexCount = IdoSubscriberPlan + 1;
 using TariffsByPlan = std::array<std::optional<Tariff>, PlanIndexCount>;
-constexpr std::array<std::array<TariffsByPlan, 3>, 8> Tariffs = [] {
-  std::array<std::array<TariffsByPlan, 3>, 8> tariffs = {};
+
+constexpr TariffsByPlan tariffsOf(const PlanRecords& plans, bool withIdoSubscribers) {
+  TariffsByPlan tariffs = {};
+  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
+    tariffs[plan] = plans[plan].tariff;
+  }
+  if (withIdoSubscribers) {
+    tariffs[IdoSubscriberPlan] = IdoSubscribers;
+  }
+  return tariffs;
+}
+
+constexpr std::array<ByRadioSystem<TariffsByPlan>, 8> Tariffs = [] {
+  std::array<ByRadioSystem<TariffsByPlan>, 8> tariffs = {};
   for (std::size_t company = 0; company < tariffs.size(); ++company) {
-    for (const NetworkKind network :
-         {NetworkKind::AnalogTacs, NetworkKind::Pdc800MHz, NetworkKind::CdmaOne}) {
-      TariffsByPlan& byPlan = tariffs[company][radioSystemSlot(network)];
-      const PlanRecords& listed = *Plans[company].of(network);
-      for (std::size_t plan = 0; plan < listed.size(); ++plan) {
-        byPlan[plan] = listed[plan].tariff;
-      }
-      if (network != NetworkKind::CdmaOne) {
-        byPlan[IdoSubscriberPlan] = IdoSubscribers;
-      }
-    }
+    tariffs[company] = {tariffsOf(Plans[company].analog, true),
+                        tariffsOf(Plans[company].pdc800, true),
+                        tariffsOf(Plans[company].cdmaOne, false)};
   }
   return tariffs;
 }();
@@ -348,11 +338,11 @@ PlanNameList planList(CompanyId company, NetworkKind network) {
 
 const std::optional<Tariff>& tariffOf(const Plan& plan) {
   static constexpr std::optional<Tariff> None;
-  const int slot = radioSystemSlot(plan.network);
-  if (slot < 0 || plan.index < 0 || plan.index >= PlanIndexCount) {
+  const TariffsByPlan* byPlan = Tariffs[CellularCompanies.position(plan.company)].of(plan.network);
+  if (byPlan == nullptr || plan.index < 0 || plan.index >= PlanIndexCount) {
     return None;
   }
-  return Tariffs[CellularCompanies.position(plan.company)][slot][plan.index];
+  return (*byPlan)[plan.index];
 }
 
 const PriceRecord& unitPrice(Tariff tariff) {
