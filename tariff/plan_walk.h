@@ -7,7 +7,6 @@
 // puts them together and prices each plan for the call.
 #pragma once
 
-#include <concepts>
 #include <optional>
 
 #include "tariff/areas.h"
