@@ -8,7 +8,7 @@
 
 #include "geography/geography.h"
 #include "report/report.h"
-#include "support/plan_walk.h"
+#include "support/every_plan.h"
 #include "tariff/charge.h"
 
 namespace tarivo {
@@ -25,7 +25,7 @@ const std::vector<PricingRequest>& everyPricingRequest() {
     std::vector<PricingRequest> all;
     support::forEachPricedPlan(
         [&](const support::PricedPlan& priced) {
-          for (Prefecture called = 0; called < PrefectureCount; ++called) {
+          for (const Prefecture called : allPrefectures()) {
             all.push_back({priced, called});
           }
         },
@@ -56,12 +56,15 @@ void wholeReportsIntoANullStream(benchmark::State& state) {
   const CallDuration durations[] = {{10, 1}, {61, 0}, {3600, 0}};
   std::int64_t reports = 0;
   for (auto _ : state) {
-    for (Region region = 0; region < RegionCount; ++region) {
-      for (Prefecture calling = 0; calling < PrefectureCount; calling += 6) {
-        for (Prefecture called = 3; called < PrefectureCount; called += 6) {
-          for (DestinationKind line = 1; line <= 3; ++line) {
+    for (const Region region : allRegions()) {
+      for (int calling = 0; calling < PrefectureCount; calling += 6) {
+        for (int called = 3; called < PrefectureCount; called += 6) {
+          for (const DestinationKind line :
+               {DestinationKind::Fixed, DestinationKind::Mobile, DestinationKind::Phs}) {
             for (const CallDuration& duration : durations) {
-              printReport(null, {region, {duration, calling, called}, line});
+              const Call call = {duration, static_cast<Prefecture>(calling),
+                                 static_cast<Prefecture>(called)};
+              printReport(null, {region, call, line});
               ++reports;
             }
           }

@@ -8,8 +8,9 @@ namespace {
 
 constexpr std::int32_t MaxWhole = std::numeric_limits<std::int32_t>::max();
 
-bool isPrefecture(Prefecture prefecture) {
-  return prefecture >= 0 && prefecture < PrefectureCount;
+bool isLine(DestinationKind line) {
+  return line == DestinationKind::Fixed || line == DestinationKind::Mobile ||
+         line == DestinationKind::Phs;
 }
 
 }  // namespace
@@ -36,12 +37,18 @@ CallDuration splitCallLength(double seconds) {
   return duration;
 }
 
-bool checkAnswers(CallDuration duration, Prefecture representative, Prefecture calling,
-                  Prefecture called, Region region, DestinationKind line) {
+bool isPricedLength(CallDuration duration) {
   return duration.whole >= 0 && (duration.half == 0 || duration.half == 1) &&
-         std::int64_t{duration.whole} + duration.half <= MaximumCallSeconds &&
-         isPrefecture(representative) && isPrefecture(calling) && isPrefecture(called) &&
-         region >= 0 && region < RegionCount && line >= 1 && line <= 3;
+         std::int64_t{duration.whole} + duration.half <= MaximumCallSeconds;
+}
+
+bool checkAnswers(const Question& question) {
+  // The representative prefecture is looked up only for a region that has one.
+  const bool regionValid = isValid(question.region);
+  const bool representativeValid =
+      regionValid && isValid(representativePrefecture(question.region));
+  return isPricedLength(question.call.duration) && regionValid && representativeValid &&
+         isValid(question.call.calling) && isValid(question.call.called) && isLine(question.line);
 }
 
 }  // namespace tarivo

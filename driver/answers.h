@@ -2,7 +2,7 @@
 // and checks all answers once more before the report is written.
 #pragma once
 
-#include "geography/geography.h"
+#include "tariff/question.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -13,9 +13,13 @@ namespace tarivo {
 // which checkAnswers rejects.
 CallDuration splitCallLength(double seconds);
 
-// True when every value lies in its range and the call, its half second counting as one,
-// is no longer than MaximumCallSeconds.
-bool checkAnswers(CallDuration duration, Prefecture representative, Prefecture calling,
-                  Prefecture called, Region region, DestinationKind line);
+// True when the call, its half second counting as one, is no longer than
+// MaximumCallSeconds, with whole seconds not negative and a flag of 0 or 1.
+bool isPricedLength(CallDuration duration);
+
+// True when every value of the question lies in its range (the region, its representative
+// prefecture, the calling and called prefectures and the kind of line) and its call has a
+// length that is priced.
+bool checkAnswers(const Question& question);
 
 }  // namespace tarivo

@@ -18,6 +18,7 @@ constexpr Option Options[] = {
 };
 
 // Notes that the option was given.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the flags are named where they are set
 void take(char option, CommandLine& commandLine, bool& help, bool& version) {
   switch (option) {
     case 'h':

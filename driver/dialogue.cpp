@@ -12,24 +12,41 @@ void Dialogue::printIntroduction() {
 }
 
 std::optional<Region> Dialogue::askRegion() {
-  for (Region region = 0; region < RegionCount; ++region) {
-    std::fprintf(prompts_, "%d.%s%s\n", region + 1, regionName(region), regionMembers(region));
+  for (const Region region : allRegions()) {
+    std::fprintf(prompts_, "%d.%s%s\n", number(region), regionName(region), regionMembers(region));
   }
   const std::optional<int> answer = askNumberInRange(1, RegionCount, "どの地域(1-11)? ");
   if (!answer) {
     return std::nullopt;
   }
-  return *answer - 1;
+  return regionFromNumber(*answer);
 }
 
 void Dialogue::printPrefectureList() {
-  for (Prefecture prefecture = 0; prefecture < PrefectureCount; ++prefecture) {
-    std::fprintf(prompts_, "%2d:%-10s", prefecture + 1, prefectureName(prefecture));
-    if (prefecture % 6 == 5) {
+  for (const Prefecture prefecture : allPrefectures()) {
+    std::fprintf(prompts_, "%2d:%-10s", number(prefecture), prefectureName(prefecture));
+    if (index(prefecture) % 6 == 5) {
       std::fputs("\n", prompts_);
     }
   }
   std::fputs("\n", prompts_);
+}
+
+std::optional<Prefecture> Dialogue::askPrefecture(const char* prompt) {
+  const std::optional<int> answer = askNumberInRange(1, PrefectureCount, prompt);
+  if (!answer) {
+    return std::nullopt;
+  }
+  return prefectureFromNumber(*answer);
+}
+
+std::optional<DestinationKind> Dialogue::askLine() {
+  const std::optional<int> answer =
+      askNumberInRange(1, 3, "通話先は 1.一般加入電話 2.携帯電話 3.PHS (1-3)? ");
+  if (!answer) {
+    return std::nullopt;
+  }
+  return static_cast<DestinationKind>(*answer);
 }
 
 std::optional<int> Dialogue::askNumberInRange(int low, int high, const char* prompt) {

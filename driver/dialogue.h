@@ -8,21 +8,30 @@
 #include <optional>
 
 #include "geography/geography.h"
+#include "tariff/identifiers.h"
 
 namespace tarivo {
 
 class Dialogue {
  public:
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): answers in, prompts out, as named
   Dialogue(std::FILE* answers, std::FILE* prompts) : answers_(answers), prompts_(prompts) {}
 
   // Writes the blank line and the sentence that introduce the questions.
   void printIntroduction();
 
-  // Shows the region menu and asks for a region; gives its index 0..10.
+  // Shows the region menu and asks for a region.
   std::optional<Region> askRegion();
 
   // Writes the numbered list of the 47 prefectures, six to a line.
   void printPrefectureList();
+
+  // Writes the prompt until the answer is the number of a prefecture in the list, then a
+  // line end; gives that prefecture.
+  std::optional<Prefecture> askPrefecture(const char* prompt);
+
+  // Asks for the kind of line called, 1 to 3.
+  std::optional<DestinationKind> askLine();
 
   // Writes the prompt until the answer lies within low..high, then a line end; gives it.
   std::optional<int> askNumberInRange(int low, int high, const char* prompt);

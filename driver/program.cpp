@@ -32,19 +32,16 @@ std::optional<Answers> askQuestions(Dialogue& dialogue) {
     return std::nullopt;
   }
   dialogue.printPrefectureList();
-  const std::optional<int> calling =
-      dialogue.askNumberInRange(1, PrefectureCount, "発信元の都道府県? ");
+  const std::optional<Prefecture> calling = dialogue.askPrefecture("発信元の都道府県? ");
   if (!calling) {
     return std::nullopt;
   }
   dialogue.printPrefectureList();
-  const std::optional<int> called =
-      dialogue.askNumberInRange(1, PrefectureCount, "電話をかける先の都道府県? ");
+  const std::optional<Prefecture> called = dialogue.askPrefecture("電話をかける先の都道府県? ");
   if (!called) {
     return std::nullopt;
   }
-  const std::optional<int> line =
-      dialogue.askNumberInRange(1, 3, "通話先は 1.一般加入電話 2.携帯電話 3.PHS (1-3)? ");
+  const std::optional<DestinationKind> line = dialogue.askLine();
   if (!line) {
     return std::nullopt;
   }
@@ -52,7 +49,7 @@ std::optional<Answers> askQuestions(Dialogue& dialogue) {
   if (!seconds) {
     return std::nullopt;
   }
-  return Answers{*region, *calling - 1, *called - 1, *line, *seconds};
+  return Answers{*region, *calling, *called, *line, *seconds};
 }
 
 // Flushes the output; if any write to it failed, says so on the prompt stream.
@@ -87,15 +84,14 @@ int askAndReport(const ProgramStreams& streams, bool csv) {
     return ExitNoAnswer;
   }
 
-  const CallDuration duration = splitCallLength(answers->seconds);
-  if (!checkAnswers(duration, representativePrefecture(answers->region), answers->calling,
-                    answers->called, answers->region, answers->line)) {
+  const Question question = {answers->region,
+                             {splitCallLength(answers->seconds), answers->calling, answers->called},
+                             answers->line};
+  if (!checkAnswers(question)) {
     std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
     outputWritten(streams);
     return ExitFailure;
   }
-  const Question question = {
-      answers->region, {duration, answers->calling, answers->called}, answers->line};
   if (csv) {
     printCsv(out, question);
     return outputWritten(streams) ? ExitSuccess : ExitFailure;

@@ -71,6 +71,7 @@ bool isLetter(char c) {
 
 // True when the bytes a failed real scan took from `start` to `stop` are white space, an
 // optional sign and at least one letter: the scan stopped inside a word.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from `start` to `stop`, as named
 bool stoppedInsideWord(const std::vector<char>& bytes, long start, long stop) {
   long at = start;
   while (at < stop && isSpace(bytes[at])) {

@@ -18,6 +18,8 @@ constexpr const char* PrefectureNames[PrefectureCount] = {
     "沖縄県",
 };
 
+using enum Prefecture;
+
 struct RegionEntry {
   const char* name;
   const char* members;
@@ -42,19 +44,19 @@ constexpr RegionEntry Regions[RegionCount] = {
 }  // namespace
 
 const char* prefectureName(Prefecture prefecture) {
-  return PrefectureNames[prefecture];
+  return PrefectureNames[index(prefecture)];
 }
 
 const char* regionName(Region region) {
-  return Regions[region].name;
+  return Regions[index(region)].name;
 }
 
 const char* regionMembers(Region region) {
-  return Regions[region].members;
+  return Regions[index(region)].members;
 }
 
 Prefecture representativePrefecture(Region region) {
-  return Regions[region].representative;
+  return Regions[index(region)].representative;
 }
 
 }  // namespace tarivo

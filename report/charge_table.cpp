@@ -1,6 +1,6 @@
 #include "report/charge_table.h"
 
-#include "report/table_layouts.h"
+#include "report/table_headers.h"
 #include "tariff/charge.h"
 #include "tariff/registry.h"
 
@@ -18,19 +18,17 @@ void ChargeTablePrinter::printPlanLine(const char* name, const Plan& plan) {
 
 void ChargeTablePrinter::printChargeTable(const ChargeResult& result, DestinationKind line) {
   showTableHeader(result.tableFormat);
-  ShownRow rows[2];
-  const int count = shownRows(result, line, rows);
-  for (int i = 0; i < count; ++i) {
-    printChargeRow(*rows[i].amounts);
-    if (rows[i].mobileGroup >= 0) {
-      std::fprintf(out_, " %sの携帯\n", groupName(rows[i].mobileGroup));
-    } else if (rows[i].label != nullptr) {
-      std::fprintf(out_, " %s\n", rows[i].label);
+  for (const LineRow& row : rowsForLine(result, line)) {
+    printChargeRow(row.yen);
+    char label[RowLabelSize];
+    rowLabel(row, label, sizeof label);
+    if (label[0] != '\0') {
+      std::fprintf(out_, " %s\n", label);
     } else {
       std::fputs("\n", out_);
     }
   }
-  if ((result.flags & FlagNotInAllowance) != 0) {
+  if (result.notInAllowance) {
     std::fputs("  *この通話料金は、基本使用料込みの無料通話分に含まれません。\n", out_);
   }
   if (result.dailyBasicCharge != 0) {
@@ -38,21 +36,48 @@ void ChargeTablePrinter::printChargeTable(const ChargeResult& result, Destinatio
   }
 }
 
-void ChargeTablePrinter::showTableHeader(int tableFormat) {
-  if (tableFormat != lastTableFormat_) {
-    std::fprintf(out_, "%s", tableLayout(tableFormat).header);
-    lastTableFormat_ = tableFormat;
+void ChargeTablePrinter::showTableHeader(TableFormat format) {
+  if (format != lastTableFormat_) {
+    std::fputs(tableHeader(format), out_);
+    lastTableFormat_ = format;
   }
 }
 
 void ChargeTablePrinter::printChargeRow(const ChargeRow& row) {
-  const TableLayout& layout = tableLayout(lastTableFormat_ < 0 ? 0 : lastTableFormat_);
-  const auto amount = [&](int column) { return long{row[layout.bands[column]]}; };
-  if (layout.columns == 4) {
+  const TableColumns& columns = tableColumns(lastTableFormat_.value_or(TableFormat::Plain));
+  const auto amount = [&](int column) { return long{row[index(columns[column].band)]}; };
+  if (columns.size() == 4) {
     std::fprintf(out_, "  %9ld %9ld %9ld %9ld", amount(0), amount(1), amount(2), amount(3));
   } else {
     std::fprintf(out_, "  %9ld                     %9ld", amount(0), amount(1));
   }
+}
+
+void rowLabel(const LineRow& row, char* label, std::size_t size) {
+  const char* text = "";
+  switch (row.kind) {
+    case RowKind::Fixed:
+    case RowKind::Mobile:
+    case RowKind::Phs:
+      break;
+    case RowKind::ShortDistance:
+      text = "近距離";
+      break;
+    case RowKind::OtherFixed:
+    case RowKind::OtherMobile:
+      text = "それ以外";
+      break;
+    case RowKind::SameGroupMobile:
+      std::snprintf(label, size, "%sの携帯", groupName(row.group.value_or(CompanyGroup::Docomo)));
+      return;
+    case RowKind::DependentNetworkPhs:
+      text = "依存網PHS";
+      break;
+    case RowKind::OwnNetworkPhs:
+      text = "独自網PHS";
+      break;
+  }
+  std::snprintf(label, size, "%s", text);
 }
 
 }  // namespace tarivo

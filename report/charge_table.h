@@ -3,9 +3,13 @@
 // printed last, the rows of the chosen kind of line each with its label, and the footnotes.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <optional>
 
 #include "tariff/charge_result.h"
+#include "tariff/line_rows.h"
+#include "tariff/time_bands.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -15,7 +19,7 @@ class ChargeTablePrinter {
   explicit ChargeTablePrinter(std::FILE* out) : out_(out) {}
 
   // Makes the next table print its header whatever its format.
-  void forgetTableHeader() { lastTableFormat_ = -1; }
+  void forgetTableHeader() { lastTableFormat_.reset(); }
 
   // The plan's name padded to 28 bytes, its basic charge and any included call charges.
   void printPlanLine(const char* name, const Plan& plan);
@@ -24,14 +28,23 @@ class ChargeTablePrinter {
   void printChargeTable(const ChargeResult& result, DestinationKind line);
 
   // Writes the header of the format unless it was the last one written.
-  void showTableHeader(int tableFormat);
+  void showTableHeader(TableFormat format);
 
-  // Writes the amounts of the row in the columns of the last header, without a line end.
+  // Writes the amounts of the row in the columns of the last header (of the plain format
+  // before any), without a line end.
   void printChargeRow(const ChargeRow& row);
 
  private:
   std::FILE* out_;
-  int lastTableFormat_ = -1;
+  std::optional<TableFormat> lastTableFormat_;
 };
+
+// Writes the label that the report prints after a shown row's amounts, without its leading
+// blank, into `label`: such as "近距離", or "NTTドコモの携帯" for the mobiles of a group;
+// empty for a row that is not split.
+void rowLabel(const LineRow& row, char* label, std::size_t size);
+
+// Room for any label.
+constexpr std::size_t RowLabelSize = 96;
 
 }  // namespace tarivo

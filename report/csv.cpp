@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "report/report_walk.h"
-#include "report/table_layouts.h"
+#include "report/charge_table.h"
 #include "tariff/charge.h"
+#include "tariff/line_rows.h"
+#include "tariff/plan_walk.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -79,11 +80,7 @@ class CsvRecords {
     csv_.endRecord();
   }
 
-  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) {
-    company_ = company;
-    serving_ = serving;
-    partner_ = partner;
-  }
+  void beginBlock(const Block& block) { block_ = block; }
 
   void beginRadioSystem(NetworkKind network) { network_ = network; }
 
@@ -93,21 +90,20 @@ class CsvRecords {
 
   void plan(const char* name, const Plan& plan, const ChargeResult& result) {
     const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
-    const TableLayout& layout = tableLayout(result.tableFormat);
-    ShownRow rows[2];
-    const int count = shownRows(result, question_.line, rows);
-    for (int i = 0; i < count; ++i) {
-      char label[96];
-      rowLabel(rows[i], label, sizeof label);
-      for (int column = 0; column < layout.columns; ++column) {
+    for (const LineRow& row : rowsForLine(result, question_.line)) {
+      // The row's label as the report prints it; the kind of line called for a row printed
+      // without one.
+      char label[RowLabelSize];
+      rowLabel(row, label, sizeof label);
+      for (const TableColumn& column : tableColumns(result.tableFormat)) {
         blockFields();
         csv_.field(name);
         csv_.field(long{fee.basicCharge});
         csv_.field(long{fee.includedCharge});
-        csv_.field(label);
-        csv_.field(layout.columnHeadings[column]);
-        csv_.field(long{(*rows[i].amounts)[layout.bands[column]]});
-        csv_.field(long{(result.flags & FlagNotInAllowance) != 0 ? 1 : 0});
+        csv_.field(label[0] != '\0' ? label : lineName(question_.line));
+        csv_.field(column.heading);
+        csv_.field(long{row.yen[index(column.band)]});
+        csv_.field(long{result.notInAllowance ? 1 : 0});
         csv_.field(long{result.dailyBasicCharge});
         csv_.field("charged");
         csv_.endRecord();
@@ -116,16 +112,6 @@ class CsvRecords {
   }
 
  private:
-  // The row's label as the report prints it, without the leading blank; the kind of line
-  // called for a row printed without a label.
-  void rowLabel(const ShownRow& row, char* label, std::size_t size) const {
-    if (row.mobileGroup >= 0) {
-      std::snprintf(label, size, "%sの携帯", groupName(row.mobileGroup));
-    } else {
-      std::snprintf(label, size, "%s", row.label != nullptr ? row.label : lineName(question_.line));
-    }
-  }
-
   // The fields that name the question, the block and the radio system.
   void blockFields() {
     csv_.field(regionName(question_.region));
@@ -133,9 +119,9 @@ class CsvRecords {
     csv_.field(prefectureName(question_.call.called));
     csv_.field(lineName(question_.line));
     csv_.field(callSeconds_);
-    csv_.field(companyName(company_));
-    csv_.field(serving_ >= 0 ? companyName(serving_) : "");
-    csv_.field(partner_ >= 0 ? companyName(partner_) : "");
+    csv_.field(companyName(block_.company));
+    csv_.field(block_.serving ? companyName(*block_.serving) : "");
+    csv_.field(block_.partner ? companyName(*block_.partner) : "");
     csv_.field(networkKindName(network_));
   }
 
@@ -153,10 +139,8 @@ class CsvRecords {
   CsvWriter csv_;
   const Question& question_;
   char callSeconds_[16];
-  CompanyId company_ = -1;
-  CompanyId serving_ = -1;
-  CompanyId partner_ = -1;
-  NetworkKind network_ = -1;
+  Block block_ = {};
+  NetworkKind network_ = {};
 };
 
 }  // namespace
@@ -179,7 +163,7 @@ void printCsvField(std::FILE* out, const char* text) {
 void printCsv(std::FILE* out, const Question& question) {
   CsvRecords records(out, question);
   records.header();
-  walkReport(question, records);
+  walkQuestion(question, records);
 }
 
 }  // namespace tarivo

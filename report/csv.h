@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "report/question.h"
+#include "tariff/question.h"
 
 namespace tarivo {
 

@@ -4,7 +4,7 @@
 
 #include "geography/geography.h"
 #include "report/closing_notes.h"
-#include "report/report_walk.h"
+#include "tariff/plan_walk.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -16,14 +16,14 @@ class BlockPrinter {
   BlockPrinter(ChargeTablePrinter& printer, std::FILE* out, DestinationKind line)
       : printer_(printer), out_(out), line_(line) {}
 
-  void beginBlock(CompanyId company, CompanyId serving, CompanyId partner) {
+  void beginBlock(const Block& block) {
     std::fputs("\n", out_);
     printer_.forgetTableHeader();
-    std::fprintf(out_, "●%s", companyName(company));
-    if (partner >= 0) {
-      std::fprintf(out_, " : %sにローミング\n", companyName(partner));
-    } else if (serving >= 0) {
-      std::fprintf(out_, " ( -> %s)\n", companyName(serving));
+    std::fprintf(out_, "●%s", companyName(block.company));
+    if (block.partner) {
+      std::fprintf(out_, " : %sにローミング\n", companyName(*block.partner));
+    } else if (block.serving) {
+      std::fprintf(out_, " ( -> %s)\n", companyName(*block.serving));
     } else {
       std::fputs("\n", out_);
     }
@@ -53,7 +53,7 @@ class BlockPrinter {
 void printReport(std::FILE* out, const Question& question) {
   ChargeTablePrinter printer(out);
   std::fprintf(out, "%sで営業している会社\n", regionName(question.region));
-  for (CompanyId company : companiesInPrefecture(representativePrefecture(question.region))) {
+  for (const CompanyId company : companiesOf(question.region)) {
     std::fprintf(out, "        %s\n", companyName(company));
   }
   std::fputs("について、", out);
@@ -68,7 +68,7 @@ void printReport(std::FILE* out, const Question& question) {
       "を指します。\n",
       out);
   BlockPrinter blocks(printer, out, question.line);
-  walkReport(question, blocks);
+  walkQuestion(question, blocks);
   std::fputs("\n", out);
   printClosingNotes(out);
 }
@@ -76,7 +76,7 @@ void printReport(std::FILE* out, const Question& question) {
 void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, const Question& question,
                         CompanyId company) {
   BlockPrinter blocks(printer, out, question.line);
-  walkCompanyBlocks(question, company, blocks);
+  walkCompany(question.call, company, blocks);
 }
 
 void printDurationPhrase(std::FILE* out, CallDuration duration) {

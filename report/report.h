@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "report/charge_table.h"
-#include "report/question.h"
+#include "tariff/question.h"
 #include "tariff/types.h"
 
 namespace tarivo {

@@ -1,14 +1,12 @@
 #include "tariff/areas.h"
 
-#include <cstdint>
-
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
 // The areas in which the roaming arrangements differ.
-enum RoamingArea {
+enum RoamingArea : std::uint8_t {
   HokkaidoArea,  // 北海道
   TohokuArea,    // 青森県 to 福島県
   NiigataArea,   // 新潟県
@@ -42,7 +40,7 @@ constexpr RoamingArea RoamingAreaOf[PrefectureCount] = {
 };
 
 // Who roams where, by the kind of subscriber.
-enum Roamer {
+enum Roamer : std::uint8_t {
   CellularRoamer,         // セルラー companies but 沖縄セルラー
   OkinawaCellularRoamer,  // 沖縄セルラー
   IdoRoamer,              // IDO
@@ -51,96 +49,94 @@ enum Roamer {
   RoamerCount
 };
 
-// A list of at most two partners, ended by -1.
-using PartnerList = std::int16_t[3];
-constexpr std::int16_t End = -1;
+using enum CompanyId;
 
 // The roaming partners of each kind of subscriber in each area, in order; none where the
 // subscriber's group has a company of its own.
-constexpr PartnerList Partners[RoamerCount][RoamingAreaCount] = {
+constexpr Partners PartnersOf[RoamerCount][RoamingAreaCount] = {
     // セルラー companies but 沖縄セルラー
     {
-        /* HokkaidoArea  */ {End},
-        /* TohokuArea    */ {End},
-        /* NiigataArea   */ {End},
-        /* KantoArea     */ {Ido, DocomoCentral, End},
-        /* HokurikuArea  */ {End},
-        /* TokaiArea     */ {Ido, DocomoTokai, End},
-        /* KansaiArea    */ {End},
-        /* ChugokuArea   */ {End},
-        /* ShikokuArea   */ {End},
-        /* KyushuArea    */ {End},
-        /* OkinawaArea   */ {End},
+        /* HokkaidoArea  */ {},
+        /* TohokuArea    */ {},
+        /* NiigataArea   */ {},
+        /* KantoArea     */ {Ido, DocomoCentral},
+        /* HokurikuArea  */ {},
+        /* TokaiArea     */ {Ido, DocomoTokai},
+        /* KansaiArea    */ {},
+        /* ChugokuArea   */ {},
+        /* ShikokuArea   */ {},
+        /* KyushuArea    */ {},
+        /* OkinawaArea   */ {},
     },
     // 沖縄セルラー
     {
-        /* HokkaidoArea  */ {End},
-        /* TohokuArea    */ {End},
-        /* NiigataArea   */ {End},
-        /* KantoArea     */ {Ido, End},
-        /* HokurikuArea  */ {End},
-        /* TokaiArea     */ {Ido, End},
-        /* KansaiArea    */ {End},
-        /* ChugokuArea   */ {End},
-        /* ShikokuArea   */ {End},
-        /* KyushuArea    */ {End},
-        /* OkinawaArea   */ {End},
+        /* HokkaidoArea  */ {},
+        /* TohokuArea    */ {},
+        /* NiigataArea   */ {},
+        /* KantoArea     */ {Ido},
+        /* HokurikuArea  */ {},
+        /* TokaiArea     */ {Ido},
+        /* KansaiArea    */ {},
+        /* ChugokuArea   */ {},
+        /* ShikokuArea   */ {},
+        /* KyushuArea    */ {},
+        /* OkinawaArea   */ {},
     },
     // IDO
     {
-        /* HokkaidoArea  */ {HokkaidoCellular, DocomoHokkaido, End},
-        /* TohokuArea    */ {TohokuCellular, DocomoTohoku, End},
-        /* NiigataArea   */ {TohokuCellular, DocomoCentral, End},
-        /* KantoArea     */ {End},
-        /* HokurikuArea  */ {HokurikuCellular, DocomoHokuriku, End},
-        /* TokaiArea     */ {End},
-        /* KansaiArea    */ {KansaiCellular, DocomoKansai, End},
-        /* ChugokuArea   */ {ChugokuCellular, DocomoChugoku, End},
-        /* ShikokuArea   */ {ShikokuCellular, DocomoShikoku, End},
-        /* KyushuArea    */ {KyushuCellular, DocomoKyushu, End},
-        /* OkinawaArea   */ {OkinawaCellular, DocomoKyushu, End},
+        /* HokkaidoArea  */ {HokkaidoCellular, DocomoHokkaido},
+        /* TohokuArea    */ {TohokuCellular, DocomoTohoku},
+        /* NiigataArea   */ {TohokuCellular, DocomoCentral},
+        /* KantoArea     */ {},
+        /* HokurikuArea  */ {HokurikuCellular, DocomoHokuriku},
+        /* TokaiArea     */ {},
+        /* KansaiArea    */ {KansaiCellular, DocomoKansai},
+        /* ChugokuArea   */ {ChugokuCellular, DocomoChugoku},
+        /* ShikokuArea   */ {ShikokuCellular, DocomoShikoku},
+        /* KyushuArea    */ {KyushuCellular, DocomoKyushu},
+        /* OkinawaArea   */ {OkinawaCellular, DocomoKyushu},
     },
     // ツーカー and J-フォン(旧デジタルホン)
     {
-        /* HokkaidoArea  */ {JphoneHokkaido, End},
-        /* TohokuArea    */ {JphoneTohoku, End},
-        /* NiigataArea   */ {JphoneTohoku, End},
-        /* KantoArea     */ {End},
-        /* HokurikuArea  */ {JphoneHokuriku, End},
-        /* TokaiArea     */ {End},
-        /* KansaiArea    */ {End},
-        /* ChugokuArea   */ {JphoneChugoku, End},
-        /* ShikokuArea   */ {JphoneShikoku, End},
-        /* KyushuArea    */ {JphoneKyushu, End},
-        /* OkinawaArea   */ {JphoneKyushu, End},
+        /* HokkaidoArea  */ {JphoneHokkaido},
+        /* TohokuArea    */ {JphoneTohoku},
+        /* NiigataArea   */ {JphoneTohoku},
+        /* KantoArea     */ {},
+        /* HokurikuArea  */ {JphoneHokuriku},
+        /* TokaiArea     */ {},
+        /* KansaiArea    */ {},
+        /* ChugokuArea   */ {JphoneChugoku},
+        /* ShikokuArea   */ {JphoneShikoku},
+        /* KyushuArea    */ {JphoneKyushu},
+        /* OkinawaArea   */ {JphoneKyushu},
     },
     // J-フォン(旧デジタルツーカー)
     {
-        /* HokkaidoArea  */ {End},
-        /* TohokuArea    */ {End},
-        /* NiigataArea   */ {End},
-        /* KantoArea     */ {JphoneTokyo, TukaTokyo, End},
-        /* HokurikuArea  */ {End},
-        /* TokaiArea     */ {JphoneTokai, TukaTokai, End},
-        /* KansaiArea    */ {JphoneKansai, TukaKansai, End},
-        /* ChugokuArea   */ {End},
-        /* ShikokuArea   */ {End},
-        /* KyushuArea    */ {End},
-        /* OkinawaArea   */ {End},
+        /* HokkaidoArea  */ {},
+        /* TohokuArea    */ {},
+        /* NiigataArea   */ {},
+        /* KantoArea     */ {JphoneTokyo, TukaTokyo},
+        /* HokurikuArea  */ {},
+        /* TokaiArea     */ {JphoneTokai, TukaTokai},
+        /* KansaiArea    */ {JphoneKansai, TukaKansai},
+        /* ChugokuArea   */ {},
+        /* ShikokuArea   */ {},
+        /* KyushuArea    */ {},
+        /* OkinawaArea   */ {},
     },
 };
 // clang-format on
 
-constexpr std::int16_t NoPartners[1] = {End};
+constexpr Partners NoPartners = {};
 
 Roamer roamerOf(CompanyId subscriber) {
   switch (groupOf(subscriber)) {
-    case GroupCellular:
+    case CompanyGroup::Cellular:
       return subscriber == OkinawaCellular ? OkinawaCellularRoamer : CellularRoamer;
-    case GroupIdo:
+    case CompanyGroup::Ido:
       return IdoRoamer;
-    case GroupTuka:
-    case GroupJphoneDigitalPhone:
+    case CompanyGroup::Tuka:
+    case CompanyGroup::JphoneDigitalPhone:
       return TukaJphoneRoamer;
     default:
       return DigitalTukaRoamer;
@@ -149,38 +145,32 @@ Roamer roamerOf(CompanyId subscriber) {
 
 }  // namespace
 
-IdList roamingPartners(CompanyId subscriber, Prefecture calling) {
-  if (groupOf(subscriber) == GroupDocomo) {
-    return IdList(NoPartners);
+const Partners& roamingPartners(CompanyId subscriber, Prefecture calling) {
+  if (groupOf(subscriber) == CompanyGroup::Docomo) {
+    return NoPartners;
   }
-  return IdList(Partners[roamerOf(subscriber)][RoamingAreaOf[calling]]);
+  return PartnersOf[roamerOf(subscriber)][RoamingAreaOf[index(calling)]];
 }
 
-IdList commonNetworkKinds(CompanyId company, CompanyId partner) {
-  static std::int16_t common[5];
-  for (std::int16_t& slot : common) {
-    slot = 0;
-  }
-  int count = 0;
-  for (NetworkKind own : networkKindsOf(company)) {
-    for (NetworkKind theirs : networkKindsOf(partner)) {
-      if (own == theirs) {
-        common[count++] = static_cast<std::int16_t>(own);
-      }
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): named company, then partner
+NetworkKinds commonNetworkKinds(CompanyId company, CompanyId partner) {
+  NetworkKinds common;
+  for (const NetworkKind own : networkKindsOf(company)) {
+    if (offers(partner, own)) {
+      common.push_back(own);
     }
   }
-  common[count] = -1;
-  return IdList(common);
+  return common;
 }
 
 AreaClass classifyArea(CompanyId serving, Prefecture called, PrefectureSet adjacent) {
   if (inServiceArea(serving, called)) {
-    return AreaOwn;
+    return AreaClass::Own;
   }
   if (adjacent.contains(called)) {
-    return AreaAdjacent;
+    return AreaClass::Adjacent;
   }
-  return AreaOther;
+  return AreaClass::Other;
 }
 
 }  // namespace tarivo

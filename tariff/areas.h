@@ -4,24 +4,26 @@
 // called prefecture lies from the company that carries the call.
 #pragma once
 
-#include "tariff/id_list.h"
-#include "tariff/identifiers.h"
 #include "tariff/prefecture_set.h"
-#include "tariff/registry.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
+// The roaming partners of a subscriber in a prefecture: at most one per other group.
+using Partners = FixedList<CompanyId, 2>;
+
 // The companies of other groups on whose networks the subscriber's calls are placed in the
-// calling prefecture; empty exactly where the subscriber's group has a company there.
-IdList roamingPartners(CompanyId subscriber, Prefecture calling);
+// calling prefecture, in order; empty exactly where the subscriber's group has a company
+// there.
+const Partners& roamingPartners(CompanyId subscriber, Prefecture calling);
 
-// The company's radio systems that the partner offers too, in the company's order. The list
-// lives in a shared buffer that the next call overwrites.
-IdList commonNetworkKinds(CompanyId company, CompanyId partner);
+// The company's radio systems that the partner offers too, in the company's order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): named company, then partner
+NetworkKinds commonNetworkKinds(CompanyId company, CompanyId partner);
 
-// AreaOwn when the called prefecture is in the serving company's own service area, else
-// AreaAdjacent when it is among the prefectures adjacent to it, else AreaOther.
+// AreaClass::Own when the called prefecture is in the serving company's own service area,
+// else AreaClass::Adjacent when it is among the prefectures adjacent to it, else
+// AreaClass::Other.
 AreaClass classifyArea(CompanyId serving, Prefecture called, PrefectureSet adjacent);
 
 }  // namespace tarivo

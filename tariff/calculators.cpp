@@ -13,18 +13,19 @@ std::int32_t countedSeconds(CallDuration duration) {
   return duration.whole + duration.half;
 }
 
-std::int32_t chargePerStartedUnit(std::int32_t seconds, std::int32_t unit, std::int32_t price) {
+std::int32_t chargePerStartedUnit(std::int32_t seconds, StartedUnitPrice price) {
+  const std::int32_t unit = price.unitSeconds;
   if (seconds <= unit) {
-    return price;
+    return price.yen;
   }
-  return price + price * ((seconds - unit - 1) / unit + 1);
+  return price.yen + price.yen * ((seconds - unit - 1) / unit + 1);
 }
 
 void computeStartedUnitCharges(CallDuration duration, ChargeRow& row, std::int32_t unitSeconds,
                                const BandPrices& prices) {
   const std::int32_t seconds = countedSeconds(duration);
   for (int band = 0; band < TimeBandCount; ++band) {
-    row[band] = chargePerStartedUnit(seconds, unitSeconds, prices[band]);
+    row[band] = chargePerStartedUnit(seconds, {unitSeconds, prices[band]});
   }
 }
 
@@ -60,7 +61,7 @@ void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
 }
 
 void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, const PriceRecord& price) {
-  row.fill(chargePerStartedUnit(countedSeconds(duration), price.yen[1], price.yen[0]));
+  row.fill(chargePerStartedUnit(countedSeconds(duration), {price.yen[1], price.yen[0]}));
 }
 
 }  // namespace tarivo

@@ -26,9 +26,15 @@ struct MinuteStepPrices {
 // Whole seconds, with a half second counted as one more.
 std::int32_t countedSeconds(CallDuration duration);
 
-// `price` yen for every started `unit` seconds of `seconds`; the first unit is charged even
-// for a call of no length.
-std::int32_t chargePerStartedUnit(std::int32_t seconds, std::int32_t unit, std::int32_t price);
+// A price for every started unit of call time.
+struct StartedUnitPrice {
+  std::int32_t unitSeconds;
+  std::int32_t yen;
+};
+
+// The price's yen for every started unit of `seconds`; the first unit is charged even for a
+// call of no length.
+std::int32_t chargePerStartedUnit(std::int32_t seconds, StartedUnitPrice price);
 
 // Started units: each band pays every started unit of its unit time (compared as the stored
 // single-precision value) at that band's price. A call that ends exactly on a unit boundary

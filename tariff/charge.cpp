@@ -21,24 +21,7 @@ constexpr ChargeEngine Engines[GroupCount] = {
 };
 
 const ChargeEngine& engineOf(CompanyId company) {
-  return Engines[groupOf(company)];
-}
-
-// Sets every field and every row of the record to 0, field by field: cleared as one
-// aggregate, the record is filled by a string-store instruction whose start-up alone costs
-// about a tenth of a whole charge computation.
-void clear(ChargeResult& result) {
-  result.status = 0;
-  result.flags = 0;
-  result.sameGroupMobile = 0;
-  result.dailyBasicCharge = 0;
-  result.tableFormat = 0;
-  result.fixedRow = {};
-  result.sameGroupMobileRow = {};
-  result.otherMobileRow = {};
-  result.phsRow = {};
-  result.ownNetworkPhsRow = {};
-  result.shortDistanceRow = {};
+  return Engines[index(groupOf(company))];
 }
 
 }  // namespace
@@ -53,7 +36,6 @@ std::optional<PlanFee> planFee(const Plan& plan) {
 
 ChargeResult computeCharge(const Call& call, const Plan& plan) {
   ChargeResult result;
-  clear(result);
   engineOf(plan.company).compute(result, call, plan);
   return result;
 }

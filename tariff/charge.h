@@ -1,6 +1,8 @@
 // The three operations through which the report reaches the charge engine of a company's
 // group: the plan names of a radio system, the monthly charges of a plan, and the charges
-// of one call. Dispatch is by the company's group; the engines do the pricing.
+// of one call. Dispatch is by the company's group; the engines do the pricing. To price
+// every plan that answers a question, in the report's order, walk them with
+// tariff/plan_walk.h.
 #pragma once
 
 #include <optional>

@@ -3,9 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "tariff/identifiers.h"
-#include "tariff/prefecture_set.h"
-
 namespace tarivo {
 namespace {
 
@@ -28,183 +25,135 @@ constexpr const char* NetworkKindNames[NetworkKindCount] = {
 struct Company {
   const char* name;
   CompanyGroup group;
-  std::int16_t serviceArea[14];  // prefectures, ended by -1
-  std::int16_t networkKinds[5];  // in listing order, ended by -1
+  PrefectureSet serviceArea;
+  NetworkKinds networkKinds;  // in listing order
 };
 
-constexpr std::int16_t End = -1;
+using enum Prefecture;
+using enum NetworkKind;
+using enum CompanyGroup;
 
 // clang-format off
 constexpr Company Companies[CompanyCount] = {
-    /*  0 */ {"NTTドコモ北海道", GroupDocomo,
-              {Hokkaido, End},
-              {Network800MHz, End}},
-    /*  1 */ {"NTTドコモ東北", GroupDocomo,
-              {Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima, End},
-              {Network800MHz, End}},
-    /*  2 */ {"NTTドコモ(中央)", GroupDocomo,
+    /*  0 */ {"NTTドコモ北海道", Docomo,
+              {Hokkaido},
+              {Pdc800MHz}},
+    /*  1 */ {"NTTドコモ東北", Docomo,
+              {Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima},
+              {Pdc800MHz}},
+    /*  2 */ {"NTTドコモ(中央)", Docomo,
               {Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa, Niigata,
-               Nagano, End},
-              {Network800MHz, Network1500MHz, End}},
-    /*  3 */ {"NTTドコモ北陸", GroupDocomo,
-              {Toyama, Ishikawa, Fukui, End},
-              {Network800MHz, End}},
-    /*  4 */ {"NTTドコモ東海", GroupDocomo,
-              {Gifu, Shizuoka, Aichi, Mie, End},
-              {Network800MHz, Network1500MHz, End}},
-    /*  5 */ {"NTTドコモ関西", GroupDocomo,
-              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo, End},
-              {Network800MHz, Network1500MHz, End}},
-    /*  6 */ {"NTTドコモ中国", GroupDocomo,
-              {Tottori, Okayama, Shimane, Hiroshima, Yamaguchi, End},
-              {Network800MHz, End}},
-    /*  7 */ {"NTTドコモ四国", GroupDocomo,
-              {Kagawa, Tokushima, Ehime, Kochi, End},
-              {Network800MHz, End}},
-    /*  8 */ {"NTTドコモ九州", GroupDocomo,
-              {Fukuoka, Saga, Nagasaki, Oita, Kumamoto, Miyazaki, Kagoshima, Okinawa, End},
-              {Network800MHz, End}},
-    /*  9 */ {"北海道セルラー", GroupCellular,
-              {Hokkaido, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 10 */ {"東北セルラー", GroupCellular,
-              {Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima, Niigata, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 11 */ {"北陸セルラー", GroupCellular,
-              {Toyama, Ishikawa, Fukui, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 12 */ {"関西セルラー", GroupCellular,
-              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 13 */ {"中国セルラー", GroupCellular,
-              {Tottori, Okayama, Shimane, Hiroshima, Yamaguchi, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 14 */ {"四国セルラー", GroupCellular,
-              {Kagawa, Tokushima, Ehime, Kochi, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 15 */ {"九州セルラー", GroupCellular,
-              {Fukuoka, Saga, Nagasaki, Oita, Kumamoto, Miyazaki, Kagoshima, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 16 */ {"沖縄セルラー", GroupCellular,
-              {Okinawa, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 17 */ {"IDO(日本移動通信)", GroupIdo,
+               Nagano},
+              {Pdc800MHz, Pdc1500MHz}},
+    /*  3 */ {"NTTドコモ北陸", Docomo,
+              {Toyama, Ishikawa, Fukui},
+              {Pdc800MHz}},
+    /*  4 */ {"NTTドコモ東海", Docomo,
+              {Gifu, Shizuoka, Aichi, Mie},
+              {Pdc800MHz, Pdc1500MHz}},
+    /*  5 */ {"NTTドコモ関西", Docomo,
+              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo},
+              {Pdc800MHz, Pdc1500MHz}},
+    /*  6 */ {"NTTドコモ中国", Docomo,
+              {Tottori, Okayama, Shimane, Hiroshima, Yamaguchi},
+              {Pdc800MHz}},
+    /*  7 */ {"NTTドコモ四国", Docomo,
+              {Kagawa, Tokushima, Ehime, Kochi},
+              {Pdc800MHz}},
+    /*  8 */ {"NTTドコモ九州", Docomo,
+              {Fukuoka, Saga, Nagasaki, Oita, Kumamoto, Miyazaki, Kagoshima, Okinawa},
+              {Pdc800MHz}},
+    /*  9 */ {"北海道セルラー", Cellular,
+              {Hokkaido},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 10 */ {"東北セルラー", Cellular,
+              {Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima, Niigata},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 11 */ {"北陸セルラー", Cellular,
+              {Toyama, Ishikawa, Fukui},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 12 */ {"関西セルラー", Cellular,
+              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 13 */ {"中国セルラー", Cellular,
+              {Tottori, Okayama, Shimane, Hiroshima, Yamaguchi},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 14 */ {"四国セルラー", Cellular,
+              {Kagawa, Tokushima, Ehime, Kochi},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 15 */ {"九州セルラー", Cellular,
+              {Fukuoka, Saga, Nagasaki, Oita, Kumamoto, Miyazaki, Kagoshima},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 16 */ {"沖縄セルラー", Cellular,
+              {Okinawa},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 17 */ {"IDO(日本移動通信)", Ido,
               {Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa, Nagano, Gifu,
-               Shizuoka, Aichi, Mie, End},
-              {Network800MHz, NetworkAnalog, NetworkCdmaOne, End}},
-    /* 18 */ {"ツーカーセルラー東京", GroupTuka,
-              {Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa, Nagano, End},
-              {Network1500MHz, End}},
-    /* 19 */ {"ツーカーセルラー東海", GroupTuka,
-              {Gifu, Shizuoka, Aichi, Mie, End},
-              {Network1500MHz, End}},
-    /* 20 */ {"ツーカーホン関西", GroupTuka,
-              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo, End},
-              {Network1500MHz, End}},
-    /* 21 */ {"ジェイフォン東京", GroupJphoneDigitalPhone,
-              {Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa, Nagano, End},
-              {Network1500MHz, End}},
-    /* 22 */ {"ジェイフォン東海", GroupJphoneDigitalPhone,
-              {Gifu, Shizuoka, Aichi, Mie, End},
-              {Network1500MHz, End}},
-    /* 23 */ {"ジェイフォン関西", GroupJphoneDigitalPhone,
-              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo, End},
-              {Network1500MHz, End}},
-    /* 24 */ {"ジェイフォン北海道", GroupJphoneDigitalTuka,
-              {Hokkaido, End},
-              {Network1500MHz, End}},
-    /* 25 */ {"ジェイフォン東北", GroupJphoneDigitalTuka,
-              {Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima, Niigata, End},
-              {Network1500MHz, End}},
-    /* 26 */ {"ジェイフォン北陸", GroupJphoneDigitalTuka,
-              {Toyama, Ishikawa, Fukui, End},
-              {Network1500MHz, End}},
-    /* 27 */ {"ジェイフォン中国", GroupJphoneDigitalTuka,
-              {Tottori, Okayama, Shimane, Hiroshima, Yamaguchi, End},
-              {Network1500MHz, End}},
-    /* 28 */ {"ジェイフォン四国", GroupJphoneDigitalTuka,
-              {Kagawa, Tokushima, Ehime, Kochi, End},
-              {Network1500MHz, End}},
-    /* 29 */ {"ジェイフォン九州", GroupJphoneDigitalTuka,
-              {Fukuoka, Saga, Nagasaki, Oita, Kumamoto, Miyazaki, Kagoshima, Okinawa, End},
-              {Network1500MHz, End}},
-};
-
-// The companies operating in each prefecture, in ascending order, ended by -1.
-constexpr std::int16_t CompaniesInPrefecture[PrefectureCount][5] = {
-    /*  0 北海道 */ {DocomoHokkaido, HokkaidoCellular, JphoneHokkaido, End},
-    /*  1 青森県 */ {DocomoTohoku, TohokuCellular, JphoneTohoku, End},
-    /*  2 秋田県 */ {DocomoTohoku, TohokuCellular, JphoneTohoku, End},
-    /*  3 岩手県 */ {DocomoTohoku, TohokuCellular, JphoneTohoku, End},
-    /*  4 山形県 */ {DocomoTohoku, TohokuCellular, JphoneTohoku, End},
-    /*  5 宮城県 */ {DocomoTohoku, TohokuCellular, JphoneTohoku, End},
-    /*  6 福島県 */ {DocomoTohoku, TohokuCellular, JphoneTohoku, End},
-    /*  7 群馬県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /*  8 栃木県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /*  9 茨城県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 10 埼玉県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 11 千葉県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 12 山梨県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 13 東京都 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 14 神奈川県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 15 新潟県 */ {DocomoCentral, TohokuCellular, JphoneTohoku, End},
-    /* 16 長野県 */ {DocomoCentral, Ido, TukaTokyo, JphoneTokyo, End},
-    /* 17 富山県 */ {DocomoHokuriku, HokurikuCellular, JphoneHokuriku, End},
-    /* 18 石川県 */ {DocomoHokuriku, HokurikuCellular, JphoneHokuriku, End},
-    /* 19 福井県 */ {DocomoHokuriku, HokurikuCellular, JphoneHokuriku, End},
-    /* 20 岐阜県 */ {DocomoTokai, Ido, TukaTokai, JphoneTokai, End},
-    /* 21 静岡県 */ {DocomoTokai, Ido, TukaTokai, JphoneTokai, End},
-    /* 22 愛知県 */ {DocomoTokai, Ido, TukaTokai, JphoneTokai, End},
-    /* 23 三重県 */ {DocomoTokai, Ido, TukaTokai, JphoneTokai, End},
-    /* 24 滋賀県 */ {DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai, End},
-    /* 25 京都府 */ {DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai, End},
-    /* 26 大阪府 */ {DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai, End},
-    /* 27 奈良県 */ {DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai, End},
-    /* 28 和歌山県 */ {DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai, End},
-    /* 29 兵庫県 */ {DocomoKansai, KansaiCellular, TukaKansai, JphoneKansai, End},
-    /* 30 鳥取県 */ {DocomoChugoku, ChugokuCellular, JphoneChugoku, End},
-    /* 31 岡山県 */ {DocomoChugoku, ChugokuCellular, JphoneChugoku, End},
-    /* 32 島根県 */ {DocomoChugoku, ChugokuCellular, JphoneChugoku, End},
-    /* 33 広島県 */ {DocomoChugoku, ChugokuCellular, JphoneChugoku, End},
-    /* 34 山口県 */ {DocomoChugoku, ChugokuCellular, JphoneChugoku, End},
-    /* 35 香川県 */ {DocomoShikoku, ShikokuCellular, JphoneShikoku, End},
-    /* 36 徳島県 */ {DocomoShikoku, ShikokuCellular, JphoneShikoku, End},
-    /* 37 愛媛県 */ {DocomoShikoku, ShikokuCellular, JphoneShikoku, End},
-    /* 38 高知県 */ {DocomoShikoku, ShikokuCellular, JphoneShikoku, End},
-    /* 39 福岡県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 40 佐賀県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 41 長崎県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 42 大分県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 43 熊本県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 44 宮崎県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 45 鹿児島県 */ {DocomoKyushu, KyushuCellular, JphoneKyushu, End},
-    /* 46 沖縄県 */ {DocomoKyushu, OkinawaCellular, JphoneKyushu, End},
+               Shizuoka, Aichi, Mie},
+              {Pdc800MHz, AnalogTacs, CdmaOne}},
+    /* 18 */ {"ツーカーセルラー東京", Tuka,
+              {Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa, Nagano},
+              {Pdc1500MHz}},
+    /* 19 */ {"ツーカーセルラー東海", Tuka,
+              {Gifu, Shizuoka, Aichi, Mie},
+              {Pdc1500MHz}},
+    /* 20 */ {"ツーカーホン関西", Tuka,
+              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo},
+              {Pdc1500MHz}},
+    /* 21 */ {"ジェイフォン東京", JphoneDigitalPhone,
+              {Gunma, Tochigi, Ibaraki, Saitama, Chiba, Yamanashi, Tokyo, Kanagawa, Nagano},
+              {Pdc1500MHz}},
+    /* 22 */ {"ジェイフォン東海", JphoneDigitalPhone,
+              {Gifu, Shizuoka, Aichi, Mie},
+              {Pdc1500MHz}},
+    /* 23 */ {"ジェイフォン関西", JphoneDigitalPhone,
+              {Shiga, Kyoto, Osaka, Nara, Wakayama, Hyogo},
+              {Pdc1500MHz}},
+    /* 24 */ {"ジェイフォン北海道", JphoneDigitalTuka,
+              {Hokkaido},
+              {Pdc1500MHz}},
+    /* 25 */ {"ジェイフォン東北", JphoneDigitalTuka,
+              {Aomori, Akita, Iwate, Yamagata, Miyagi, Fukushima, Niigata},
+              {Pdc1500MHz}},
+    /* 26 */ {"ジェイフォン北陸", JphoneDigitalTuka,
+              {Toyama, Ishikawa, Fukui},
+              {Pdc1500MHz}},
+    /* 27 */ {"ジェイフォン中国", JphoneDigitalTuka,
+              {Tottori, Okayama, Shimane, Hiroshima, Yamaguchi},
+              {Pdc1500MHz}},
+    /* 28 */ {"ジェイフォン四国", JphoneDigitalTuka,
+              {Kagawa, Tokushima, Ehime, Kochi},
+              {Pdc1500MHz}},
+    /* 29 */ {"ジェイフォン九州", JphoneDigitalTuka,
+              {Fukuoka, Saga, Nagasaki, Oita, Kumamoto, Miyazaki, Kagoshima, Okinawa},
+              {Pdc1500MHz}},
 };
 // clang-format on
 
-// The own service area of each company as a set, for the area test.
-constexpr std::array<PrefectureSet, CompanyCount> ServiceAreaSets = [] {
-  std::array<PrefectureSet, CompanyCount> sets = {};
-  for (CompanyId company = 0; company < CompanyCount; ++company) {
-    sets[company] = PrefectureSet(IdList(Companies[company].serviceArea));
+// The companies operating in each prefecture: those whose service area holds it, in
+// ascending order.
+constexpr std::array<CompanyList, PrefectureCount> CompaniesInPrefecture = [] {
+  std::array<CompanyList, PrefectureCount> companies = {};
+  for (const Prefecture prefecture : allPrefectures()) {
+    for (const CompanyId company : allCompanies()) {
+      if (Companies[index(company)].serviceArea.contains(prefecture)) {
+        companies[index(prefecture)].push_back(company);
+      }
+    }
   }
-  return sets;
+  return companies;
 }();
 
-// The company of each group in each prefecture, or -1: the first company of the group in
-// the prefecture's list, worked out when the program is built.
-constexpr std::array<std::array<std::int16_t, PrefectureCount>, GroupCount> GroupCompanyIn = [] {
-  std::array<std::array<std::int16_t, PrefectureCount>, GroupCount> companies = {};
-  for (auto& byPrefecture : companies) {
-    byPrefecture.fill(End);
-  }
-  for (Prefecture prefecture = 0; prefecture < PrefectureCount; ++prefecture) {
-    for (const std::int16_t company : CompaniesInPrefecture[prefecture]) {
-      if (company < 0) {
-        break;
-      }
-      std::int16_t& slot = companies[Companies[company].group][prefecture];
-      if (slot < 0) {
+// The company of each group in each prefecture, or nothing: the first company of the group
+// in the prefecture's list, worked out when the program is built.
+using GroupCompanies = std::array<std::optional<CompanyId>, PrefectureCount>;
+constexpr std::array<GroupCompanies, GroupCount> GroupCompanyIn = [] {
+  std::array<GroupCompanies, GroupCount> companies = {};
+  for (const Prefecture prefecture : allPrefectures()) {
+    for (const CompanyId company : CompaniesInPrefecture[index(prefecture)]) {
+      std::optional<CompanyId>& slot =
+          companies[index(Companies[index(company)].group)][index(prefecture)];
+      if (!slot) {
         slot = company;
       }
     }
@@ -212,42 +161,57 @@ constexpr std::array<std::array<std::int16_t, PrefectureCount>, GroupCount> Grou
   return companies;
 }();
 
+// The radio systems of each company, one bit per radio system.
+constexpr std::array<std::uint8_t, CompanyCount> NetworkBits = [] {
+  std::array<std::uint8_t, CompanyCount> bits = {};
+  for (const CompanyId company : allCompanies()) {
+    for (const NetworkKind network : Companies[index(company)].networkKinds) {
+      bits[index(company)] |= 1U << index(network);
+    }
+  }
+  return bits;
+}();
+
 }  // namespace
 
 const char* groupName(CompanyGroup group) {
-  return GroupNames[group];
+  return GroupNames[index(group)];
 }
 
 const char* networkKindName(NetworkKind network) {
-  return NetworkKindNames[network];
+  return NetworkKindNames[index(network)];
 }
 
 CompanyGroup groupOf(CompanyId company) {
-  return Companies[company].group;
+  return Companies[index(company)].group;
 }
 
 const char* companyName(CompanyId company) {
-  return Companies[company].name;
+  return Companies[index(company)].name;
 }
 
-IdList companiesInPrefecture(Prefecture prefecture) {
-  return IdList(CompaniesInPrefecture[prefecture]);
+const CompanyList& companiesInPrefecture(Prefecture prefecture) {
+  return CompaniesInPrefecture[index(prefecture)];
 }
 
-IdList serviceArea(CompanyId company) {
-  return IdList(Companies[company].serviceArea);
+PrefectureSet serviceArea(CompanyId company) {
+  return Companies[index(company)].serviceArea;
 }
 
 bool inServiceArea(CompanyId company, Prefecture prefecture) {
-  return ServiceAreaSets[company].contains(prefecture);
+  return Companies[index(company)].serviceArea.contains(prefecture);
 }
 
-CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture) {
-  return GroupCompanyIn[group][prefecture];
+std::optional<CompanyId> groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture) {
+  return GroupCompanyIn[index(group)][index(prefecture)];
 }
 
-IdList networkKindsOf(CompanyId company) {
-  return IdList(Companies[company].networkKinds);
+const NetworkKinds& networkKindsOf(CompanyId company) {
+  return Companies[index(company)].networkKinds;
+}
+
+bool offers(CompanyId company, NetworkKind network) {
+  return (NetworkBits[index(company)] & (1U << index(network))) != 0;
 }
 
 }  // namespace tarivo

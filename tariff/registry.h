@@ -4,7 +4,9 @@
 // tables; no argument is range-checked.
 #pragma once
 
-#include "tariff/id_list.h"
+#include <optional>
+
+#include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -14,20 +16,24 @@ const char* networkKindName(NetworkKind network);
 CompanyGroup groupOf(CompanyId company);
 const char* companyName(CompanyId company);
 
-// The companies operating in the prefecture, in ascending order, at most one per group.
-IdList companiesInPrefecture(Prefecture prefecture);
+// The companies operating in the prefecture (those whose service area holds it), in
+// ascending order, at most one per group.
+const CompanyList& companiesInPrefecture(Prefecture prefecture);
 
 // The prefectures that the company serves itself.
-IdList serviceArea(CompanyId company);
+PrefectureSet serviceArea(CompanyId company);
 
 // True when the prefecture lies in the company's own service area.
 bool inServiceArea(CompanyId company, Prefecture prefecture);
 
-// The company of the group that operates in the prefecture (the first of the group in the
-// prefecture's list of companies), or -1 when there is none.
-CompanyId groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture);
+// The company of the group that operates in the prefecture, or nothing when the group has
+// none there.
+std::optional<CompanyId> groupCompanyInPrefecture(CompanyGroup group, Prefecture prefecture);
 
 // The radio systems the company offers, in the order the report lists them.
-IdList networkKindsOf(CompanyId company);
+const NetworkKinds& networkKindsOf(CompanyId company);
+
+// True when the company offers the radio system (one of networkKindsOf), in one lookup.
+bool offers(CompanyId company, NetworkKind network);
 
 }  // namespace tarivo

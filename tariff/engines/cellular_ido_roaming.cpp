@@ -4,65 +4,72 @@
 #include "tariff/engines/cellular/tables.h"
 #include "tariff/engines/docomo/engine.h"
 #include "tariff/engines/ido/engine.h"
-#include "tariff/identifiers.h"
+#include "tariff/engines/ido/tables.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
-constexpr std::int16_t NotTaken = -1;
+using cellular::Tariff;
 
 // clang-format off
 
-// The IDO plan that prices a セルラー subscriber's call, by セルラー tariff index. IDO plans 6,
-// 7 and 8 stand in no IDO plan list.
-constexpr std::int16_t IdoRoamingPlan[8] = {
-    /* 0 標準プラン             */ 0,  // おてごろプラン(標準)
-    /* 1 ちょっとコール         */ 8,  // 14/10/10/10 yen per unit
-    /* 2 コミコミコールS        */ NotTaken,
-    /* 3 コミコミコールL        */ NotTaken,
-    /* 4 たすかるプラン         */ 6,  // 25 yen per unit
-    /* 5 コミコミコールジャンボ */ NotTaken,
-    /* 6 (IDO subscribers)      */ NotTaken,
-    /* 7 B.B.プラン             */ 7,  // 24 yen per unit
+// The IDO plan that prices a セルラー subscriber's call, by セルラー tariff; nothing where the
+// call keeps the subscriber's own tariff. IDO's plans for セルラー subscribers stand in no
+// IDO plan list.
+constexpr std::optional<int> IdoRoamingPlan[cellular::TariffCount] = {
+    /* Standard          標準プラン             */ 0,  // おてごろプラン(標準)
+    /* ChottoCall        ちょっとコール         */ ido::CellularChottoCallPlan,
+    /* KomikomiCallS     コミコミコールS        */ std::nullopt,
+    /* KomikomiCallL     コミコミコールL        */ std::nullopt,
+    /* Tasukaru          たすかるプラン         */ ido::CellularTasukaruPlan,
+    /* KomikomiCallJumbo コミコミコールジャンボ */ std::nullopt,
+    /* IdoSubscribers                           */ std::nullopt,
+    /* BB                B.B.プラン             */ ido::CellularBBPlan,
 };
 
-// The セルラー plan that prices an IDO subscriber's call, by IDO plan index. セルラー plan 6
-// stands in no plan list.
-constexpr std::int16_t CellularRoamingPlan[6] = {
+// The セルラー plan that prices an IDO subscriber's call, by IDO plan index; nothing where the
+// call keeps IDO's own tariff.
+constexpr std::optional<int> CellularRoamingPlan[6] = {
     /* 0 おてごろプラン(標準)         */ 0,  // 標準プラン
     /* 1 おきがるプラン(セレクトI)    */ 1,  // ちょっとコール
     /* 2 おふたいむプラン(セレクトII) */ 1,  // ちょっとコール
-    /* 3 イーザ                       */ 6,  // 25 yen per unit
-    /* 4 コミコミプランL              */ NotTaken,
-    /* 5 コミコミプランS              */ NotTaken,
+    /* 3 イーザ                       */ cellular::IdoSubscriberPlan,
+    /* 4 コミコミプランL              */ std::nullopt,
+    /* 5 コミコミプランS              */ std::nullopt,
 };
 
 // clang-format on
 
 void markNotServed(ChargeResult& result) {
-  result.status = StatusNotServed;
+  result.status = ChargeStatus::NotServed;
 }
 
 }  // namespace
 
 bool priceOnPartnerNetwork(ChargeResult& result, const Call& call, const Plan& plan,
-                           const DocomoRoaming* onDocomo) {
-  const CompanyGroup partnerGroup = plan.partner >= 0 ? groupOf(plan.partner) : -1;
-  if (partnerGroup == GroupDocomo) {
-    if (onDocomo == nullptr || plan.network != Network800MHz) {
+                           const std::optional<DocomoRoaming>& onDocomo) {
+  if (!plan.partner) {
+    markNotServed(result);
+    return true;
+  }
+  const CompanyId partner = *plan.partner;
+  const CompanyGroup partnerGroup = groupOf(partner);
+  if (partnerGroup == CompanyGroup::Docomo) {
+    if (!onDocomo || plan.network != NetworkKind::Pdc800MHz) {
       markNotServed(result);
       return true;
     }
-    computeDocomoCharge(result, call, {plan.partner, Network800MHz, onDocomo->docomoPlan, -1});
+    computeDocomoCharge(result, call,
+                        {partner, NetworkKind::Pdc800MHz, onDocomo->docomoPlan, std::nullopt});
     result.dailyBasicCharge = onDocomo->dailyBasicCharge;
     if (onDocomo->notInAllowance) {
-      result.flags |= FlagNotInAllowance;
+      result.notInAllowance = true;
     }
     return true;
   }
-  const bool cellularSubscriber = groupOf(plan.company) == GroupCellular;
-  if (partnerGroup != (cellularSubscriber ? GroupIdo : GroupCellular)) {
+  const bool cellularSubscriber = groupOf(plan.company) == CompanyGroup::Cellular;
+  if (partnerGroup != (cellularSubscriber ? CompanyGroup::Ido : CompanyGroup::Cellular)) {
     markNotServed(result);
     return true;
   }
@@ -71,24 +78,30 @@ bool priceOnPartnerNetwork(ChargeResult& result, const Call& call, const Plan& p
 }
 
 bool handOverCellularToIdo(ChargeResult& result, const Call& call, const Plan& plan) {
-  const int idoPlan = IdoRoamingPlan[cellular::tariffIndex(plan.network, plan.index)];
-  if (idoPlan == NotTaken) {
+  const std::optional<Tariff>& tariff = cellular::tariffOf(plan);
+  if (!tariff) {
     return false;
   }
-  const NetworkKind idoNetwork = plan.network == NetworkCdmaOne ? Network800MHz : plan.network;
-  computeIdoCharge(result, call, {Ido, idoNetwork, idoPlan, -1});
+  const std::optional<int>& idoPlan = IdoRoamingPlan[cellular::index(*tariff)];
+  if (!idoPlan) {
+    return false;
+  }
+  const NetworkKind idoNetwork =
+      plan.network == NetworkKind::CdmaOne ? NetworkKind::Pdc800MHz : plan.network;
+  computeIdoCharge(result, call, {CompanyId::Ido, idoNetwork, *idoPlan, std::nullopt});
   return true;
 }
 
 bool handOverIdoToCellular(ChargeResult& result, const Call& call, const Plan& plan) {
-  if (plan.network == NetworkCdmaOne) {
+  if (plan.network == NetworkKind::CdmaOne || plan.index < 0 ||
+      plan.index >= static_cast<int>(std::size(CellularRoamingPlan))) {
     return false;
   }
-  const int cellularPlan = CellularRoamingPlan[plan.index];
-  if (cellularPlan == NotTaken) {
+  const std::optional<int>& cellularPlan = CellularRoamingPlan[plan.index];
+  if (!cellularPlan || !plan.partner) {
     return false;
   }
-  computeCellularCharge(result, call, {plan.partner, plan.network, cellularPlan, -1});
+  computeCellularCharge(result, call, {*plan.partner, plan.network, *cellularPlan, std::nullopt});
   return true;
 }
 

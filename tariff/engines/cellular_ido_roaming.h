@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "tariff/charge_result.h"
 #include "tariff/types.h"
@@ -17,18 +18,18 @@ namespace tarivo {
 // that prices the call, the daily basic charge payable on top, and whether the call falls
 // outside the charges included in the plan's monthly fee.
 struct DocomoRoaming {
-  std::int16_t docomoPlan;
+  std::int16_t docomoPlan;  // docomo::PlanA or docomo::PlanB
   std::int16_t dailyBasicCharge;
   bool notInAllowance;
 };
 
 // Prices the call of a セルラー or IDO subscriber placed where the subscriber's group has no
 // company, on the network of the plan's roaming partner. `onDocomo` says how the plan is
-// priced on an NTTドコモ partner's 800MHz network, or is null where it is not served there.
+// priced on an NTTドコモ partner's 800MHz network, or is nothing where it is not served there.
 // Answers true when the call is settled (priced, or answered as not served), false when it
 // is left to the subscriber's own tariff.
 bool priceOnPartnerNetwork(ChargeResult& result, const Call& call, const Plan& plan,
-                           const DocomoRoaming* onDocomo);
+                           const std::optional<DocomoRoaming>& onDocomo);
 
 // A セルラー subscriber on IDO's network: priced by the IDO engine with the IDO plan mapped
 // from the plan's セルラー tariff (cdmaOne calls as 800MHz calls), or left (false).

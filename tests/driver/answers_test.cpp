@@ -30,8 +30,15 @@ TEST(SplitCallLength, RoundsUpToTheNextHalfSecond) {
   }
 }
 
+using enum Prefecture;
+
+// A question that is right in all but what a test changes.
+Question osakaToTokyo(CallDuration duration) {
+  return {Region::Kansai, {duration, Osaka, Tokyo}, DestinationKind::Mobile};
+}
+
 bool lengthAccepted(double seconds) {
-  return checkAnswers(splitCallLength(seconds), 26, 26, 13, 6, 2);
+  return checkAnswers(osakaToTokyo(splitCallLength(seconds)));
 }
 
 TEST(CheckAnswers, AcceptsCallsUpTo366Days) {
@@ -52,17 +59,22 @@ TEST(CheckAnswers, RejectsLengthsAtTheLimitOf32Bits) {
   EXPECT_FALSE(lengthAccepted(std::numeric_limits<double>::infinity()));
 }
 
+// Values that no answer gives, made as a damaged hand-over could make them.
 TEST(CheckAnswers, RejectsValuesOutOfTheirRanges) {
   const CallDuration ok = {75, 0};
-  EXPECT_TRUE(checkAnswers(ok, 0, 46, 0, 10, 3));
-  EXPECT_FALSE(checkAnswers({-1, 0}, 26, 26, 13, 6, 2));
-  EXPECT_FALSE(checkAnswers({75, 2}, 26, 26, 13, 6, 2));
-  EXPECT_FALSE(checkAnswers(ok, 47, 26, 13, 6, 2));
-  EXPECT_FALSE(checkAnswers(ok, 26, -1, 13, 6, 2));
-  EXPECT_FALSE(checkAnswers(ok, 26, 26, 47, 6, 2));
-  EXPECT_FALSE(checkAnswers(ok, 26, 26, 13, 11, 2));
-  EXPECT_FALSE(checkAnswers(ok, 26, 26, 13, 6, 0));
-  EXPECT_FALSE(checkAnswers(ok, 26, 26, 13, 6, 4));
+  const auto noPrefecture = static_cast<Prefecture>(PrefectureCount);
+  EXPECT_TRUE(checkAnswers(osakaToTokyo(ok)));
+  EXPECT_TRUE(checkAnswers({Region::Okinawa, {ok, Okinawa, Hokkaido}, DestinationKind::Phs}));
+  EXPECT_FALSE(checkAnswers(osakaToTokyo({-1, 0})));
+  EXPECT_FALSE(checkAnswers(osakaToTokyo({75, 2})));
+  EXPECT_FALSE(checkAnswers({Region::Kansai, {ok, noPrefecture, Tokyo}, DestinationKind::Mobile}));
+  EXPECT_FALSE(checkAnswers(
+      {Region::Kansai, {ok, static_cast<Prefecture>(-1), Tokyo}, DestinationKind::Mobile}));
+  EXPECT_FALSE(checkAnswers({Region::Kansai, {ok, Osaka, noPrefecture}, DestinationKind::Mobile}));
+  EXPECT_FALSE(checkAnswers(
+      {static_cast<Region>(RegionCount), {ok, Osaka, Tokyo}, DestinationKind::Mobile}));
+  EXPECT_FALSE(checkAnswers({Region::Kansai, {ok, Osaka, Tokyo}, static_cast<DestinationKind>(0)}));
+  EXPECT_FALSE(checkAnswers({Region::Kansai, {ok, Osaka, Tokyo}, static_cast<DestinationKind>(4)}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct ProgramRun {
 };
 
 // Feeds `head`, then `fillCount` copies of `fill` without a line end, then closes the input.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a character, then how many of it
 ProgramRun runProgram(const std::string& head, char fill, long long fillCount) {
   signal(SIGPIPE, SIG_IGN);
   int input[2];

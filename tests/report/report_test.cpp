@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "support/output_capture.h"
+#include "support/printing.h"
 #include "tariff/identifiers.h"
+#include "tariff/question.h"
 
 namespace tarivo {
 namespace {
+
+using enum Prefecture;
+using enum CompanyId;
 
 using support::captureOutput;
 
@@ -39,7 +44,9 @@ std::vector<std::string> blockHeadings(CompanyId company, Prefecture calling) {
   const std::string text = captureOutput([&](std::FILE* out) {
     ChargeTablePrinter printer(out);
     // The region is not read by a block.
-    printCompanyBlocks(printer, out, {0, {{75, 0}, calling, Tokyo}, DestinationMobile}, company);
+    printCompanyBlocks(printer, out,
+                       {Region::Hokkaido, {{75, 0}, calling, Tokyo}, DestinationKind::Mobile},
+                       company);
   });
   std::vector<std::string> headings;
   std::istringstream lines(text);
@@ -75,7 +82,8 @@ TEST(PrintCompanyBlocks, GivesEachRoamingPartnerABlock) {
 TEST(PrintCompanyBlocks, ShowsOneOutOfAreaLineForARadioSystemTheServingCompanyLacks) {
   const std::string text = captureOutput([](std::FILE* out) {
     ChargeTablePrinter printer(out);
-    printCompanyBlocks(printer, out, {0, {{60, 0}, Hokkaido, Hokkaido}, DestinationFixed},
+    printCompanyBlocks(printer, out,
+                       {Region::Hokkaido, {{60, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
                        DocomoKansai);
   });
   EXPECT_EQ(text.rfind("\n●NTTドコモ関西 ( -> NTTドコモ北海道)\n < 800MHzデジタル(PDC) >\n", 0),

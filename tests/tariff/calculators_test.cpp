@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "support/printing.h"
+
 namespace tarivo {
 namespace {
 
-constexpr PriceRecord TenYen = {0, {10, 10, 10, 10}};
+constexpr PriceRecord TenYen = {PriceSelector::Units, {10, 10, 10, 10}};
 
 ChargeRow charged(CallDuration duration, const UnitTimeRow& units, const PriceRecord& price) {
   ChargeRow row = {};
@@ -38,7 +40,7 @@ TEST(ComputeUnitCharges, ComparesUnitTimesAsStoredFloats) {
 
 TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
   const UnitTimeRow units = {23.5f, 32.5f, 36.5f, 50};
-  const PriceRecord price = {1, {15, 10, 11, 12}};
+  const PriceRecord price = {PriceSelector::MinuteSteps, {15, 10, 11, 12}};
   EXPECT_EQ(charged({60, 0}, units, price), (ChargeRow{45, 20, 22, 24}));
   EXPECT_EQ(charged({47, 0}, units, price), (ChargeRow{30, 20, 22, 12}));
 }
@@ -46,6 +48,7 @@ TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
 // The charge as the tariff rule states it: the length divided by the unit time, truncated
 // to a 32-bit count, plus one unit when that many units end before the length; then the
 // count times the band's price in 32-bit arithmetic.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): as the rule states them, unit then yen
 std::int32_t startedUnitsAsStated(CallDuration duration, float unitTime, std::int16_t yen) {
   const double length = duration.whole + 0.5 * duration.half;
   const double unit = unitTime;
@@ -72,7 +75,7 @@ TEST(ComputeUnitCharges, AgreesWithTheStatedRuleForTheTablesUnitTimes) {
   }
   for (float unit : unitTimes) {
     const UnitTimeRow units = {unit, unit, unit, unit};
-    const PriceRecord price = {0, {10, 14, 25, 1}};
+    const PriceRecord price = {PriceSelector::Units, {10, 14, 25, 1}};
     for (const CallDuration& length : lengths) {
       const ChargeRow row = charged(length, units, price);
       for (int band = 0; band < TimeBandCount; ++band) {
@@ -84,11 +87,11 @@ TEST(ComputeUnitCharges, AgreesWithTheStatedRuleForTheTablesUnitTimes) {
 }
 
 TEST(ChargePerStartedUnit, ChargesTheFirstUnitEvenForNoLengthThenEveryStartedOne) {
-  EXPECT_EQ(chargePerStartedUnit(0, 30, 25), 25);
-  EXPECT_EQ(chargePerStartedUnit(30, 30, 25), 25);
-  EXPECT_EQ(chargePerStartedUnit(31, 30, 25), 50);
-  EXPECT_EQ(chargePerStartedUnit(60, 30, 25), 50);
-  EXPECT_EQ(chargePerStartedUnit(31622400, 6, 10), 52704000);
+  EXPECT_EQ(chargePerStartedUnit(0, {30, 25}), 25);
+  EXPECT_EQ(chargePerStartedUnit(30, {30, 25}), 25);
+  EXPECT_EQ(chargePerStartedUnit(31, {30, 25}), 50);
+  EXPECT_EQ(chargePerStartedUnit(60, {30, 25}), 50);
+  EXPECT_EQ(chargePerStartedUnit(31622400, {6, 10}), 52704000);
 }
 
 TEST(CountedSeconds, CountsAHalfSecondAsAWholeOne) {

@@ -2,39 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include "support/plan_walk.h"
+#include "support/every_plan.h"
+#include "support/printing.h"
 #include "tariff/areas.h"
 #include "tariff/engines/cellular/engine.h"
-#include "tariff/identifiers.h"
+#include "tariff/line_rows.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
 
+using enum Prefecture;
+using enum CompanyId;
+
 TEST(ComputeCharge, DispatchesByTheCompanysGroup) {
   const Call call = {{75, 0}, Osaka, Tokyo};
-  const Plan komikomiS = {KansaiCellular, Network800MHz, 2, -1};
+  const Plan komikomiS = {KansaiCellular, NetworkKind::Pdc800MHz, 2, std::nullopt};
   const ChargeResult viaDispatch = computeCharge(call, komikomiS);
-  ChargeResult direct{};
+  ChargeResult direct;
   computeCellularCharge(direct, call, komikomiS);
-  EXPECT_EQ(viaDispatch.fixedRow, direct.fixedRow);
-  EXPECT_EQ(viaDispatch.otherMobileRow, direct.otherMobileRow);
-  EXPECT_EQ(viaDispatch.sameGroupMobile, direct.sameGroupMobile);
+  EXPECT_EQ(viaDispatch, direct);
 
-  const ChargeResult eza = computeCharge({{0, 0}, Tokyo, Tokyo}, {Ido, Network800MHz, 3, -1});
+  const ChargeResult eza =
+      computeCharge({{0, 0}, Tokyo, Tokyo}, {Ido, NetworkKind::Pdc800MHz, 3, std::nullopt});
   EXPECT_EQ(eza.fixedRow, (ChargeRow{100, 100, 100, 100}));  // イーザ: one unit at least
 }
 
 // Each result starts from a cleared record: nothing of an earlier plan's charges is left.
 TEST(ComputeCharge, StartsEveryResultFromAClearedRecord) {
-  const Plan planA1500 = {DocomoKansai, Network1500MHz, 0, -1};
+  const Plan planA1500 = {DocomoKansai, NetworkKind::Pdc1500MHz, 0, std::nullopt};
   const ChargeResult charged = computeCharge({{75, 0}, Osaka, Tokyo}, planA1500);
-  ASSERT_EQ(charged.status, StatusCharged);
+  ASSERT_EQ(charged.status, ChargeStatus::Charged);
   ASSERT_NE(charged.otherMobileRow[0], 0);
   const ChargeResult outOfArea = computeCharge({{75, 0}, Aomori, Tokyo}, planA1500);
-  EXPECT_EQ(outOfArea.status, StatusOutOfArea);
-  EXPECT_EQ(outOfArea.flags, 0);
-  EXPECT_EQ(outOfArea.sameGroupMobile, 0);
+  EXPECT_EQ(outOfArea.status, ChargeStatus::OutOfArea);
+  ChargeResult cleared;
+  cleared.status = ChargeStatus::OutOfArea;
+  EXPECT_EQ(outOfArea, cleared);
+  EXPECT_FALSE(outOfArea.sameGroupMobile.has_value());
   EXPECT_EQ(outOfArea.fixedRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(outOfArea.otherMobileRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(outOfArea.phsRow, (ChargeRow{0, 0, 0, 0}));
@@ -49,37 +54,40 @@ TEST(ComputeCharge, PricesEveryRequestTheReportCanMake) {
   const CallDuration durations[] = {{0, 0}, {0, 1}, {31622400, 0}, {31622399, 1}};
   support::forEachPricedPlan(
       [&](const support::PricedPlan& p) {
-        SCOPED_TRACE(testing::Message() << "company " << p.plan.company << " calling " << p.calling
-                                        << " network " << p.plan.network << " plan " << p.plan.index
-                                        << " partner " << p.plan.partner);
+        SCOPED_TRACE(testing::Message()
+                     << "company " << index(p.plan.company) << " calling " << index(p.calling)
+                     << " network " << index(p.plan.network) << " plan " << p.plan.index
+                     << " partner " << (p.plan.partner ? index(*p.plan.partner) : -1));
         const std::optional<PlanFee> fee = planFee(p.plan);
         ASSERT_TRUE(fee.has_value());
         EXPECT_GT(fee->basicCharge, 0);
-        for (Prefecture called = 0; called < PrefectureCount; ++called) {
+        for (const Prefecture called : allPrefectures()) {
           for (const CallDuration& duration : durations) {
             const ChargeResult result = computeCharge({duration, p.calling, called}, p.plan);
-            if (result.status == StatusOutOfArea) {
-              ASSERT_EQ(groupOf(p.plan.company), GroupDocomo);
-              ASSERT_EQ(p.plan.network, Network1500MHz);
+            if (result.status == ChargeStatus::OutOfArea) {
+              ASSERT_EQ(groupOf(p.plan.company), CompanyGroup::Docomo);
+              ASSERT_EQ(p.plan.network, NetworkKind::Pdc1500MHz);
               continue;
             }
-            ASSERT_EQ(result.status, StatusCharged) << "called " << called;
-            ASSERT_GE(result.tableFormat, 0);
-            ASSERT_LE(result.tableFormat, 9);
-            ASSERT_GE(result.sameGroupMobile, -1);
-            ASSERT_LT(result.sameGroupMobile, GroupCount);
-            for (const ChargeRow* row :
-                 {&result.fixedRow, &result.otherMobileRow, &result.phsRow,
-                  &result.sameGroupMobileRow, &result.shortDistanceRow, &result.ownNetworkPhsRow}) {
-              for (std::int32_t yen : *row) {
-                ASSERT_GE(yen, 0) << "called " << called;
+            ASSERT_EQ(result.status, ChargeStatus::Charged) << "called " << index(called);
+            ASSERT_LT(index(result.tableFormat), TableFormatCount);
+            if (result.sameGroupMobile) {
+              ASSERT_LT(index(result.sameGroupMobile->group), GroupCount);
+            }
+            for (const DestinationKind line :
+                 {DestinationKind::Fixed, DestinationKind::Mobile, DestinationKind::Phs}) {
+              for (const LineRow& row : rowsForLine(result, line)) {
+                for (const std::int32_t yen : row.yen) {
+                  ASSERT_GE(yen, 0) << "called " << index(called);
+                }
               }
             }
           }
         }
       },
       [](CompanyId company, NetworkKind network) {
-        ADD_FAILURE() << "no plans for company " << company << ", network " << network;
+        ADD_FAILURE() << "no plans for company " << index(company) << ", network "
+                      << index(network);
       });
 }
 

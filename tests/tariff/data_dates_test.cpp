@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/printing.h"
+
 namespace tarivo {
 namespace {
 

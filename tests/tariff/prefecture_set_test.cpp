@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "support/printing.h"
+
 namespace tarivo {
 namespace {
 
-TEST(PrefectureSet, HoldsTheListsPrefecturesUpToItsEnd) {
-  const std::int16_t list[] = {Hokkaido, Okinawa, -1, Tokyo};
-  const PrefectureSet set(IdList{list});
+using enum Prefecture;
+
+TEST(PrefectureSet, HoldsTheListedPrefecturesInAnyOrder) {
+  const PrefectureSet set = {Okinawa, Hokkaido};
   EXPECT_TRUE(set.contains(Hokkaido));
   EXPECT_TRUE(set.contains(Okinawa));
   EXPECT_FALSE(set.contains(Tokyo));
-  EXPECT_EQ(set, (PrefectureSet{Okinawa, Hokkaido}));
+  EXPECT_EQ(set, (PrefectureSet{Hokkaido, Okinawa}));
+  EXPECT_FALSE(PrefectureSet{}.contains(Hokkaido));
 }
 
 }  // namespace

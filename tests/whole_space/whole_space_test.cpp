@@ -15,9 +15,11 @@
 
 #include "driver/program.h"
 #include "geography/geography.h"
-#include "support/plan_walk.h"
+#include "support/every_plan.h"
+#include "support/printing.h"
 #include "support/report_sink.h"
 #include "tariff/charge.h"
+#include "tariff/line_rows.h"
 
 namespace tarivo {
 namespace {
@@ -71,13 +73,13 @@ TEST_P(EveryQuestionOfARegion, PrintsTheReportsPinnedByTheDigests) {
   std::FILE* prompts = support::openNullStream();
   for (int length = 0; length < LengthCount; ++length) {
     support::ReportSink sink;
-    for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
-      for (Prefecture called = 0; called < PrefectureCount; ++called) {
-        for (DestinationKind destination = 1; destination <= 3; ++destination) {
+    for (const Prefecture calling : allPrefectures()) {
+      for (const Prefecture called : allPrefectures()) {
+        for (const int destination : {1, 2, 3}) {
           char answers[64];
           const int size =
-              std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n%s\n", region + 1,
-                            calling + 1, called + 1, destination, CallLengths[length]);
+              std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n%s\n", number(region),
+                            number(calling), number(called), destination, CallLengths[length]);
           std::FILE* in = fmemopen(answers, static_cast<std::size_t>(size), "r");
           const int status = runProgram({in, sink.stream(), prompts});
           std::fclose(in);
@@ -87,13 +89,13 @@ TEST_P(EveryQuestionOfARegion, PrintsTheReportsPinnedByTheDigests) {
       }
     }
     EXPECT_EQ(sink.unassignedCharacters(), "");
-    EXPECT_EQ(sink.digest(), ExpectedDigests[region][length])
-        << "region " << region + 1 << ", " << CallLengths[length] << " s";
+    EXPECT_EQ(sink.digest(), ExpectedDigests[index(region)][length])
+        << "region " << number(region) << ", " << CallLengths[length] << " s";
   }
   std::fclose(prompts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, EveryQuestionOfARegion, testing::Range(0, RegionCount));
+INSTANTIATE_TEST_SUITE_P(Regions, EveryQuestionOfARegion, testing::ValuesIn(allRegions()));
 
 // What one run writes on its output, in memory.
 std::string runOnce(const char* answers, const CommandLine& commandLine, std::FILE* prompts) {
@@ -202,12 +204,12 @@ TEST_P(EveryCsvTableOfARegion, ShowsTheReportsAmountsOneForOne) {
   CommandLine csv;
   csv.csv = true;
   support::ReportSink sink(support::ReportSink::Lines::EndedByCrLf);
-  for (Prefecture calling = 0; calling < PrefectureCount; ++calling) {
-    for (Prefecture called = 0; called < PrefectureCount; ++called) {
-      for (DestinationKind line = 1; line <= 3; ++line) {
+  for (const Prefecture calling : allPrefectures()) {
+    for (const Prefecture called : allPrefectures()) {
+      for (const int line : {1, 2, 3}) {
         char answers[64];
-        std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n75\n", region + 1, calling + 1,
-                      called + 1, line);
+        std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n75\n", number(region),
+                      number(calling), number(called), line);
         const std::string report = runOnce(answers, {}, prompts);
         const std::string table = runOnce(answers, csv, prompts);
         ASSERT_EQ(csvAmounts(table), reportAmounts(report)) << answers;
@@ -217,11 +219,11 @@ TEST_P(EveryCsvTableOfARegion, ShowsTheReportsAmountsOneForOne) {
   }
   EXPECT_TRUE(sink.wellFormed());
   EXPECT_EQ(sink.unassignedCharacters(), "");
-  EXPECT_EQ(sink.digest(), ExpectedCsvDigests[region]) << "region " << region + 1;
+  EXPECT_EQ(sink.digest(), ExpectedCsvDigests[index(region)]) << "region " << number(region);
   std::fclose(prompts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, EveryCsvTableOfARegion, testing::Range(0, RegionCount));
+INSTANTIATE_TEST_SUITE_P(Regions, EveryCsvTableOfARegion, testing::ValuesIn(allRegions()));
 
 // Call lengths from 0 to 200 s in steps of half a second, then a few long calls up to the
 // longest priced.
@@ -241,20 +243,28 @@ std::vector<CallDuration> lengthLadder() {
 
 // The fields of a result that decide which rows are printed, and how.
 bool sameLayout(const ChargeResult& a, const ChargeResult& b) {
-  return a.status == b.status && a.flags == b.flags && a.sameGroupMobile == b.sameGroupMobile &&
-         a.dailyBasicCharge == b.dailyBasicCharge && a.tableFormat == b.tableFormat;
+  const auto groupOfRow = [](const ChargeResult& result) {
+    return result.sameGroupMobile ? std::optional(result.sameGroupMobile->group) : std::nullopt;
+  };
+  return a.status == b.status && a.notInAllowance == b.notInAllowance &&
+         a.shortDistanceRow.has_value() == b.shortDistanceRow.has_value() &&
+         a.ownNetworkPhsRow.has_value() == b.ownNetworkPhsRow.has_value() &&
+         groupOfRow(a) == groupOfRow(b) && a.dailyBasicCharge == b.dailyBasicCharge &&
+         a.tableFormat == b.tableFormat;
 }
 
-// True when any amount of any row is smaller for the longer call.
+// True when any amount of any row is smaller for the longer call (the two results have the
+// same layout, so the same rows).
 bool anyChargeFell(const ChargeResult& shorter, const ChargeResult& longer) {
-  const ChargeRow ChargeResult::*rows[] = {
-      &ChargeResult::fixedRow, &ChargeResult::sameGroupMobileRow, &ChargeResult::otherMobileRow,
-      &ChargeResult::phsRow,   &ChargeResult::ownNetworkPhsRow,   &ChargeResult::shortDistanceRow,
-  };
-  for (const auto row : rows) {
-    for (int band = 0; band < TimeBandCount; ++band) {
-      if ((longer.*row)[band] < (shorter.*row)[band]) {
-        return true;
+  for (const DestinationKind line :
+       {DestinationKind::Fixed, DestinationKind::Mobile, DestinationKind::Phs}) {
+    const LineRows shorterRows = rowsForLine(shorter, line);
+    const LineRows longerRows = rowsForLine(longer, line);
+    for (std::size_t row = 0; row < longerRows.size(); ++row) {
+      for (int band = 0; band < TimeBandCount; ++band) {
+        if (longerRows[row].yen[band] < shorterRows[row].yen[band]) {
+          return true;
+        }
       }
     }
   }
@@ -271,7 +281,7 @@ TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
         if (p.plan.company != company) {
           return;
         }
-        for (Prefecture called = 0; called < PrefectureCount; ++called) {
+        for (const Prefecture called : allPrefectures()) {
           ChargeResult previous = computeCharge({ladder[0], p.calling, called}, p.plan);
           for (std::size_t step = 1; step < ladder.size(); ++step) {
             const ChargeResult result = computeCharge({ladder[step], p.calling, called}, p.plan);
@@ -280,7 +290,8 @@ TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
               FAIL() << (layoutKept ? "a charge fell" : "the layout changed") << " at "
                      << ladder[step].whole << (ladder[step].half == 1 ? ".5" : "") << " s: calling "
                      << p.calling << ", called " << called << ", network " << p.plan.network
-                     << ", plan " << p.plan.index << ", partner " << p.plan.partner;
+                     << ", plan " << p.plan.index << ", partner "
+                     << (p.plan.partner ? index(*p.plan.partner) : -1);
             }
             previous = result;
           }
@@ -289,7 +300,7 @@ TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
       [](CompanyId, NetworkKind) {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Companies, EveryPlanOfACompany, testing::Range(0, CompanyCount));
+INSTANTIATE_TEST_SUITE_P(Companies, EveryPlanOfACompany, testing::ValuesIn(allCompanies()));
 
 }  // namespace
 }  // namespace tarivo

@@ -4,7 +4,6 @@
 #include "tariff/calculators.h"
 #include "tariff/engines/cellular/tables.h"
 #include "tariff/engines/cellular_ido_roaming.h"
-#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -17,54 +16,59 @@ std::optional<PlanFee> cellularPlanFee(const Plan& plan) {
   if (cellular::planList(plan.company, plan.network) == nullptr) {
     return std::nullopt;
   }
-  return cellular::planFee(plan.company, plan.network, plan.index);
+  return cellular::plans(plan.company, plan.network)[plan.index].fee;
 }
 
 void computeCellularCharge(ChargeResult& result, const Call& call, const Plan& plan) {
-  const int tariff = cellular::tariffIndex(plan.network, plan.index);
-  CompanyId serving = groupCompanyInPrefecture(GroupCellular, call.calling);
-  if (serving < 0) {
+  using cellular::UnitRow;
+  // 1.5GHz, which no セルラー company offers, has no tariff.
+  const std::optional<cellular::Tariff>& tariff = cellular::tariffOf(plan);
+  if (!tariff) {
+    result.status = ChargeStatus::NotServed;
+    return;
+  }
+  std::optional<CompanyId> serving = groupCompanyInPrefecture(CompanyGroup::Cellular, call.calling);
+  if (!serving) {
     // 沖縄セルラー's subscribers never roam on NTTドコモ.
-    const DocomoRoaming* onDocomo =
-        plan.company == OkinawaCellular ? nullptr : cellular::docomoRoaming(tariff);
+    static constexpr std::optional<DocomoRoaming> NeverOnDocomo;
+    const std::optional<DocomoRoaming>& onDocomo = plan.company == CompanyId::OkinawaCellular
+                                                       ? NeverOnDocomo
+                                                       : cellular::docomoRoaming(*tariff);
     if (priceOnPartnerNetwork(result, call, plan, onDocomo)) {
       return;
     }
     // Priced with the subscriber's own tables, the area measured against its own company.
     serving = plan.company;
   }
-  if (!networkKindsOf(serving).contains(plan.network)) {
-    result.status = StatusNotServed;
+  if (!offers(*serving, plan.network)) {
+    result.status = ChargeStatus::NotServed;
     return;
   }
-  const AreaClass area = classifyArea(serving, call.called, cellular::adjacentPrefectures(serving));
-  const bool near = area != AreaOther;
+  const AreaClass area =
+      classifyArea(*serving, call.called, cellular::adjacentPrefectures(*serving));
+  const bool near = area != AreaClass::Other;
 
-  const cellular::UnitTable& units = cellular::unitTable(serving);
-  const PriceRecord& price = cellular::unitPrice(tariff);
-  const bool perMinute = price.selector == SelectorPerMinute;
-  const auto fill = [&](ChargeRow& row, int unitRow) {
+  const cellular::UnitTable& units = cellular::unitTable(*serving);
+  const PriceRecord& price = cellular::unitPrice(*tariff);
+  const bool perMinute = price.selector == PriceSelector::PerMinute;
+  const auto fill = [&](ChargeRow& row, UnitRow unitRow) {
     if (perMinute) {
-      computeMinuteCharges(call.duration, row, units[unitRow], price);
+      computeMinuteCharges(call.duration, row, units[index(unitRow)], price);
     } else {
-      computeUnitCharges(call.duration, row, units[unitRow], price);
+      computeUnitCharges(call.duration, row, units[index(unitRow)], price);
     }
   };
-  const auto hasRate = [&](int unitRow) { return units[unitRow][0] >= 0.0f; };
+  const auto hasRate = [&](UnitRow unitRow) { return units[index(unitRow)][0] >= 0.0f; };
 
-  fill(result.phsRow, cellular::RowPhs);
-  if (hasRate(cellular::RowOwnNetworkPhs)) {
-    fill(result.ownNetworkPhsRow, cellular::RowOwnNetworkPhs);
-    result.flags |= FlagPhsSplit;
+  fill(result.phsRow, UnitRow::Phs);
+  if (hasRate(UnitRow::OwnNetworkPhs)) {
+    fill(result.startOwnNetworkPhsRow(), UnitRow::OwnNetworkPhs);
   }
-  fill(result.fixedRow, near ? cellular::RowNear : cellular::RowFar);
-  if (hasRate(cellular::RowSameGroupMobile) && near) {
-    result.sameGroupMobile = GroupCellular;
-    fill(result.sameGroupMobileRow, cellular::RowSameGroupMobile);
-  } else {
-    result.sameGroupMobile = -1;
+  fill(result.fixedRow, near ? UnitRow::Near : UnitRow::Far);
+  if (hasRate(UnitRow::SameGroupMobile) && near) {
+    fill(result.startSameGroupMobileRow(CompanyGroup::Cellular), UnitRow::SameGroupMobile);
   }
-  fill(result.otherMobileRow, cellular::RowOtherMobile);
+  fill(result.otherMobileRow, UnitRow::OtherMobile);
 }
 
 }  // namespace tarivo

@@ -1,111 +1,180 @@
 #include "tariff/engines/cellular/tables.h"
 
-#include <cstdint>
-
-#include "tariff/identifiers.h"
+#include "tariff/engines/docomo/tables.h"
 
 namespace tarivo::cellular {
 namespace {
 
-constexpr std::int16_t End = -1;
+using enum Prefecture;
+using enum PriceSelector;
+using enum Tariff;
+
+// The セルラー companies, which the tables below list in order.
+constexpr CompanyRange CellularCompanies = {CompanyId::HokkaidoCellular,
+                                            CompanyId::OkinawaCellular};
 
 // clang-format off
 
-// ---- Plans ----------------------------------------------------------------------------
+// ---- Prices of one unit, by tariff ------------------------------------------------------
 
-constexpr const char* FourPlans[] = {
-    /* 0 */ "標準プラン",
-    /* 1 */ "ちょっとコール",
-    /* 2 */ "コミコミコールS",
-    /* 3 */ "コミコミコールL",
-    nullptr,
-};
-// Analog plans of 北海道セルラー and 四国セルラー.
-constexpr const char* AnalogPlansWithTasukaru[] = {
-    /* 0 */ "標準プラン",
-    /* 1 */ "ちょっとコール",
-    /* 2 */ "コミコミコールS",
-    /* 3 */ "コミコミコールL",
-    /* 4 */ "たすかるプラン",
-    nullptr,
-};
-// 800MHz plans of 沖縄セルラー.
-constexpr const char* OkinawaPlans800[] = {
-    /* 0 */ "標準プラン",
-    /* 1 */ "ちょっとコール",
-    /* 2 */ "コミコミコールS",
-    /* 3 */ "コミコミコールL",
-    /* 4 */ "B.B.プラン",
-    nullptr,
-};
-constexpr const char* CdmaOnePlans[] = {
-    /* 0 */ "標準プラン",
-    /* 1 */ "ちょっとコール",
-    /* 2 */ "コミコミコールS",
-    /* 3 */ "コミコミコールL",
-    /* 4 */ "コミコミコールジャンボ",
-    nullptr,
+constexpr PriceRecord Prices[TariffCount] = {
+    /* Standard          標準プラン             */ {Units, {10, 10, 10, 10}},
+    /* ChottoCall        ちょっとコール         */ {Units, {14, 10, 10, 10}},
+    /* KomikomiCallS     コミコミコールS        */ {PerMinute, {40, 40, 40, 40}},
+    /* KomikomiCallL     コミコミコールL        */ {PerMinute, {30, 30, 30, 30}},
+    /* Tasukaru          たすかるプラン         */ {Units, {25, 25, 25, 25}},
+    /* KomikomiCallJumbo コミコミコールジャンボ */ {PerMinute, {20, 20, 20, 20}},
+    /* IdoSubscribers                           */ {Units, {25, 25, 25, 25}},
+    /* BB                B.B.プラン             */ {Units, {24, 24, 24, 24}},
 };
 
-// Monthly basic charge / included call charges by radio system (analog, 800MHz, cdmaOne),
-// company and plan 0 to 7; NoPlan after the last plan.
-constexpr PlanFee NoPlan = {-1, -1};
-constexpr PlanFee Fees[3][8][8] = {
-    {  // アナログ TACS
-        /*  9 北海道セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5800, 3000}, {2500, 0}, NoPlan, NoPlan, NoPlan},
-        /* 10 東北セルラー */ {{4400, 0}, {3400, 0}, {3900, 1400}, {5800, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 11 北陸セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5600, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 12 関西セルラー */ {{4400, 0}, {3400, 0}, {3900, 1400}, {5700, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 13 中国セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5600, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 14 四国セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5800, 3000}, {2500, 0}, NoPlan, NoPlan, NoPlan},
-        /* 15 九州セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5800, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 16 沖縄セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5600, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-    },
-    {  // 800MHz
-        /*  9 北海道セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5800, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 10 東北セルラー */ {{4400, 0}, {3400, 0}, {3900, 1400}, {5800, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 11 北陸セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5600, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 12 関西セルラー */ {{4400, 0}, {3400, 0}, {3900, 1400}, {5700, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 13 中国セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5600, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 14 四国セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5800, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 15 九州セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5800, 3000}, NoPlan, NoPlan, NoPlan, NoPlan},
-        /* 16 沖縄セルラー */ {{4400, 0}, {3400, 0}, {3800, 1400}, {5600, 3000}, {2200, 0}, NoPlan, NoPlan, NoPlan},
-    },
-    {  // cdmaOne
-        /*  9 北海道セルラー */ {{4600, 0}, {3500, 0}, {3900, 1400}, {6000, 3000}, {9000, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 10 東北セルラー */ {{4600, 0}, {3500, 0}, {4000, 1400}, {6000, 3000}, {9000, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 11 北陸セルラー */ {{4600, 0}, {3500, 0}, {3900, 1400}, {5800, 3000}, {8800, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 12 関西セルラー */ {{4600, 0}, {3500, 0}, {4000, 1400}, {5900, 3000}, {8900, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 13 中国セルラー */ {{4600, 0}, {3500, 0}, {3900, 1400}, {5900, 3000}, {9000, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 14 四国セルラー */ {{4600, 0}, {3500, 0}, {3900, 1400}, {6000, 3000}, {9000, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 15 九州セルラー */ {{4600, 0}, {3500, 0}, {3900, 1400}, {6000, 3000}, {9000, 4000}, NoPlan, NoPlan, NoPlan},
-        /* 16 沖縄セルラー */ {{4600, 0}, {3500, 0}, {3900, 1400}, {5800, 3000}, {8800, 4000}, NoPlan, NoPlan, NoPlan},
-    },
+// ---- Plans: name, monthly basic charge / included call charges, tariff ----------------
+
+// A company's lists of one kind, one per radio system that the セルラー companies offer.
+template <typename List>
+struct ByRadioSystem {
+  List analog;
+  List pdc800;
+  List cdmaOne;
+
+  // The list of the radio system, or null for 1.5GHz.
+  constexpr const List* of(NetworkKind network) const {
+    switch (network) {
+      case NetworkKind::AnalogTacs:
+        return &analog;
+      case NetworkKind::Pdc800MHz:
+        return &pdc800;
+      case NetworkKind::CdmaOne:
+        return &cdmaOne;
+      default:
+        return nullptr;
+    }
+  }
 };
 
-// The tariff index of each plan index, by radio system (analog, 800MHz, cdmaOne). Plan
-// indices 5 and 6 stand in no plan list; 6 prices IDO subscribers roaming here.
-constexpr std::int16_t TariffIndex[3][7] = {
-    //             plan 0  1  2  3  4  5   6
-    /* analog  */ {0, 1, 2, 3, 4, 0, 6},
-    /* 800MHz  */ {0, 1, 2, 3, 7, 0, 6},
-    /* cdmaOne */ {0, 1, 2, 3, 5, End, End},
-};
+using CompanyPlans = ByRadioSystem<PlanRecords>;
 
-constexpr PriceRecord Prices[8] = {
-    /* 0 標準プラン             */ {SelectorUnits, {10, 10, 10, 10}},
-    /* 1 ちょっとコール         */ {SelectorUnits, {14, 10, 10, 10}},
-    /* 2 コミコミコールS        */ {SelectorPerMinute, {40, 40, 40, 40}},
-    /* 3 コミコミコールL        */ {SelectorPerMinute, {30, 30, 30, 30}},
-    /* 4 たすかるプラン         */ {SelectorUnits, {25, 25, 25, 25}},
-    /* 5 コミコミコールジャンボ */ {SelectorPerMinute, {20, 20, 20, 20}},
-    /* 6 IDO subscribers roaming here */ {SelectorUnits, {25, 25, 25, 25}},
-    /* 7 B.B.プラン             */ {SelectorUnits, {24, 24, 24, 24}},
+constexpr CompanyPlans Plans[8] = {
+    // 9 北海道セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL},
+                {"たすかるプラン",  {2500, 0},    Tasukaru}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
+    // 10 東北セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {4000, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
+    // 11 北陸セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {5800, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {8800, 4000}, KomikomiCallJumbo}}},
+    // 12 関西セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5700, 3000}, KomikomiCallL}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5700, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {4000, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {5900, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {8900, 4000}, KomikomiCallJumbo}}},
+    // 13 中国セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {5900, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
+    // 14 四国セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL},
+                {"たすかるプラン",  {2500, 0},    Tasukaru}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
+    // 15 九州セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
+    // 16 沖縄セルラー
+    {.analog = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
+     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
+                {"ちょっとコール",  {3400, 0},    ChottoCall},
+                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
+                {"コミコミコールL", {5600, 3000}, KomikomiCallL},
+                {"B.B.プラン",      {2200, 0},    BB}},
+     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
+                 {"ちょっとコール",         {3500, 0},    ChottoCall},
+                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
+                 {"コミコミコールL",        {5800, 3000}, KomikomiCallL},
+                 {"コミコミコールジャンボ", {8800, 4000}, KomikomiCallJumbo}}},
 };
 
 // ---- Seconds per unit, by serving company ---------------------------------------------
 
-constexpr UnitTable Units[8] = {
+constexpr UnitTable UnitTables[8] = {
     // 9 北海道セルラー
     {{
         {16, 26, 29, 40},  // fixed line, near
@@ -182,79 +251,114 @@ constexpr UnitTable Units[8] = {
 
 // ---- Adjacent prefectures -------------------------------------------------------------
 
-constexpr std::int16_t Adjacent[8][9] = {
-    /*  9 北海道セルラー */ {Aomori, End},
-    /* 10 東北セルラー   */ {Hokkaido, Ibaraki, Tochigi, Gunma, Nagano, Toyama, End},
-    /* 11 北陸セルラー   */ {Gifu, Kyoto, Shiga, Niigata, Nagano, End},
-    /* 12 関西セルラー   */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima, End},
-    /* 13 中国セルラー   */ {Hyogo, Kagawa, Ehime, Tokushima, Fukuoka, Oita, End},
-    /* 14 四国セルラー   */ {Wakayama, Osaka, Hyogo, Okayama, Hiroshima, Yamaguchi, Oita, Miyazaki,
-                             End},
-    /* 15 九州セルラー   */ {Yamaguchi, Ehime, Okinawa, End},
-    /* 16 沖縄セルラー   */ {Kagoshima, End},
+constexpr PrefectureSet Adjacent[8] = {
+    /*  9 北海道セルラー */ {Aomori},
+    /* 10 東北セルラー   */ {Hokkaido, Ibaraki, Tochigi, Gunma, Nagano, Toyama},
+    /* 11 北陸セルラー   */ {Gifu, Kyoto, Shiga, Niigata, Nagano},
+    /* 12 関西セルラー   */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima},
+    /* 13 中国セルラー   */ {Hyogo, Kagawa, Ehime, Tokushima, Fukuoka, Oita},
+    /* 14 四国セルラー   */ {Wakayama, Osaka, Hyogo, Okayama, Hiroshima, Yamaguchi, Oita, Miyazaki},
+    /* 15 九州セルラー   */ {Yamaguchi, Ehime, Okinawa},
+    /* 16 沖縄セルラー   */ {Kagoshima},
 };
 
-constexpr std::array<PrefectureSet, 8> AdjacentSets = prefectureSets(Adjacent);
+// ---- Roaming on NTTドコモ, by tariff --------------------------------------------------
 
-// ---- Roaming on NTTドコモ, by tariff index 0 to 3 ---------------------------------------
-
-constexpr DocomoRoaming DocomoRoamingByTariff[4] = {
-    //                        NTTドコモ plan, daily basic charge, not in the allowance
-    /* 0 標準プラン      */ {0 /* プランA */, 270, false},
-    /* 1 ちょっとコール  */ {1 /* プランB */, 210, false},
-    /* 2 コミコミコールS */ {1 /* プランB */, 210, true},
-    /* 3 コミコミコールL */ {0 /* プランA */, 270, true},
+constexpr std::optional<DocomoRoaming> DocomoRoamingByTariff[TariffCount] = {
+    //                                   NTTドコモ plan, daily basic charge, not in the allowance
+    /* Standard          標準プラン             */ DocomoRoaming{docomo::PlanA, 270, false},
+    /* ChottoCall        ちょっとコール         */ DocomoRoaming{docomo::PlanB, 210, false},
+    /* KomikomiCallS     コミコミコールS        */ DocomoRoaming{docomo::PlanB, 210, true},
+    /* KomikomiCallL     コミコミコールL        */ DocomoRoaming{docomo::PlanA, 270, true},
+    /* Tasukaru          たすかるプラン         */ std::nullopt,
+    /* KomikomiCallJumbo コミコミコールジャンボ */ std::nullopt,
+    /* IdoSubscribers                           */ std::nullopt,
+    /* BB                B.B.プラン             */ std::nullopt,
 };
 
 // clang-format on
 
-// The slot of a radio system in the tables above.
-int networkSlot(NetworkKind network) {
-  return network == NetworkCdmaOne ? 2 : network;
+// The plan names of each list above, ended by a null entry.
+using NameList = std::array<const char*, 6>;
+
+constexpr NameList namesOf(const PlanRecords& plans) {
+  NameList names = {};
+  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
+    names[plan] = plans[plan].name;
+  }
+  return names;
 }
 
-bool offersPlans(NetworkKind network) {
-  return network == NetworkAnalog || network == Network800MHz || network == NetworkCdmaOne;
+constexpr std::array<ByRadioSystem<NameList>, 8> PlanNames = [] {
+  std::array<ByRadioSystem<NameList>, 8> names = {};
+  for (std::size_t company = 0; company < names.size(); ++company) {
+    names[company] = {namesOf(Plans[company].analog), namesOf(Plans[company].pdc800),
+                      namesOf(Plans[company].cdmaOne)};
+  }
+  return names;
+}();
+
+// The tariff of each plan index of each company and radio system: that of the listed plan,
+// or IdoSubscribers for IdoSubscriberPlan on analog and 800MHz. Worked out when the program
+// is built, so that the engine finds a plan's tariff in one lookup.
+constexpr int PlanIndexCount = IdoSubscriberPlan + 1;
+using TariffsByPlan = std::array<std::optional<Tariff>, PlanIndexCount>;
+
+constexpr TariffsByPlan tariffsOf(const PlanRecords& plans, bool withIdoSubscribers) {
+  TariffsByPlan tariffs = {};
+  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
+    tariffs[plan] = plans[plan].tariff;
+  }
+  if (withIdoSubscribers) {
+    tariffs[IdoSubscriberPlan] = IdoSubscribers;
+  }
+  return tariffs;
 }
+
+constexpr std::array<ByRadioSystem<TariffsByPlan>, 8> Tariffs = [] {
+  std::array<ByRadioSystem<TariffsByPlan>, 8> tariffs = {};
+  for (std::size_t company = 0; company < tariffs.size(); ++company) {
+    tariffs[company] = {tariffsOf(Plans[company].analog, true),
+                        tariffsOf(Plans[company].pdc800, true),
+                        tariffsOf(Plans[company].cdmaOne, false)};
+  }
+  return tariffs;
+}();
 
 }  // namespace
 
+const PlanRecords& plans(CompanyId company, NetworkKind network) {
+  return *Plans[CellularCompanies.position(company)].of(network);
+}
+
 PlanNameList planList(CompanyId company, NetworkKind network) {
-  switch (network) {
-    case NetworkAnalog:
-      return company == HokkaidoCellular || company == ShikokuCellular ? AnalogPlansWithTasukaru
-                                                                       : FourPlans;
-    case Network800MHz:
-      return company == OkinawaCellular ? OkinawaPlans800 : FourPlans;
-    case NetworkCdmaOne:
-      return CdmaOnePlans;
-    default:
-      return nullptr;
+  const NameList* names = PlanNames[CellularCompanies.position(company)].of(network);
+  return names != nullptr ? names->data() : nullptr;
+}
+
+const std::optional<Tariff>& tariffOf(const Plan& plan) {
+  static constexpr std::optional<Tariff> None;
+  const TariffsByPlan* byPlan = Tariffs[CellularCompanies.position(plan.company)].of(plan.network);
+  if (byPlan == nullptr || plan.index < 0 || plan.index >= PlanIndexCount) {
+    return None;
   }
+  return (*byPlan)[plan.index];
 }
 
-const PlanFee& planFee(CompanyId company, NetworkKind network, int plan) {
-  return Fees[networkSlot(network)][company - HokkaidoCellular][plan];
-}
-
-int tariffIndex(NetworkKind network, int plan) {
-  return offersPlans(network) ? TariffIndex[networkSlot(network)][plan] : plan;
-}
-
-const PriceRecord& unitPrice(int tariff) {
-  return Prices[tariff];
+const PriceRecord& unitPrice(Tariff tariff) {
+  return Prices[index(tariff)];
 }
 
 const UnitTable& unitTable(CompanyId serving) {
-  return Units[serving - HokkaidoCellular];
+  return UnitTables[CellularCompanies.position(serving)];
 }
 
 PrefectureSet adjacentPrefectures(CompanyId serving) {
-  return AdjacentSets[serving - HokkaidoCellular];
+  return Adjacent[CellularCompanies.position(serving)];
 }
 
-const DocomoRoaming* docomoRoaming(int tariff) {
-  return tariff >= 0 && tariff < 4 ? &DocomoRoamingByTariff[tariff] : nullptr;
+const std::optional<DocomoRoaming>& docomoRoaming(Tariff tariff) {
+  return DocomoRoamingByTariff[index(tariff)];
 }
 
 }  // namespace tarivo::cellular

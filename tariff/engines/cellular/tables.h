@@ -1,49 +1,90 @@
-// The tariff tables of the セルラー group (companies 9 to 16): the plan lists and monthly
-// charges per radio system, the tariff index of each plan and the price of one unit per
-// tariff index, the unit table and adjacent prefectures of each company, and how each
-// tariff roams on NTTドコモ. Constant data reached through lookups that check no index.
+// The tariff tables of the セルラー group (北海道セルラー to 沖縄セルラー): each company's plans
+// per radio system, one record per plan with its name, monthly charges and tariff; the price
+// of one unit of each tariff; the unit table and adjacent prefectures of each company; and
+// how each tariff roams on NTTドコモ. Constant data reached through lookups that check no
+// index.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "tariff/engines/cellular_ido_roaming.h"
-#include "tariff/id_list.h"
+#include "tariff/fixed_list.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo::cellular {
 
 // The rows of a unit table, by the kind of call they price.
-constexpr int RowNear = 0;             // fixed lines in the own area or next to it
-constexpr int RowFar = 1;              // other fixed lines
-constexpr int RowSameGroupMobile = 2;  // セルラー mobiles in the own area or next to it
-constexpr int RowOtherMobile = 3;      // other mobiles, and セルラー mobiles farther away
-constexpr int RowPhs = 4;              // PHS
-constexpr int RowOwnNetworkPhs = 5;    // own-network PHS; a negative first value: no such rate
+enum class UnitRow : std::uint8_t {
+  Near,             // fixed lines in the own area or next to it
+  Far,              // other fixed lines
+  SameGroupMobile,  // セルラー mobiles in the own area or next to it
+  OtherMobile,      // other mobiles, and セルラー mobiles farther away
+  Phs,              // PHS
+  OwnNetworkPhs,    // own-network PHS; a negative first value: no such rate
+};
+constexpr int UnitRowCount = 6;
+
+constexpr int index(UnitRow row) {
+  return static_cast<int>(row);
+}
 
 // Seconds per unit for the six kinds of call above.
-using UnitTable = std::array<UnitTimeRow, 6>;
+using UnitTable = std::array<UnitTimeRow, UnitRowCount>;
 
-// The plans of a company on analog, 800MHz or cdmaOne; null for 1.5GHz.
+// The tariffs that price the plans: the plans of one name share one, whatever the company
+// and radio system.
+enum class Tariff : std::uint8_t {
+  Standard,           // 標準プラン
+  ChottoCall,         // ちょっとコール
+  KomikomiCallS,      // コミコミコールS
+  KomikomiCallL,      // コミコミコールL
+  Tasukaru,           // たすかるプラン
+  KomikomiCallJumbo,  // コミコミコールジャンボ
+  IdoSubscribers,     // IDO subscribers whose calls a セルラー network carries
+  BB,                 // B.B.プラン
+};
+constexpr int TariffCount = 8;
+
+constexpr int index(Tariff tariff) {
+  return static_cast<int>(tariff);
+}
+
+// One plan as a company lists it: its name, its monthly charges and its tariff.
+struct PlanRecord {
+  const char* name;
+  PlanFee fee;
+  Tariff tariff;
+};
+
+// A company's plans on one radio system, in plan-index order.
+using PlanRecords = FixedList<PlanRecord, 5>;
+
+// The plan index that stands in no plan list: on analog and 800MHz, the tariff of IDO
+// subscribers whose calls a セルラー network carries (IDO hands them over with it).
+constexpr int IdoSubscriberPlan = 6;
+
+// The plans of a company on analog, 800MHz or cdmaOne.
+const PlanRecords& plans(CompanyId company, NetworkKind network);
+
+// The plan names of a company on analog, 800MHz or cdmaOne; null for 1.5GHz.
 PlanNameList planList(CompanyId company, NetworkKind network);
 
-// The monthly charges of a listed plan on analog, 800MHz or cdmaOne.
-const PlanFee& planFee(CompanyId company, NetworkKind network, int plan);
+// The tariff that prices a plan: that of a listed plan, or of IdoSubscriberPlan on analog
+// and 800MHz; nothing for any other plan index or radio system.
+const std::optional<Tariff>& tariffOf(const Plan& plan);
 
-// The tariff index (0..7) that prices the plan on the radio system; on another radio system
-// the plan index itself. Plan index 6, which stands in no plan list, is the tariff of IDO
-// subscribers roaming on a セルラー network.
-int tariffIndex(NetworkKind network, int plan);
-
-// The price of one unit of a tariff; SelectorPerMinute marks the per-minute tariffs.
-const PriceRecord& unitPrice(int tariff);
+// The price of one unit of a tariff; PriceSelector::PerMinute marks the per-minute tariffs.
+const PriceRecord& unitPrice(Tariff tariff);
 
 // The unit table and the adjacent prefectures of a serving company.
 const UnitTable& unitTable(CompanyId serving);
 PrefectureSet adjacentPrefectures(CompanyId serving);
 
-// How a tariff is priced on an NTTドコモ partner's 800MHz network, or null for a tariff
+// How a tariff is priced on an NTTドコモ partner's 800MHz network, or nothing for a tariff
 // that never roams there.
-const DocomoRoaming* docomoRoaming(int tariff);
+const std::optional<DocomoRoaming>& docomoRoaming(Tariff tariff);
 
 }  // namespace tarivo::cellular

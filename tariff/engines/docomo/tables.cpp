@@ -1,132 +1,140 @@
 #include "tariff/engines/docomo/tables.h"
 
-#include <cstdint>
-
-#include "tariff/identifiers.h"
-
 namespace tarivo::docomo {
 namespace {
 
-constexpr std::int16_t End = -1;
+using enum Prefecture;
+using enum PriceSelector;
 
 // clang-format off
 
-// ---- Plans ----------------------------------------------------------------------------
+// ---- Prices of one unit ----------------------------------------------------------------
 
-constexpr const char* Plans800[] = {
-    /* 0 */ "プランA",
-    /* 1 */ "プランB",
-    /* 2 */ "おはなしプラスBIG",
-    /* 3 */ "おはなしプラスL",
-    /* 4 */ "おはなしプラスM",
-    /* 5 */ "長得プラン",
-    nullptr,
-};
-
-// NTTドコモ九州 names its first two plans apart and offers no 長得プラン.
-constexpr const char* KyushuPlans800[] = {
-    /* 0 */ "ベーシックプラン(プランA)",
-    /* 1 */ "パーソナルプラン(プランB)",
-    /* 2 */ "おはなしプラスBIG",
-    /* 3 */ "おはなしプラスL",
-    /* 4 */ "おはなしプラスM",
-    nullptr,
-};
-
-constexpr const char* Plans1500[] = {
-    /* 0 */ "プランA",
-    /* 1 */ "プランC",
-    /* 2 */ "プランD",
-    /* 3 */ "おはなしプラスS",
-    /* 4 */ "長得プラン",
-    nullptr,
-};
-
-// Monthly basic charge / included call charges on 800MHz, by company and plan 0 to 5.
-constexpr PlanFee Fees800[9][6] = {
-    /* 0 NTTドコモ北海道 */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5500, 2600}, {3900, 1100}, {4500, 0}},
-    /* 1 NTTドコモ東北   */ {{4500, 0}, {3500, 200}, {9000, 6000}, {5600, 2700}, {3900, 1100}, {4500, 0}},
-    /* 2 NTTドコモ(中央) */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5900, 3000}, {4100, 1300}, {4500, 0}},
-    /* 3 NTTドコモ北陸   */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5900, 3000}, {4100, 1300}, {4500, 0}},
-    /* 4 NTTドコモ東海   */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5300, 2400}, {3600, 800},  {4500, 0}},
-    /* 5 NTTドコモ関西   */ {{4500, 0}, {3500, 200}, {8800, 5800}, {5200, 2300}, {3900, 1100}, {4500, 0}},
-    /* 6 NTTドコモ中国   */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5900, 3000}, {3900, 1100}, {4500, 0}},
-    /* 7 NTTドコモ四国   */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5900, 3000}, {3800, 1000}, {4500, 0}},
-    /* 8 NTTドコモ九州   */ {{4500, 0}, {3500, 200}, {9100, 6100}, {5500, 2600}, {3900, 1100}, {4500, 0}},
-};
-
-// Monthly basic charge / included call charges on 1.5GHz, the same for the three companies
-// that offer it, by plan.
-constexpr PlanFee Fees1500[5] = {
-    /* 0 プランA         */ {3400, 0},
-    /* 1 プランC         */ {2700, 0},
-    /* 2 プランD         */ {2500, 0},
-    /* 3 おはなしプラスS */ {2900, 1300},
-    /* 4 長得プラン      */ {3400, 0},
-};
-
-// ---- Prices of one unit ---------------------------------------------------------------
-
-// The minute-step plan reads no yen here.
-constexpr PriceRecord Prices800[6] = {
-    /* 0 プランA           */ {SelectorUnits, {10, 10, 10, 10}},
-    /* 1 プランB           */ {SelectorUnits, {14, 14, 14, 14}},
-    /* 2 おはなしプラスBIG */ {SelectorUnits, {11, 11, 11, 11}},
-    /* 3 おはなしプラスL   */ {SelectorUnits, {13, 13, 13, 13}},
-    /* 4 おはなしプラスM   */ {SelectorUnits, {15, 15, 15, 15}},
-    /* 5 長得プラン        */ {SelectorMinuteSteps, {-2, -2, -2, -2}},
-};
-
-constexpr PriceRecord Prices1500[5] = {
-    /* 0 プランA         */ {SelectorUnits, {10, 10, 10, 10}},
-    /* 1 プランC         */ {SelectorUnits, {15, 10, 10, 10}},
-    /* 2 プランD         */ {SelectorUnits, {15, 15, 15, 15}},
-    /* 3 おはなしプラスS */ {SelectorUnits, {20, 20, 20, 20}},
-    /* 4 長得プラン      */ {SelectorMinuteSteps, {-2, -2, -2, -2}},
-};
+constexpr PriceRecord PlanAPrice = {Units, {10, 10, 10, 10}};
+constexpr PriceRecord PlanBPrice = {Units, {14, 14, 14, 14}};
+constexpr PriceRecord TalkPlusBigPrice = {Units, {11, 11, 11, 11}};
+constexpr PriceRecord TalkPlusLPrice = {Units, {13, 13, 13, 13}};
+constexpr PriceRecord TalkPlusMPrice = {Units, {15, 15, 15, 15}};
+constexpr PriceRecord PlanCPrice = {Units, {15, 10, 10, 10}};
+constexpr PriceRecord PlanDPrice = {Units, {15, 15, 15, 15}};
+constexpr PriceRecord TalkPlusSPrice = {Units, {20, 20, 20, 20}};
+// 長得プラン on either radio system: the minute-step tables price it; no yen read here.
+constexpr PriceRecord MinuteStepsPrice = {MinuteSteps, {-2, -2, -2, -2}};
 
 // PHS calls of plans 2 to 4 of either radio system where NTTドコモ東海 carries the call.
-constexpr PriceRecord TokaiPhsPrice = {SelectorUnits, {10, 10, 10, 10}};
+constexpr PriceRecord TokaiPhsPrice = {Units, {10, 10, 10, 10}};
+
+// ---- Plans: name, monthly basic charge / included call charges, price -----------------
+
+constexpr PlanRecords Plans800[9] = {
+    // 0 NTTドコモ北海道
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5500, 2600}, TalkPlusLPrice},
+     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 1 NTTドコモ東北
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9000, 6000}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5600, 2700}, TalkPlusLPrice},
+     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 2 NTTドコモ(中央)
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
+     {"おはなしプラスM",   {4100, 1300}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 3 NTTドコモ北陸
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
+     {"おはなしプラスM",   {4100, 1300}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 4 NTTドコモ東海
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5300, 2400}, TalkPlusLPrice},
+     {"おはなしプラスM",   {3600, 800},  TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 5 NTTドコモ関西
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {8800, 5800}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5200, 2300}, TalkPlusLPrice},
+     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 6 NTTドコモ中国
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
+     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 7 NTTドコモ四国
+    {{"プランA",           {4500, 0},    PlanAPrice},
+     {"プランB",           {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
+     {"おはなしプラスM",   {3800, 1000}, TalkPlusMPrice},
+     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
+    // 8 NTTドコモ九州: its first two plans are named apart, and it offers no 長得プラン.
+    {{"ベーシックプラン(プランA)", {4500, 0},    PlanAPrice},
+     {"パーソナルプラン(プランB)", {3500, 200},  PlanBPrice},
+     {"おはなしプラスBIG",         {9100, 6100}, TalkPlusBigPrice},
+     {"おはなしプラスL",           {5500, 2600}, TalkPlusLPrice},
+     {"おはなしプラスM",           {3900, 1100}, TalkPlusMPrice}},
+};
+
+// The same for the three companies that offer 1.5GHz.
+constexpr PlanRecords Plans1500 = {
+    {"プランA",         {3400, 0},    PlanAPrice},
+    {"プランC",         {2700, 0},    PlanCPrice},
+    {"プランD",         {2500, 0},    PlanDPrice},
+    {"おはなしプラスS", {2900, 1300}, TalkPlusSPrice},
+    {"長得プラン",      {3400, 0},    MinuteStepsPrice},
+};
 
 // ---- Adjacent prefectures -------------------------------------------------------------
 
-constexpr std::int16_t Adjacent[9][11] = {
-    /* 0 NTTドコモ北海道 */ {Aomori, End},
-    /* 1 NTTドコモ東北   */ {Hokkaido, Niigata, Ibaraki, Tochigi, Gunma, End},
-    /* 2 NTTドコモ(中央) */ {Yamagata, Fukushima, Toyama, Gifu, Aichi, Shizuoka, End},
-    /* 3 NTTドコモ北陸   */ {Gifu, Kyoto, Shiga, Niigata, Nagano, End},
+constexpr PrefectureSet Adjacent[9] = {
+    /* 0 NTTドコモ北海道 */ {Aomori},
+    /* 1 NTTドコモ東北   */ {Hokkaido, Niigata, Ibaraki, Tochigi, Gunma},
+    /* 2 NTTドコモ(中央) */ {Yamagata, Fukushima, Toyama, Gifu, Aichi, Shizuoka},
+    /* 3 NTTドコモ北陸   */ {Gifu, Kyoto, Shiga, Niigata, Nagano},
     /* 4 NTTドコモ東海   */ {Kanagawa, Yamanashi, Nagano, Toyama, Ishikawa, Fukui, Kyoto, Shiga,
-                             Nara, Wakayama, End},
-    /* 5 NTTドコモ関西   */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima, End},
-    /* 6 NTTドコモ中国   */ {End},  // by the calling prefecture, below
-    /* 7 NTTドコモ四国   */ {Wakayama, Osaka, Hyogo, Okayama, Hiroshima, Yamaguchi, Oita, Miyazaki,
-                             End},
-    /* 8 NTTドコモ九州   */ {Yamaguchi, Ehime, End},
+                             Nara, Wakayama},
+    /* 5 NTTドコモ関西   */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima},
+    /* 6 NTTドコモ中国   */ {},  // by the calling prefecture, below
+    /* 7 NTTドコモ四国   */ {Wakayama, Osaka, Hyogo, Okayama, Hiroshima, Yamaguchi, Oita, Miyazaki},
+    /* 8 NTTドコモ九州   */ {Yamaguchi, Ehime},
 };
-
-constexpr std::array<PrefectureSet, 9> AdjacentSets = prefectureSets(Adjacent);
 
 // NTTドコモ中国's adjacent prefectures, by the prefecture the call is made from.
 struct CallingAdjacent {
-  std::int16_t calling;
-  std::int16_t adjacent[5];
+  Prefecture calling;
+  PrefectureSet adjacent;
 };
 
 constexpr CallingAdjacent ChugokuAdjacent[] = {
-    {Tottori,   {Hyogo, End}},
-    {Okayama,   {Hyogo, Tokushima, Ehime, Kagawa, End}},
-    {Shimane,   {End}},
-    {Hiroshima, {Ehime, Kagawa, End}},
-    {Yamaguchi, {Ehime, Oita, Fukuoka, End}},
-    {End,       {End}},
+    {Tottori,   {Hyogo}},
+    {Okayama,   {Hyogo, Tokushima, Ehime, Kagawa}},
+    {Shimane,   {}},
+    {Hiroshima, {Ehime, Kagawa}},
+    {Yamaguchi, {Ehime, Oita, Fukuoka}},
 };
 
 // NTTドコモ中国's adjacent prefectures by calling prefecture; none for a prefecture that the
 // list above does not name.
 constexpr std::array<PrefectureSet, PrefectureCount> ChugokuAdjacentSets = [] {
   std::array<PrefectureSet, PrefectureCount> sets = {};
-  for (const CallingAdjacent* entry = ChugokuAdjacent; entry->calling >= 0; ++entry) {
-    sets[entry->calling] = PrefectureSet(IdList(entry->adjacent));
+  for (const CallingAdjacent& entry : ChugokuAdjacent) {
+    sets[index(entry.calling)] = entry.adjacent;
   }
   return sets;
 }();
@@ -396,21 +404,38 @@ constexpr MinuteTable Minutes1500Kansai = {{
 
 // clang-format on
 
+// The plan names of each list above, ended by a null entry.
+template <std::size_t Count>
+using NameList = std::array<const char*, Count + 1>;
+
+constexpr NameList<6> namesOf(const PlanRecords& plans) {
+  NameList<6> names = {};
+  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
+    names[plan] = plans[plan].name;
+  }
+  return names;
+}
+
+constexpr std::array<NameList<6>, 9> PlanNames800 = [] {
+  std::array<NameList<6>, 9> names = {};
+  for (std::size_t company = 0; company < names.size(); ++company) {
+    names[company] = namesOf(Plans800[company]);
+  }
+  return names;
+}();
+constexpr NameList<6> PlanNames1500 = namesOf(Plans1500);
+
 }  // namespace
 
+const PlanRecords& plans(CompanyId company, NetworkKind network) {
+  return network == NetworkKind::Pdc800MHz ? Plans800[index(company)] : Plans1500;
+}
+
 PlanNameList planList(CompanyId company, NetworkKind network) {
-  if (network == Network800MHz) {
-    return company == DocomoKyushu ? KyushuPlans800 : Plans800;
+  if (network == NetworkKind::Pdc800MHz) {
+    return PlanNames800[index(company)].data();
   }
-  return network == Network1500MHz ? Plans1500 : nullptr;
-}
-
-const PlanFee& planFee(CompanyId company, NetworkKind network, int plan) {
-  return network == Network800MHz ? Fees800[company][plan] : Fees1500[plan];
-}
-
-const PriceRecord& unitPrice(NetworkKind network, int plan) {
-  return network == Network800MHz ? Prices800[plan] : Prices1500[plan];
+  return network == NetworkKind::Pdc1500MHz ? PlanNames1500.data() : nullptr;
 }
 
 const PriceRecord& tokaiPhsPrice() {
@@ -418,29 +443,30 @@ const PriceRecord& tokaiPhsPrice() {
 }
 
 PrefectureSet adjacentPrefectures(CompanyId serving, Prefecture calling) {
-  return serving == DocomoChugoku ? ChugokuAdjacentSets[calling] : AdjacentSets[serving];
+  return serving == CompanyId::DocomoChugoku ? ChugokuAdjacentSets[index(calling)]
+                                             : Adjacent[index(serving)];
 }
 
 const UnitTable& unitTable(NetworkKind network, CompanyId serving) {
-  if (network == Network800MHz) {
-    return Units800[serving];
+  if (network == NetworkKind::Pdc800MHz) {
+    return Units800[index(serving)];
   }
-  return serving == DocomoTokai    ? Units1500Tokai
-         : serving == DocomoKansai ? Units1500Kansai
-                                   : Units1500Central;
+  return serving == CompanyId::DocomoTokai    ? Units1500Tokai
+         : serving == CompanyId::DocomoKansai ? Units1500Kansai
+                                              : Units1500Central;
 }
 
 const MinuteTable& minuteTable(NetworkKind network, CompanyId serving) {
-  if (network == Network800MHz) {
-    return Minutes800[serving];
+  if (network == NetworkKind::Pdc800MHz) {
+    return Minutes800[index(serving)];
   }
-  return serving == DocomoTokai    ? Minutes1500Tokai
-         : serving == DocomoKansai ? Minutes1500Kansai
-                                   : Minutes1500Central;
+  return serving == CompanyId::DocomoTokai    ? Minutes1500Tokai
+         : serving == CompanyId::DocomoKansai ? Minutes1500Kansai
+                                              : Minutes1500Central;
 }
 
 const UnitTable& tokaiTalkPlusUnits(int plan) {
-  return TokaiTalkPlusUnits[plan - 2];
+  return TokaiTalkPlusUnits[plan - FirstTalkPlus];
 }
 
 const UnitTable& shikokuTalkPlusUnits() {

@@ -4,7 +4,6 @@
 #include "tariff/calculators.h"
 #include "tariff/engines/cellular_ido_roaming.h"
 #include "tariff/engines/ido/tables.h"
-#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -21,37 +20,37 @@ std::optional<PlanFee> idoPlanFee(const Plan& plan) {
 }
 
 void computeIdoCharge(ChargeResult& result, const Call& call, const Plan& plan) {
-  if (groupCompanyInPrefecture(GroupIdo, call.calling) < 0) {
+  if (!groupCompanyInPrefecture(CompanyGroup::Ido, call.calling)) {
     if (priceOnPartnerNetwork(result, call, plan, ido::docomoRoaming(plan.index))) {
       return;
     }
     // Priced with IDO's own tariff, the area measured against IDO's own area.
   }
-  if (!networkKindsOf(Ido).contains(plan.network)) {
-    result.status = StatusNotServed;
+  if (!offers(CompanyId::Ido, plan.network)) {
+    result.status = ChargeStatus::NotServed;
     return;
   }
-  const AreaClass area = classifyArea(Ido, call.called, ido::adjacentPrefectures());
-  const bool near = area != AreaOther;
+  const AreaClass area = classifyArea(CompanyId::Ido, call.called, ido::adjacentPrefectures());
+  const bool near = area != AreaClass::Other;
 
   const PriceRecord& price = ido::unitPrice(plan.network, plan.index);
   const ido::UnitTable& units = ido::unitTable(plan.network, plan.index);
-  const auto fill = [&](ChargeRow& row, int unitRow) {
-    if (price.selector == SelectorFlatUnit) {
+  const auto fill = [&](ChargeRow& row, ido::UnitRow unitRow) {
+    if (price.selector == PriceSelector::FlatUnit) {
       computeFlatUnitCharges(call.duration, row, price);
     } else {
-      computeUnitCharges(call.duration, row, units[unitRow], price);
+      computeUnitCharges(call.duration, row, units[index(unitRow)], price);
     }
   };
 
-  fill(result.phsRow, ido::RowPhs);
+  using ido::UnitRow;
+  fill(result.phsRow, UnitRow::Phs);
   if (call.called == call.calling) {
-    fill(result.fixedRow, ido::RowSamePrefecture);
+    fill(result.fixedRow, UnitRow::SamePrefecture);
   } else {
-    fill(result.fixedRow, near ? ido::RowNear : ido::RowFar);
+    fill(result.fixedRow, near ? UnitRow::Near : UnitRow::Far);
   }
-  result.sameGroupMobile = -1;
-  fill(result.otherMobileRow, ido::RowMobile);
+  fill(result.otherMobileRow, UnitRow::Mobile);
 }
 
 }  // namespace tarivo

@@ -1,13 +1,12 @@
 #include "tariff/engines/ido/tables.h"
 
-#include <cstdint>
-
-#include "tariff/identifiers.h"
+#include "tariff/engines/docomo/tables.h"
 
 namespace tarivo::ido {
 namespace {
 
-constexpr std::int16_t End = -1;
+using enum Prefecture;
+using enum PriceSelector;
 
 // clang-format off
 
@@ -57,22 +56,22 @@ constexpr PlanFee CdmaOneFees[4] = {
 
 // Analog and 800MHz. A flat-unit record holds {yen, seconds} of one unit.
 constexpr PriceRecord Prices[9] = {
-    /* 0 おてごろプラン(標準)         */ {SelectorUnits, {10, 10, 10, 10}},
-    /* 1 おきがるプラン(セレクトI)    */ {SelectorUnits, {15, 15, 15, 15}},
-    /* 2 おふたいむプラン(セレクトII) */ {SelectorUnits, {16, 10, 10, 10}},
-    /* 3 イーザ: 100 yen per 30 s     */ {SelectorFlatUnit, {100, 30, -1, -1}},
-    /* 4 コミコミプランL: 10 yen / 20 s */ {SelectorFlatUnit, {10, 20, -1, -1}},
-    /* 5 コミコミプランS: 10 yen / 15 s */ {SelectorFlatUnit, {10, 15, -1, -1}},
-    /* 6 セルラー たすかるプラン      */ {SelectorUnits, {25, 25, 25, 25}},
-    /* 7 セルラー B.B.プラン          */ {SelectorUnits, {24, 24, 24, 24}},
-    /* 8 セルラー ちょっとコール      */ {SelectorUnits, {14, 10, 10, 10}},
+    /* 0 おてごろプラン(標準)         */ {Units, {10, 10, 10, 10}},
+    /* 1 おきがるプラン(セレクトI)    */ {Units, {15, 15, 15, 15}},
+    /* 2 おふたいむプラン(セレクトII) */ {Units, {16, 10, 10, 10}},
+    /* 3 イーザ: 100 yen per 30 s     */ {FlatUnit, {100, 30, -1, -1}},
+    /* 4 コミコミプランL: 10 yen / 20 s */ {FlatUnit, {10, 20, -1, -1}},
+    /* 5 コミコミプランS: 10 yen / 15 s */ {FlatUnit, {10, 15, -1, -1}},
+    /* 6 CellularTasukaruPlan         */ {Units, {25, 25, 25, 25}},
+    /* 7 CellularBBPlan               */ {Units, {24, 24, 24, 24}},
+    /* 8 CellularChottoCallPlan       */ {Units, {14, 10, 10, 10}},
 };
 
 constexpr PriceRecord CdmaOnePrices[4] = {
-    /* 0 コミコミOneファースト: 10 yen / 40 s   */ {SelectorFlatUnit, {10, 40, -1, -1}},
-    /* 1 コミコミOneビジネス: 10 yen / 30 s     */ {SelectorFlatUnit, {10, 30, -1, -1}},
-    /* 2 コミコミOneスタンダード: 10 yen / 20 s */ {SelectorFlatUnit, {10, 20, -1, -1}},
-    /* 3 コミコミOneエコノミー: 10 yen / 15 s   */ {SelectorFlatUnit, {10, 15, -1, -1}},
+    /* 0 コミコミOneファースト: 10 yen / 40 s   */ {FlatUnit, {10, 40, -1, -1}},
+    /* 1 コミコミOneビジネス: 10 yen / 30 s     */ {FlatUnit, {10, 30, -1, -1}},
+    /* 2 コミコミOneスタンダード: 10 yen / 20 s */ {FlatUnit, {10, 20, -1, -1}},
+    /* 3 コミコミOneエコノミー: 10 yen / 15 s   */ {FlatUnit, {10, 15, -1, -1}},
 };
 
 // ---- Seconds per unit -----------------------------------------------------------------
@@ -87,7 +86,7 @@ constexpr UnitTable SelectOneUnits = {{
 }};
 
 // Every other plan.
-constexpr UnitTable Units = {{
+constexpr UnitTable OtherPlanUnits = {{
     {18, 28.5f, 31, 42.5f},    // fixed line, same prefecture
     {16, 25, 27.5f, 37.5f},    // fixed line, near
     {12, 20, 20, 27.5f},       // fixed line, far
@@ -95,22 +94,20 @@ constexpr UnitTable Units = {{
     {12, 22.5f, 22.5f, 22.5f}, // PHS
 }};
 
-constexpr std::int16_t Adjacent[10] = {
-    Fukushima, Niigata, Toyama, Ishikawa, Fukui, Shiga, Kyoto, Nara, Wakayama, End,
+constexpr PrefectureSet Adjacent = {
+    Fukushima, Niigata, Toyama, Ishikawa, Fukui, Shiga, Kyoto, Nara, Wakayama,
 };
-
-constexpr PrefectureSet AdjacentSet = PrefectureSet(IdList(Adjacent));
 
 // ---- Roaming on NTTドコモ, by 800MHz plan ---------------------------------------------
 
-constexpr DocomoRoaming DocomoRoamingByPlan[6] = {
+constexpr std::optional<DocomoRoaming> DocomoRoamingByPlan[6] = {
     //                                     NTTドコモ plan, daily basic charge, not in the allowance
-    /* 0 おてごろプラン(標準)         */ {0 /* プランA */, 270, false},
-    /* 1 おきがるプラン(セレクトI)    */ {1 /* プランB */, 210, false},
-    /* 2 おふたいむプラン(セレクトII) */ {1 /* プランB */, 210, false},
-    /* 3 イーザ                       */ {1 /* プランB */, 210, false},
-    /* 4 コミコミプランL              */ {0 /* プランA */, 270, true},
-    /* 5 コミコミプランS              */ {1 /* プランB */, 210, true},
+    /* 0 おてごろプラン(標準)         */ DocomoRoaming{docomo::PlanA, 270, false},
+    /* 1 おきがるプラン(セレクトI)    */ DocomoRoaming{docomo::PlanB, 210, false},
+    /* 2 おふたいむプラン(セレクトII) */ DocomoRoaming{docomo::PlanB, 210, false},
+    /* 3 イーザ                       */ DocomoRoaming{docomo::PlanB, 210, false},
+    /* 4 コミコミプランL              */ DocomoRoaming{docomo::PlanA, 270, true},
+    /* 5 コミコミプランS              */ DocomoRoaming{docomo::PlanB, 210, true},
 };
 
 // clang-format on
@@ -121,11 +118,11 @@ constexpr int SelectOnePlan = 1;
 
 PlanNameList planList(NetworkKind network) {
   switch (network) {
-    case Network800MHz:
+    case NetworkKind::Pdc800MHz:
       return Plans800;
-    case NetworkAnalog:
+    case NetworkKind::AnalogTacs:
       return AnalogPlans;
-    case NetworkCdmaOne:
+    case NetworkKind::CdmaOne:
       return CdmaOnePlans;
     default:
       return nullptr;
@@ -133,23 +130,27 @@ PlanNameList planList(NetworkKind network) {
 }
 
 const PlanFee& planFee(NetworkKind network, int plan) {
-  return network == NetworkCdmaOne ? CdmaOneFees[plan] : Fees[plan];
+  return network == NetworkKind::CdmaOne ? CdmaOneFees[plan] : Fees[plan];
 }
 
 const PriceRecord& unitPrice(NetworkKind network, int plan) {
-  return network == NetworkCdmaOne ? CdmaOnePrices[plan] : Prices[plan];
+  return network == NetworkKind::CdmaOne ? CdmaOnePrices[plan] : Prices[plan];
 }
 
 const UnitTable& unitTable(NetworkKind network, int plan) {
-  return plan == SelectOnePlan && network != NetworkCdmaOne ? SelectOneUnits : Units;
+  return plan == SelectOnePlan && network != NetworkKind::CdmaOne ? SelectOneUnits : OtherPlanUnits;
 }
 
 PrefectureSet adjacentPrefectures() {
-  return AdjacentSet;
+  return Adjacent;
 }
 
-const DocomoRoaming* docomoRoaming(int plan) {
-  return plan >= 0 && plan < 6 ? &DocomoRoamingByPlan[plan] : nullptr;
+const std::optional<DocomoRoaming>& docomoRoaming(int plan) {
+  static constexpr std::optional<DocomoRoaming> None;
+  if (plan < 0 || plan >= static_cast<int>(std::size(DocomoRoamingByPlan))) {
+    return None;
+  }
+  return DocomoRoamingByPlan[plan];
 }
 
 }  // namespace tarivo::ido

@@ -5,23 +5,38 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "tariff/engines/cellular_ido_roaming.h"
-#include "tariff/id_list.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo::ido {
 
 // The rows of a unit table, by the kind of call they price.
-constexpr int RowSamePrefecture = 0;  // fixed lines within the calling prefecture
-constexpr int RowNear = 1;            // fixed lines in the own area or next to it
-constexpr int RowFar = 2;             // other fixed lines
-constexpr int RowMobile = 3;          // any mobile
-constexpr int RowPhs = 4;             // PHS
+enum class UnitRow : std::uint8_t {
+  SamePrefecture,  // fixed lines within the calling prefecture
+  Near,            // fixed lines in the own area or next to it
+  Far,             // other fixed lines
+  Mobile,          // any mobile
+  Phs,             // PHS
+};
+constexpr int UnitRowCount = 5;
+
+constexpr int index(UnitRow row) {
+  return static_cast<int>(row);
+}
 
 // Seconds per unit for the five kinds of call above.
-using UnitTable = std::array<UnitTimeRow, 5>;
+using UnitTable = std::array<UnitTimeRow, UnitRowCount>;
+
+// The plans that stand in no plan list, on analog and 800MHz: the tariffs of セルラー
+// subscribers whose calls IDO's network carries, with which the セルラー engine hands them
+// over.
+constexpr int CellularTasukaruPlan = 6;    // as たすかるプラン: 25 yen a unit
+constexpr int CellularBBPlan = 7;          // as B.B.プラン: 24 yen a unit
+constexpr int CellularChottoCallPlan = 8;  // as ちょっとコール: 14/10/10/10 yen a unit
 
 // The plans on 800MHz, analog or cdmaOne; null for 1.5GHz.
 PlanNameList planList(NetworkKind network);
@@ -29,9 +44,8 @@ PlanNameList planList(NetworkKind network);
 // The monthly charges of a listed plan on 800MHz, analog or cdmaOne.
 const PlanFee& planFee(NetworkKind network, int plan);
 
-// The price of one unit of a plan. On 800MHz and analog, plans 6 to 8, which stand in no
-// plan list, price セルラー subscribers roaming on IDO. SelectorFlatUnit marks the
-// flat-unit plans.
+// The price of one unit of a plan, including the plans above on 800MHz and analog.
+// PriceSelector::FlatUnit marks the flat-unit plans.
 const PriceRecord& unitPrice(NetworkKind network, int plan);
 
 // The unit table of a plan.
@@ -39,7 +53,8 @@ const UnitTable& unitTable(NetworkKind network, int plan);
 
 PrefectureSet adjacentPrefectures();
 
-// How an 800MHz plan is priced on an NTTドコモ partner's network.
-const DocomoRoaming* docomoRoaming(int plan);
+// How a listed 800MHz plan is priced on an NTTドコモ partner's network; nothing for any
+// other plan index.
+const std::optional<DocomoRoaming>& docomoRoaming(int plan);
 
 }  // namespace tarivo::ido

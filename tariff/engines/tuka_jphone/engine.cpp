@@ -3,7 +3,6 @@
 #include "tariff/areas.h"
 #include "tariff/engines/tuka_jphone/routines.h"
 #include "tariff/engines/tuka_jphone/tables.h"
-#include "tariff/identifiers.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -13,32 +12,27 @@ namespace {
 // charges included in its monthly fee.
 constexpr int JphoneKansaiTalkPackS = 4;
 
-bool isTukaJphoneCompany(CompanyId company) {
-  return company >= TukaTokyo && company <= JphoneKyushu;
-}
-
-// True for a plan that the company lists on the radio system: the slots of the listed plans
-// name a tariff row, the slots after them hold -1.
+// True for a plan that the company lists on the radio system.
 bool isListedPlan(const Plan& plan) {
-  return plan.network == Network1500MHz && isTukaJphoneCompany(plan.company) && plan.index >= 0 &&
-         plan.index < tuka_jphone::PlanSlotCount &&
-         tuka_jphone::companyPlanBlock(plan.company).tariffRows[plan.index] >= 0;
+  return plan.network == NetworkKind::Pdc1500MHz &&
+         tuka_jphone::TukaJphoneCompanies.contains(plan.company) && plan.index >= 0 &&
+         static_cast<std::size_t>(plan.index) < tuka_jphone::plans(plan.company).size();
 }
 
 }  // namespace
 
 PlanNameList tukaJphonePlanNames(CompanyId company, NetworkKind network) {
-  if (network != Network1500MHz || !isTukaJphoneCompany(company)) {
+  if (network != NetworkKind::Pdc1500MHz || !tuka_jphone::TukaJphoneCompanies.contains(company)) {
     return nullptr;
   }
-  return tuka_jphone::companyPlanBlock(company).planNames.data();
+  return tuka_jphone::planList(company);
 }
 
 std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan) {
   if (!isListedPlan(plan)) {
     return std::nullopt;
   }
-  return tuka_jphone::companyPlanBlock(plan.company).fees[plan.index];
+  return tuka_jphone::plans(plan.company)[plan.index].fee;
 }
 
 void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan& plan) {
@@ -46,52 +40,50 @@ void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan&
 
   // The company that carries the call: the roaming partner, else the subscriber's group's
   // company in the calling prefecture.
-  const CompanyId serving = plan.partner >= 0
-                                ? plan.partner
-                                : groupCompanyInPrefecture(groupOf(plan.company), call.calling);
-  if (!isListedPlan(plan) || !isTukaJphoneCompany(serving)) {
-    result.status = StatusNotServed;
+  const std::optional<CompanyId> serving =
+      plan.partner ? plan.partner : groupCompanyInPrefecture(groupOf(plan.company), call.calling);
+  if (!isListedPlan(plan) || !serving || !TukaJphoneCompanies.contains(*serving)) {
+    result.status = ChargeStatus::NotServed;
     return;
   }
-
-  const AreaClass area = classifyArea(serving, call.called, adjacentPrefectures(serving));
-  const TariffRecord& record =
-      tariffRecord(companyPlanBlock(plan.company).tariffRows[plan.index], serving);
   // A plan that the serving company's group never carries has no tariff there.
-  if (record.routine < 0 || record.routine >= ChargeRoutineCount) {
-    result.status = StatusNotServed;
+  const std::optional<TariffRecord>& record =
+      tariffRecord(plans(plan.company)[plan.index].tariff, *serving);
+  if (!record) {
+    result.status = ChargeStatus::NotServed;
     return;
   }
-  const ChargeRoutine routine = chargeRoutine(record.routine);
-  const RateTable& rates = rateTable(record.rateTable);
 
-  result.tableFormat = record.tableFormat;
-  if (plan.company == JphoneKansai && serving != plan.company &&
+  const AreaClass area = classifyArea(*serving, call.called, adjacentPrefectures(*serving));
+  const RoutineFunction routine = routineFunction(record->routine);
+  const RateTable& rates = rateTable(record->rateTable);
+  const auto ratesFor = [&](RateRow row) -> const RateValues& { return rates[index(row)]; };
+
+  result.tableFormat = record->tableFormat;
+  if (plan.company == CompanyId::JphoneKansai && *serving != plan.company &&
       plan.index == JphoneKansaiTalkPackS) {
-    result.flags |= FlagNotInAllowance;
+    result.notInAllowance = true;
   }
 
   const CallDuration duration = call.duration;
-  routine(DestinationPhs, duration, result.phsRow, rates[RateRowPhs], record);
+  routine(DestinationKind::Phs, duration, result.phsRow, ratesFor(RateRow::Phs), *record);
 
-  int fixedRate = RateRowFar;
-  if (call.calling == call.called && isPresent(rates[RateRowSamePrefecture])) {
-    fixedRate = RateRowSamePrefecture;
-  } else if (area == AreaOwn || area == AreaAdjacent) {
-    fixedRate = RateRowNear;
+  RateRow fixedRate = RateRow::Far;
+  if (call.calling == call.called && isPresent(ratesFor(RateRow::SamePrefecture))) {
+    fixedRate = RateRow::SamePrefecture;
+  } else if (area == AreaClass::Own || area == AreaClass::Adjacent) {
+    fixedRate = RateRow::Near;
   }
-  routine(DestinationFixed, duration, result.fixedRow, rates[fixedRate], record);
+  routine(DestinationKind::Fixed, duration, result.fixedRow, ratesFor(fixedRate), *record);
 
   // Mobiles of the serving company's own group are priced apart only where the table has a
   // row for them and the called prefecture is in the serving company's own area.
-  if (isPresent(rates[RateRowSameGroupMobile]) && area == AreaOwn) {
-    result.sameGroupMobile = groupOf(serving);
-    routine(DestinationMobile, duration, result.sameGroupMobileRow, rates[RateRowSameGroupMobile],
-            record);
-  } else {
-    result.sameGroupMobile = -1;
+  if (isPresent(ratesFor(RateRow::SameGroupMobile)) && area == AreaClass::Own) {
+    routine(DestinationKind::Mobile, duration, result.startSameGroupMobileRow(groupOf(*serving)),
+            ratesFor(RateRow::SameGroupMobile), *record);
   }
-  routine(DestinationMobile, duration, result.otherMobileRow, rates[RateRowOtherMobile], record);
+  routine(DestinationKind::Mobile, duration, result.otherMobileRow, ratesFor(RateRow::OtherMobile),
+          *record);
 }
 
 }  // namespace tarivo

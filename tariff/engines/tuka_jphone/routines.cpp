@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "tariff/calculators.h"
-#include "tariff/identifiers.h"
 
 namespace tarivo::tuka_jphone {
 namespace {
@@ -13,42 +12,42 @@ constexpr std::int32_t Minute = 60;
 
 // The parameters as prices for the started-units calculator.
 PriceRecord parameterPrices(const TariffRecord& record) {
-  return {record.routine, record.parameters};
+  return {PriceSelector::Units, record.parameters};
 }
 
 // Started units: the rate row holds the unit lengths, the parameters the prices.
-void unitsFromRates(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow& rates,
+void unitsFromRates(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues& rates,
                     const TariffRecord& record) {
   computeUnitCharges(duration, row, rates, parameterPrices(record));
 }
 
 // The parameters hold the unit lengths in seconds, the rate row the prices in whole yen.
-void pricesFromRates(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow& rates,
-                     const TariffRecord& record) {
+void pricesFromRates(DestinationKind, CallDuration duration, ChargeRow& row,
+                     const RateValues& rates, const TariffRecord& record) {
   const std::int32_t seconds = countedSeconds(duration);
   for (int band = 0; band < TimeBandCount; ++band) {
     const auto price = static_cast<std::int32_t>(rates[band]);
-    row[band] = chargePerStartedUnit(seconds, record.parameters[band], price);
+    row[band] = chargePerStartedUnit(seconds, {record.parameters[band], price});
   }
 }
 
 // The flat unit: P0 yen per started P1 seconds in every band.
-void flatRate(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow&,
+void flatRate(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
               const TariffRecord& record) {
   computeFlatUnitCharges(duration, row, parameterPrices(record));
 }
 
-void perHalfMinute(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow&,
+void perHalfMinute(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
                    const TariffRecord& record) {
   computeStartedUnitCharges(duration, row, HalfMinute, record.parameters);
 }
 
-void perMinute(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow&,
+void perMinute(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
                const TariffRecord& record) {
   computeStartedUnitCharges(duration, row, Minute, record.parameters);
 }
 
-void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow&,
+void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
                           const TariffRecord& record) {
   computeShortCallTenYenCharges(duration, row, Minute, record.parameters);
 }
@@ -56,7 +55,7 @@ void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row
 // As unitsFromRates, with the first band's unit divided by 0.7 and held to a tenth of a
 // second (a hundredths digit of 6 or more rounds up).
 void stretchedFirstBand(DestinationKind, CallDuration duration, ChargeRow& row,
-                        const RateRow& rates, const TariffRecord& record) {
+                        const RateValues& rates, const TariffRecord& record) {
   const auto hundredths = static_cast<std::int32_t>(static_cast<double>(rates[0]) * 100.0);
   const std::int32_t stretched = hundredths * 10 / 7;
   std::int32_t tenths = stretched / 10;
@@ -70,10 +69,10 @@ void stretchedFirstBand(DestinationKind, CallDuration duration, ChargeRow& row,
 // しゃべらナイトプラン's stepped tariff, the same for every kind of call. Weekday evenings
 // cost 25 yen for each of the first three started minutes, 15 yen for each of the 4th to
 // the 10th and 10 yen for each after that.
-void stepped(DestinationKind, CallDuration duration, ChargeRow& row, const RateRow&,
+void stepped(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
              const TariffRecord&) {
   const std::int32_t seconds = countedSeconds(duration);
-  row[0] = chargePerStartedUnit(seconds, HalfMinute, 25);
+  row[0] = chargePerStartedUnit(seconds, {HalfMinute, 25});
   if (seconds <= 60) {
     row[1] = 25;
   } else if (seconds <= 180) {
@@ -83,16 +82,16 @@ void stepped(DestinationKind, CallDuration duration, ChargeRow& row, const RateR
   } else {
     row[1] = 25 + 155 + 10 * ((seconds - 601) / 60 + 1);
   }
-  row[2] = chargePerStartedUnit(seconds, Minute, 25);
-  row[3] = chargePerStartedUnit(seconds, Minute, 10);
+  row[2] = chargePerStartedUnit(seconds, {Minute, 25});
+  row[3] = chargePerStartedUnit(seconds, {Minute, 10});
 }
 
 // PHS as unitsFromRates; fixed lines and mobiles MinuteYen yen per started minute in every
 // band.
 template <std::int16_t MinuteYen>
 void flatMinuteButPhs(DestinationKind kind, CallDuration duration, ChargeRow& row,
-                      const RateRow& rates, const TariffRecord& record) {
-  if (kind == DestinationPhs) {
+                      const RateValues& rates, const TariffRecord& record) {
+  if (kind == DestinationKind::Phs) {
     unitsFromRates(kind, duration, row, rates, record);
     return;
   }
@@ -100,28 +99,28 @@ void flatMinuteButPhs(DestinationKind kind, CallDuration duration, ChargeRow& ro
 }
 
 void perHalfMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
-                              const RateRow&, const TariffRecord& record) {
+                              const RateValues&, const TariffRecord& record) {
   computeShortCallTenYenCharges(duration, row, HalfMinute, record.parameters);
 }
 
-constexpr ChargeRoutine ChargeRoutines[ChargeRoutineCount] = {
-    /* RoutineUnitsFromRates           */ unitsFromRates,
-    /* RoutinePricesFromRates          */ pricesFromRates,
-    /* RoutineFlatRate                 */ flatRate,
-    /* RoutinePerHalfMinute            */ perHalfMinute,
-    /* RoutinePerMinute                */ perMinute,
-    /* RoutinePerMinuteTenYenShort     */ perMinuteTenYenShort,
-    /* RoutineStretchedFirstBand       */ stretchedFirstBand,
-    /* RoutineStepped                  */ stepped,
-    /* RoutineFortyYenMinute           */ flatMinuteButPhs<40>,
-    /* RoutineThirtyYenMinute          */ flatMinuteButPhs<30>,
-    /* RoutinePerHalfMinuteTenYenShort */ perHalfMinuteTenYenShort,
+constexpr RoutineFunction RoutineFunctions[ChargeRoutineCount] = {
+    /* UnitsFromRates           */ unitsFromRates,
+    /* PricesFromRates          */ pricesFromRates,
+    /* FlatRate                 */ flatRate,
+    /* PerHalfMinute            */ perHalfMinute,
+    /* PerMinute                */ perMinute,
+    /* PerMinuteTenYenShort     */ perMinuteTenYenShort,
+    /* StretchedFirstBand       */ stretchedFirstBand,
+    /* Stepped                  */ stepped,
+    /* FortyYenMinute           */ flatMinuteButPhs<40>,
+    /* ThirtyYenMinute          */ flatMinuteButPhs<30>,
+    /* PerHalfMinuteTenYenShort */ perHalfMinuteTenYenShort,
 };
 
 }  // namespace
 
-ChargeRoutine chargeRoutine(ChargeRoutineIndex index) {
-  return ChargeRoutines[index];
+RoutineFunction routineFunction(ChargeRoutine routine) {
+  return RoutineFunctions[index(routine)];
 }
 
 }  // namespace tarivo::tuka_jphone

@@ -1,7 +1,7 @@
 // The charge routines of the ツーカー and J-フォン tariffs: eleven ways of turning a call
-// length into the four charges of one charge row, numbered as a TariffRecord names them
-// (the Routine... names of tariff/identifiers.h). Each is built from the calculators of
-// tariff/calculators.h, and writes only the row it is given, which holds 0 on entry.
+// length into the four charges of one charge row, as a TariffRecord names them. Each is
+// built from the calculators of tariff/calculators.h, and writes only the row it is given,
+// which holds 0 on entry.
 #pragma once
 
 #include "tariff/engines/tuka_jphone/tables.h"
@@ -11,10 +11,10 @@ namespace tarivo::tuka_jphone {
 
 // Fills `row` for a call to a line of `kind`. `rates` is the rate row the engine chose for
 // that kind of call; `record` supplies the parameters P0..P3.
-using ChargeRoutine = void (*)(DestinationKind kind, CallDuration duration, ChargeRow& row,
-                               const RateRow& rates, const TariffRecord& record);
+using RoutineFunction = void (*)(DestinationKind kind, CallDuration duration, ChargeRow& row,
+                                 const RateValues& rates, const TariffRecord& record);
 
-// The routine of an index 0..10.
-ChargeRoutine chargeRoutine(ChargeRoutineIndex index);
+// The function of a routine.
+RoutineFunction routineFunction(ChargeRoutine routine);
 
 }  // namespace tarivo::tuka_jphone

@@ -5,37 +5,35 @@
 namespace tarivo::tuka_jphone {
 namespace {
 
-// One plan of a company, as the plan block stores it.
-struct PlanLine {
-  const char* name;
-  std::int16_t basicCharge;
-  std::int16_t includedCharge;
-  std::int16_t tariffRow;
-};
+using enum Prefecture;
+using enum TableFormat;
+using enum ChargeRoutine;
+using enum Tariff;
+using Rates = RateTableId;
+using Parameters = std::array<std::int16_t, TimeBandCount>;
 
-template <std::size_t Count>
-constexpr CompanyPlanBlock planBlock(const PlanLine (&plans)[Count]) {
-  static_assert(Count < PlanSlotCount, "a plan block holds at most eleven plans");
-  CompanyPlanBlock block = {};
-  for (int slot = 0; slot < PlanSlotCount; ++slot) {
-    block.planNames[slot] = nullptr;
-    block.tariffRows[slot] = -1;
-    block.fees[slot] = {-1, -1};
-  }
-  for (std::size_t plan = 0; plan < Count; ++plan) {
-    block.planNames[plan] = plans[plan].name;
-    block.tariffRows[plan] = plans[plan].tariffRow;
-    block.fees[plan] = {plans[plan].basicCharge, plans[plan].includedCharge};
-  }
-  return block;
-}
+// The record of a tariff that reads no rate row, and the absence of a tariff where a
+// serving company never carries it.
+constexpr std::optional<RateTableId> NoRates = std::nullopt;
+constexpr std::optional<TariffRecord> NoTariff = std::nullopt;
 
-// A row that holds the record in the columns of the serving companies `first` to `last`
-// and NoTariff in the others.
-constexpr TariffRow onCompanies(CompanyId first, CompanyId last, const TariffRecord& record) {
+// The companies of each group, as the columns of a tariff row.
+constexpr CompanyRange TukaCompanies = {CompanyId::TukaTokyo, CompanyId::TukaKansai};
+constexpr CompanyRange DigitalPhoneCompanies = {CompanyId::JphoneTokyo, CompanyId::JphoneKansai};
+constexpr CompanyRange DigitalTukaCompanies = {CompanyId::JphoneHokkaido, CompanyId::JphoneKyushu};
+
+// A row that holds the record in the columns of the serving companies of the ranges and
+// nothing in the others.
+constexpr TariffRow onCompanies(std::initializer_list<CompanyRange> carriers,
+                                const TariffRecord& record) {
   TariffRow row = {};
-  for (CompanyId serving = TukaTokyo; serving <= JphoneKyushu; ++serving) {
-    row[serving - TukaTokyo] = serving >= first && serving <= last ? record : NoTariff;
+  for (int column = 0; column < CompanyColumnCount; ++column) {
+    const auto serving = static_cast<CompanyId>(index(TukaJphoneCompanies.first) + column);
+    for (const CompanyRange& range : carriers) {
+      if (range.contains(serving)) {
+        row[column] = record;
+      }
+    }
   }
   return row;
 }
@@ -43,429 +41,402 @@ constexpr TariffRow onCompanies(CompanyId first, CompanyId last, const TariffRec
 // A ツーカー plan: carried by the ツーカー companies and, roaming, by the companies of
 // J-フォン(旧デジタルツーカー); never by a company of J-フォン(旧デジタルホン).
 constexpr TariffRow tukaPlan(const TariffRecord& record) {
-  TariffRow row = onCompanies(TukaTokyo, JphoneKyushu, record);
-  for (CompanyId serving = JphoneTokyo; serving <= JphoneKansai; ++serving) {
-    row[serving - TukaTokyo] = NoTariff;
-  }
-  return row;
+  return onCompanies({TukaCompanies, DigitalTukaCompanies}, record);
 }
 
 // A J-フォン(旧デジタルホン) plan: carried by its own companies and, roaming, by the companies
 // of J-フォン(旧デジタルツーカー); never by a ツーカー company.
 constexpr TariffRow jphoneDigitalPhonePlan(const TariffRecord& record) {
-  return onCompanies(JphoneTokyo, JphoneKyushu, record);
+  return onCompanies({DigitalPhoneCompanies, DigitalTukaCompanies}, record);
 }
 
 // A tariff that any of the twelve companies may carry, as for the plans of
 // J-フォン(旧デジタルツーカー), whose subscribers roam on both other groups.
 constexpr TariffRow everyCompany(const TariffRecord& record) {
-  return onCompanies(TukaTokyo, JphoneKyushu, record);
+  return onCompanies({TukaJphoneCompanies}, record);
 }
 
-constexpr int Default = DefaultRateTable;
-constexpr std::int16_t End = -1;
-constexpr RateRow Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
+constexpr RateValues Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
 constexpr RateTable DefaultTable = {Absent, Absent, Absent, Absent, Absent, Absent};
 
-// Plans by company: {name, basic monthly charge, included call charges, tariff row}. The
-// ベ of しゃベローホットプラン is katakana; the ツーカーセルラー東海 names use ASCII blanks,
+// Plans by company: {name, {basic monthly charge, included call charges}, tariff}. The ベ
+// of しゃベローホットプラン is katakana; the ツーカーセルラー東海 names use ASCII blanks,
 // parentheses and ampersand.
 // clang-format off
-constexpr CompanyPlanBlock PlanBlocks[CompanyColumnCount] = {
+constexpr PlanRecords Plans[CompanyColumnCount] = {
     // 18 ツーカーセルラー東京
-    planBlock({
-        /* 0 */ {"ファーストプラン", 1990, 0, 66},
-        /* 1 */ {"ビジネスプラン", 4500, 0, 0},
-        /* 2 */ {"ファミリープラン", 3500, 0, 1},
-        /* 3 */ {"エグゼクティブプラン", 6400, 0, 3},
-        /* 4 */ {"しゃべロープラン", 3800, 1400, 4},
-        /* 5 */ {"しゃべロービッグプラン", 5700, 3000, 5},
-        /* 6 */ {"しゃベローホットプラン", 4400, 2400, 47},
-        /* 7 */ {"しゃべらナイトプラン", 4700, 2000, 6},
-        /* 8 */ {"しゃべローワイドプラン", 9900, 7900, 67},
-    }),
+    {
+        /* 0 */ {"ファーストプラン", {1990, 0}, TukaTokyoFirst},
+        /* 1 */ {"ビジネスプラン", {4500, 0}, Standard},
+        /* 2 */ {"ファミリープラン", {3500, 0}, LowCall},
+        /* 3 */ {"エグゼクティブプラン", {6400, 0}, TukaTokyoExecutive},
+        /* 4 */ {"しゃべロープラン", {3800, 1400}, TukaTokyoShaberoo},
+        /* 5 */ {"しゃべロービッグプラン", {5700, 3000}, TukaTokyoShaberooBig},
+        /* 6 */ {"しゃベローホットプラン", {4400, 2400}, TukaTokyoShaberooHot},
+        /* 7 */ {"しゃべらナイトプラン", {4700, 2000}, TukaTokyoShaberaNight},
+        /* 8 */ {"しゃべローワイドプラン", {9900, 7900}, TukaTokyoShaberooWide},
+    },
     // 19 ツーカーセルラー東海
-    planBlock({
-        /* 0 */ {"標準プラン", 4500, 0, 0},
-        /* 1 */ {"おてがるプラン", 3500, 0, 1},
-        /* 2 */ {"スーパービジネスプラン", 6000, 0, 11},
-        /* 3 */ {"ライト (フリートークタイプ)", 3800, 1450, 8},
-        /* 4 */ {"ミドル (フリートークタイプ)", 5600, 2500, 9},
-        /* 5 */ {"スーパー (フリートークタイプ)", 7400, 3600, 10},
-        /* 6 */ {"ナイト&ホリデー ライト (フリートークタイプ)", 4200, 1500, 48},
-        /* 7 */ {"ナイト&ホリデー ミドル (フリートークタイプ)", 5600, 2500, 7},
-        /* 8 */ {"フリートークプチ", 1800, 400, 68},
-        /* 9 */ {"ツーカイプラン", 2200, 0, 42},
-    }),
+    {
+        /* 0 */ {"標準プラン", {4500, 0}, Standard},
+        /* 1 */ {"おてがるプラン", {3500, 0}, LowCall},
+        /* 2 */ {"スーパービジネスプラン", {6000, 0}, TukaTokaiSuperBusiness},
+        /* 3 */ {"ライト (フリートークタイプ)", {3800, 1450}, TukaTokaiLight},
+        /* 4 */ {"ミドル (フリートークタイプ)", {5600, 2500}, TukaTokaiMiddle},
+        /* 5 */ {"スーパー (フリートークタイプ)", {7400, 3600}, TukaTokaiSuper},
+        /* 6 */ {"ナイト&ホリデー ライト (フリートークタイプ)", {4200, 1500}, TukaTokaiNightHolidayLight},
+        /* 7 */ {"ナイト&ホリデー ミドル (フリートークタイプ)", {5600, 2500}, TukaTokaiNightHolidayMiddle},
+        /* 8 */ {"フリートークプチ", {1800, 400}, TukaTokaiFreeTalkPetit},
+        /* 9 */ {"ツーカイプラン", {2200, 0}, TukaTokaiTsukai},
+    },
     // 20 ツーカーホン関西
-    planBlock({
-        /* 0 */ {"標準プラン", 4500, 0, 0},
-        /* 1 */ {"おてがるプラン", 3500, 0, 1},
-        /* 2 */ {"もっとおてがるプラン", 2700, 0, 15},
-        /* 3 */ {"フリートークS", 4090, 1400, 12},
-        /* 4 */ {"フリートークL", 5600, 2000, 13},
-        /* 5 */ {"フリートークスーパー", 7850, 2400, 14},
-    }),
+    {
+        /* 0 */ {"標準プラン", {4500, 0}, Standard},
+        /* 1 */ {"おてがるプラン", {3500, 0}, LowCall},
+        /* 2 */ {"もっとおてがるプラン", {2700, 0}, TukaKansaiMottoOtegaru},
+        /* 3 */ {"フリートークS", {4090, 1400}, TukaKansaiFreeTalkS},
+        /* 4 */ {"フリートークL", {5600, 2000}, TukaKansaiFreeTalkL},
+        /* 5 */ {"フリートークスーパー", {7850, 2400}, TukaKansaiFreeTalkSuper},
+    },
     // 21 ジェイフォン東京
-    planBlock({
-        /* 0 */ {"スタンダードプラン", 4500, 0, 0},
-        /* 1 */ {"ローコールプラン", 3500, 0, 1},
-        /* 2 */ {"エル・プラン", 2700, 0, 43},
-        /* 3 */ {"トークパックライト", 4200, 2000, 16},
-        /* 4 */ {"トークパックバリュー", 6500, 3600, 17},
-        /* 5 */ {"トークパックゴールド", 9200, 6240, 18},
-        /* 6 */ {"ビジネスパックライト", 4200, 2250, 65},
-        /* 7 */ {"ビジネスパックバリュー", 6500, 4680, 49},
-        /* 8 */ {"ビジネスパックゴールド", 9200, 7200, 50},
-    }),
+    {
+        /* 0 */ {"スタンダードプラン", {4500, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3500, 0}, LowCall},
+        /* 2 */ {"エル・プラン", {2700, 0}, JphoneTokyoLPlan},
+        /* 3 */ {"トークパックライト", {4200, 2000}, JphoneTokyoTalkPackLight},
+        /* 4 */ {"トークパックバリュー", {6500, 3600}, JphoneTokyoTalkPackValue},
+        /* 5 */ {"トークパックゴールド", {9200, 6240}, JphoneTokyoTalkPackGold},
+        /* 6 */ {"ビジネスパックライト", {4200, 2250}, JphoneTokyoBusinessPackLight},
+        /* 7 */ {"ビジネスパックバリュー", {6500, 4680}, JphoneTokyoBusinessPackValue},
+        /* 8 */ {"ビジネスパックゴールド", {9200, 7200}, JphoneTokyoBusinessPackGold},
+    },
     // 22 ジェイフォン東海
-    planBlock({
-        /* 0 */ {"スタンダードプラン", 4500, 0, 0},
-        /* 1 */ {"ローコールプラン", 3500, 0, 1},
-        /* 2 */ {"ハイロー", 2200, 0, 22},
-        /* 3 */ {"トークパック45", 3800, 1575, 19},
-        /* 4 */ {"トークパック110", 5600, 2750, 20},
-        /* 5 */ {"トークパック270", 9200, 5400, 21},
-        /* 6 */ {"トークパック540", 14500, 8100, 51},
-        /* 7 */ {"オフタイムパック", 4900, 1800, 63},
-        /* 8 */ {"デイタイムパック", 6900, 2700, 64},
-    }),
+    {
+        /* 0 */ {"スタンダードプラン", {4500, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3500, 0}, LowCall},
+        /* 2 */ {"ハイロー", {2200, 0}, JphoneTokaiHiLow},
+        /* 3 */ {"トークパック45", {3800, 1575}, JphoneTokaiTalkPack45},
+        /* 4 */ {"トークパック110", {5600, 2750}, JphoneTokaiTalkPack110},
+        /* 5 */ {"トークパック270", {9200, 5400}, JphoneTokaiTalkPack270},
+        /* 6 */ {"トークパック540", {14500, 8100}, JphoneTokaiTalkPack540},
+        /* 7 */ {"オフタイムパック", {4900, 1800}, JphoneTokaiOffTimePack},
+        /* 8 */ {"デイタイムパック", {6900, 2700}, JphoneTokaiDayTimePack},
+    },
     // 23 ジェイフォン関西
-    planBlock({
-        /* 0 */ {"スタンダードプラン", 4400, 0, 0},
-        /* 1 */ {"ローコールプラン", 3400, 0, 1},
-        /* 2 */ {"エル・プラン", 2700, 0, 25},
-        /* 3 */ {"ビジネスプラン", 4600, 0, 23},
-        /* 4 */ {"トークパックS", 3900, 1400, 44},
-        /* 5 */ {"トークパックL", 7300, 2400, 45},
-        /* 6 */ {"こしゃべりプラン", 3200, 1800, 24},
-    }),
+    {
+        /* 0 */ {"スタンダードプラン", {4400, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3400, 0}, LowCall},
+        /* 2 */ {"エル・プラン", {2700, 0}, JphoneKansaiLPlan},
+        /* 3 */ {"ビジネスプラン", {4600, 0}, JphoneKansaiBusiness},
+        /* 4 */ {"トークパックS", {3900, 1400}, JphoneKansaiTalkPackS},
+        /* 5 */ {"トークパックL", {7300, 2400}, JphoneKansaiTalkPackL},
+        /* 6 */ {"こしゃべりプラン", {3200, 1800}, JphoneKansaiKoshaberi},
+    },
     // 24 ジェイフォン北海道
-    planBlock({
-        /* 0 */ {"ハイコールプラン", 4300, 0, 0},
-        /* 1 */ {"ローコールプラン", 3300, 0, 1},
-        /* 2 */ {"リミットプラン", 3500, 0, 1},
-        /* 3 */ {"スーパーローコールプラン", 2400, 0, 52},
-        /* 4 */ {"しゃべろーパック「もっともっと1」", 3800, 1600, 26},
-        /* 5 */ {"しゃべろーパック「もっともっと2」", 5600, 3000, 27},
-        /* 6 */ {"しゃべろーパック「もっともっと3」", 7400, 3000, 28},
-        /* 7 */ {"しゃべろーパック「もっともっと4」", 13000, 10000, 28},
-    }),
+    {
+        /* 0 */ {"ハイコールプラン", {4300, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3300, 0}, LowCall},
+        /* 2 */ {"リミットプラン", {3500, 0}, LowCall},
+        /* 3 */ {"スーパーローコールプラン", {2400, 0}, JphoneHokkaidoSuperLowCall},
+        /* 4 */ {"しゃべろーパック「もっともっと1」", {3800, 1600}, JphoneHokkaidoMottoMotto1},
+        /* 5 */ {"しゃべろーパック「もっともっと2」", {5600, 3000}, JphoneHokkaidoMottoMotto2},
+        /* 6 */ {"しゃべろーパック「もっともっと3」", {7400, 3000}, JphoneHokkaidoMottoMotto3},
+        /* 7 */ {"しゃべろーパック「もっともっと4」", {13000, 10000}, JphoneHokkaidoMottoMotto3},
+    },
     // 25 ジェイフォン東北
-    planBlock({
-        /* 0 */ {"ハイコールプラン", 4400, 0, 0},
-        /* 1 */ {"ローコールプラン", 3400, 0, 1},
-        /* 2 */ {"リミットプラン", 3600, 0, 1},
-        /* 3 */ {"スーパーローコール「しっかり者プラン」", 2700, 0, 53},
-        /* 4 */ {"まるごトークL", 3900, 1400, 29},
-        /* 5 */ {"まるごトークH", 5800, 3000, 30},
-        /* 6 */ {"まるごトークスーパー", 9400, 6000, 31},
-        /* 7 */ {"スーパーハイコールプラン", 6800, 0, 62},
-    }),
+    {
+        /* 0 */ {"ハイコールプラン", {4400, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3400, 0}, LowCall},
+        /* 2 */ {"リミットプラン", {3600, 0}, LowCall},
+        /* 3 */ {"スーパーローコール「しっかり者プラン」", {2700, 0}, JphoneTohokuShikkarimono},
+        /* 4 */ {"まるごトークL", {3900, 1400}, JphoneTohokuMarugoTalkL},
+        /* 5 */ {"まるごトークH", {5800, 3000}, JphoneTohokuMarugoTalkH},
+        /* 6 */ {"まるごトークスーパー", {9400, 6000}, JphoneTohokuMarugoTalkSuper},
+        /* 7 */ {"スーパーハイコールプラン", {6800, 0}, JphoneTohokuSuperHighCall},
+    },
     // 26 ジェイフォン北陸
-    planBlock({
-        /* 0 */ {"ハイコールプラン", 4300, 0, 0},
-        /* 1 */ {"ローコールプラン", 3400, 0, 1},
-        /* 2 */ {"リミットプラン", 3600, 0, 1},
-        /* 3 */ {"スーパーローコールプラン", 2600, 0, 54},
-        /* 4 */ {"フリーパックL", 6100, 0, 33},
-        /* 5 */ {"フリーパックH", 3800, 1500, 34},
-        /* 6 */ {"スーパーハイコールプラン", 5600, 2500, 32},
-    }),
+    {
+        /* 0 */ {"ハイコールプラン", {4300, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3400, 0}, LowCall},
+        /* 2 */ {"リミットプラン", {3600, 0}, LowCall},
+        /* 3 */ {"スーパーローコールプラン", {2600, 0}, JphoneHokurikuSuperLowCall},
+        /* 4 */ {"フリーパックL", {6100, 0}, JphoneHokurikuFreePackL},
+        /* 5 */ {"フリーパックH", {3800, 1500}, JphoneHokurikuFreePackH},
+        /* 6 */ {"スーパーハイコールプラン", {5600, 2500}, JphoneHokurikuSuperHighCall},
+    },
     // 27 ジェイフォン中国
-    planBlock({
-        /* 0 */ {"ハイコールプラン", 4300, 0, 0},
-        /* 1 */ {"ローコールプラン", 3300, 0, 1},
-        /* 2 */ {"リミットプラン", 3500, 0, 1},
-        /* 3 */ {"スーパーローコールプラン「まっtel話」", 2500, 0, 56},
-        /* 4 */ {"ついtel話40", 3700, 1600, 36},
-        /* 5 */ {"ついtel話100", 5600, 3000, 37},
-        /* 6 */ {"ついtel話250", 9900, 5000, 55},
-        /* 7 */ {"スーパーハイコールプラン「オール20」", 6500, 0, 35},
-    }),
+    {
+        /* 0 */ {"ハイコールプラン", {4300, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3300, 0}, LowCall},
+        /* 2 */ {"リミットプラン", {3500, 0}, LowCall},
+        /* 3 */ {"スーパーローコールプラン「まっtel話」", {2500, 0}, JphoneChugokuMattelwa},
+        /* 4 */ {"ついtel話40", {3700, 1600}, JphoneChugokuTsuitelwa40},
+        /* 5 */ {"ついtel話100", {5600, 3000}, JphoneChugokuTsuitelwa100},
+        /* 6 */ {"ついtel話250", {9900, 5000}, JphoneChugokuTsuitelwa250},
+        /* 7 */ {"スーパーハイコールプラン「オール20」", {6500, 0}, JphoneChugokuAll20},
+    },
     // 28 ジェイフォン四国
-    planBlock({
-        /* 0 */ {"ハイコールプラン", 4300, 0, 0},
-        /* 1 */ {"ローコールプラン", 3300, 0, 1},
-        /* 2 */ {"リミットプラン", 3500, 0, 1},
-        /* 3 */ {"スーパーローコールプラン「まっtel話」", 2500, 0, 57},
-        /* 4 */ {"ついtel話40", 3700, 1600, 38},
-        /* 5 */ {"ついtel話100", 5700, 3000, 39},
-    }),
+    {
+        /* 0 */ {"ハイコールプラン", {4300, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3300, 0}, LowCall},
+        /* 2 */ {"リミットプラン", {3500, 0}, LowCall},
+        /* 3 */ {"スーパーローコールプラン「まっtel話」", {2500, 0}, JphoneShikokuMattelwa},
+        /* 4 */ {"ついtel話40", {3700, 1600}, JphoneShikokuTsuitelwa40},
+        /* 5 */ {"ついtel話100", {5700, 3000}, JphoneShikokuTsuitelwa100},
+    },
     // 29 ジェイフォン九州
-    planBlock({
-        /* 0 */ {"ハイコールプラン", 4400, 0, 0},
-        /* 1 */ {"ローコールプラン", 3400, 0, 1},
-        /* 2 */ {"リミットプラン", 3600, 0, 1},
-        /* 3 */ {"エフプラン", 2700, 0, 61},
-        /* 4 */ {"ついtel40", 3800, 1600, 40},
-        /* 5 */ {"ついtel100", 5700, 3000, 58},
-        /* 6 */ {"ついtelアフター5", 10000, 5000, 59},
-        /* 7 */ {"スーパービジネスプラン", 5800, 0, 60},
-    }),
+    {
+        /* 0 */ {"ハイコールプラン", {4400, 0}, Standard},
+        /* 1 */ {"ローコールプラン", {3400, 0}, LowCall},
+        /* 2 */ {"リミットプラン", {3600, 0}, LowCall},
+        /* 3 */ {"エフプラン", {2700, 0}, JphoneKyushuFPlan},
+        /* 4 */ {"ついtel40", {3800, 1600}, JphoneKyushuTsuitel40},
+        /* 5 */ {"ついtel100", {5700, 3000}, JphoneKyushuTsuitel100},
+        /* 6 */ {"ついtelアフター5", {10000, 5000}, JphoneKyushuTsuitelAfter5},
+        /* 7 */ {"スーパービジネスプラン", {5800, 0}, JphoneKyushuSuperBusiness},
+    },
 };
 
-// The tariff of every plan in the area of each serving company: one row per tariff, headed by
-// the plans that name it. A row whose record is the same wherever the plan can be carried is
-// written once, through the helper that says where that is (see above); other rows list
-// their records company by company, with NoTariff where the company's group never carries
-// the plan. Records: {table format, routine, rate table, {P0, P1, P2, P3}}.
-constexpr TariffRow TariffRows[TariffRowCount] = {
-    // 0: the standard plans: ビジネスプラン of ツーカーセルラー東京, 標準プラン of
+// Rows that more than one tariff holds.
+// Each serving company's own super-low-call tariff: named by no plan, it is what
+// ジェイフォン北海道's スーパーローコールプラン costs in the area of each company.
+constexpr TariffRow EachCompanysSuperLowCall = {{
+        /* ツーカーセルラー東京 */ {{Plain, UnitsFromRates, Rates::TukaTokyo, {30, 30, 30, 30}}},
+        /* ツーカーセルラー東海 */ {{Plain, UnitsFromRates, Rates::TukaTokai, {30, 30, 30, 30}}},
+        /* ツーカーホン関西 */ {{BusinessTime, PerHalfMinute, NoRates, {60, 20, 20, 20}}},
+        /* ジェイフォン東京 */ {{Plain, UnitsFromRates, Rates::HiLow, {80, 80, 80, 80}}},
+        /* ジェイフォン東海 */ {{Plain, UnitsFromRates, Rates::HiLow, {80, 80, 80, 80}}},
+        /* ジェイフォン関西 */ {{Plain, UnitsFromRates, Rates::JphoneKansai, {40, 40, 40, 40}}},
+        /* ジェイフォン北海道 */ {{Plain, UnitsFromRates, Rates::JphoneHokkaidoSuperLowCall, {10, 10, 10, 10}}},
+        /* ジェイフォン東北 */ {{Plain, PricesFromRates, Rates::JphoneTohokuSuperLowCall, {30, 30, 60, 60}}},
+        /* ジェイフォン北陸 */ {{Plain, PricesFromRates, Rates::JphoneHokurikuSuperLowCall, {30, 30, 30, 30}}},
+        /* ジェイフォン中国 */ {{Day17Night19, UnitsFromRates, Rates::JphoneChugokuMattelwa, {10, 10, 10, 10}}},
+        /* ジェイフォン四国 */ {{Day17Night19, UnitsFromRates, Rates::JphoneShikokuMattelwa, {30, 30, 30, 30}}},
+        /* ジェイフォン九州 */ {{Plain, FlatRate, NoRates, {10, 6, -1, -1}}},
+    }};
+// ツーカーホン関西's もっとおてがるプラン, also ツーカーセルラー東海's ツーカイプラン.
+constexpr TariffRow MottoOtegaruRow = {{
+        /* ツーカーセルラー東京 */ {{Plain, UnitsFromRates, Rates::TukaTokyo, {40, 40, 40, 40}}},
+        /* ツーカーセルラー東海 */ {{Plain, UnitsFromRates, Rates::TukaTokai, {40, 40, 40, 40}}},
+        /* ツーカーホン関西 */ {{Plain, UnitsFromRates, Rates::TukaKansai, {40, 40, 40, 40}}},
+        /* ジェイフォン東京 */ NoTariff,
+        /* ジェイフォン東海 */ NoTariff,
+        /* ジェイフォン関西 */ NoTariff,
+        /* ジェイフォン北海道 */ {{Plain, UnitsFromRates, Rates::JphoneHokkaido, {30, 30, 30, 30}}},
+        /* ジェイフォン東北 */ {{Plain, UnitsFromRates, Rates::JphoneTohoku, {30, 30, 30, 30}}},
+        /* ジェイフォン北陸 */ {{Plain, UnitsFromRates, Rates::JphoneHokuriku, {30, 30, 30, 30}}},
+        /* ジェイフォン中国 */ {{Plain, UnitsFromRates, Rates::JphoneChugoku, {30, 30, 30, 30}}},
+        /* ジェイフォン四国 */ {{Plain, UnitsFromRates, Rates::JphoneShikoku, {30, 30, 30, 30}}},
+        /* ジェイフォン九州 */ {{Plain, UnitsFromRates, Rates::JphoneKyushu, {30, 30, 30, 30}}},
+    }};
+// ジェイフォン東海's ハイロー, also ジェイフォン関西's こしゃべりプラン.
+constexpr TariffRow HiLowRow = {{
+        /* ツーカーセルラー東京 */ NoTariff,
+        /* ツーカーセルラー東海 */ NoTariff,
+        /* ツーカーホン関西 */ NoTariff,
+        /* ジェイフォン東京 */ {{Plain, UnitsFromRates, Rates::HiLow, {80, 80, 80, 80}}},
+        /* ジェイフォン東海 */ {{Plain, UnitsFromRates, Rates::HiLow, {80, 80, 80, 80}}},
+        /* ジェイフォン関西 */ {{Plain, UnitsFromRates, Rates::JphoneKansai, {40, 40, 40, 40}}},
+        /* ジェイフォン北海道 */ {{Plain, UnitsFromRates, Rates::JphoneHokkaido, {30, 30, 30, 30}}},
+        /* ジェイフォン東北 */ {{Plain, UnitsFromRates, Rates::JphoneTohoku, {30, 30, 30, 30}}},
+        /* ジェイフォン北陸 */ {{Plain, UnitsFromRates, Rates::JphoneHokuriku, {30, 30, 30, 30}}},
+        /* ジェイフォン中国 */ {{Plain, UnitsFromRates, Rates::JphoneChugoku, {30, 30, 30, 30}}},
+        /* ジェイフォン四国 */ {{Plain, UnitsFromRates, Rates::JphoneShikoku, {30, 30, 30, 30}}},
+        /* ジェイフォン九州 */ {{Plain, UnitsFromRates, Rates::JphoneKyushu, {30, 30, 30, 30}}},
+    }};
+// 20 yen a started minute, 10 yen up to 10 s, wherever a J-フォン(旧デジタルホン) plan is
+// carried: トークパック270 and トークパックL.
+constexpr TariffRow TwentyYenAMinuteDigitalPhone = jphoneDigitalPhonePlan({Plain, PerMinuteTenYenShort, NoRates, {20, 20, 20, 20}});
+// 40 yen a started minute everywhere, 10 yen up to 10 s: もっともっと1, まるごトークL and
+// ついtel40.
+constexpr TariffRow FortyYenAMinute = everyCompany({Plain, PerMinuteTenYenShort, NoRates, {40, 40, 40, 40}});
+// 30 yen a started minute everywhere, 10 yen up to 10 s: もっともっと2, まるごトークH and
+// ついtel100.
+constexpr TariffRow ThirtyYenAMinute = everyCompany({Plain, PerMinuteTenYenShort, NoRates, {30, 30, 30, 30}});
+// 25 yen a started minute everywhere, 10 yen up to 10 s: まるごトークスーパー and フリーパックH.
+constexpr TariffRow TwentyFiveYenAMinute = everyCompany({Plain, PerMinuteTenYenShort, NoRates, {25, 25, 25, 25}});
+
+// The tariff of every plan in the area of each serving company: one row per tariff, headed
+// by the plans that name it. A row whose record is the same wherever the plan can be
+// carried is written once, through the helper that says where that is (see above); other
+// rows list their records company by company, with NoTariff where the company's group
+// never carries the plan; a row that holds the records of another names them. Records:
+// {table format, routine, rate table, {P0, P1, P2, P3}}.
+constexpr TariffRow TariffRows[TariffCount] = {
+    // Standard: the standard plans: ビジネスプラン of ツーカーセルラー東京, 標準プラン of
     //     ツーカーセルラー東海 and ツーカーホン関西, スタンダードプラン of the
     //     J-フォン(旧デジタルホン) companies, ハイコールプラン of the J-フォン(旧デジタルツーカー)
     //     companies
     /*  0 */ {{
-        /* ツーカーセルラー東京 */ {0, RoutineUnitsFromRates, 0, {10, 10, 10, 10}},
-        /* ツーカーセルラー東海 */ {0, RoutineUnitsFromRates, 1, {10, 10, 10, 10}},
-        /* ツーカーホン関西 */ {0, RoutineUnitsFromRates, 2, {10, 10, 10, 10}},
-        /* ジェイフォン東京 */ {0, RoutineUnitsFromRates, 3, {10, 10, 10, 10}},
-        /* ジェイフォン東海 */ {0, RoutineUnitsFromRates, 4, {10, 10, 10, 10}},
-        /* ジェイフォン関西 */ {0, RoutineUnitsFromRates, 5, {10, 10, 10, 10}},
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 6, {10, 10, 10, 10}},
-        /* ジェイフォン東北 */ {0, RoutineUnitsFromRates, 7, {10, 10, 10, 10}},
-        /* ジェイフォン北陸 */ {0, RoutineUnitsFromRates, 8, {10, 10, 10, 10}},
-        /* ジェイフォン中国 */ {0, RoutineUnitsFromRates, 9, {10, 10, 10, 10}},
-        /* ジェイフォン四国 */ {0, RoutineUnitsFromRates, 10, {10, 10, 10, 10}},
-        /* ジェイフォン九州 */ {0, RoutineUnitsFromRates, 11, {10, 10, 10, 10}},
+        /* ツーカーセルラー東京 */ {{Plain, UnitsFromRates, Rates::TukaTokyo, {10, 10, 10, 10}}},
+        /* ツーカーセルラー東海 */ {{Plain, UnitsFromRates, Rates::TukaTokai, {10, 10, 10, 10}}},
+        /* ツーカーホン関西 */ {{Plain, UnitsFromRates, Rates::TukaKansai, {10, 10, 10, 10}}},
+        /* ジェイフォン東京 */ {{Plain, UnitsFromRates, Rates::JphoneTokyo, {10, 10, 10, 10}}},
+        /* ジェイフォン東海 */ {{Plain, UnitsFromRates, Rates::JphoneTokai, {10, 10, 10, 10}}},
+        /* ジェイフォン関西 */ {{Plain, UnitsFromRates, Rates::JphoneKansai, {10, 10, 10, 10}}},
+        /* ジェイフォン北海道 */ {{Plain, UnitsFromRates, Rates::JphoneHokkaido, {10, 10, 10, 10}}},
+        /* ジェイフォン東北 */ {{Plain, UnitsFromRates, Rates::JphoneTohoku, {10, 10, 10, 10}}},
+        /* ジェイフォン北陸 */ {{Plain, UnitsFromRates, Rates::JphoneHokuriku, {10, 10, 10, 10}}},
+        /* ジェイフォン中国 */ {{Plain, UnitsFromRates, Rates::JphoneChugoku, {10, 10, 10, 10}}},
+        /* ジェイフォン四国 */ {{Plain, UnitsFromRates, Rates::JphoneShikoku, {10, 10, 10, 10}}},
+        /* ジェイフォン九州 */ {{Plain, UnitsFromRates, Rates::JphoneKyushu, {10, 10, 10, 10}}},
     }},
-    // 1: the low-call plans: ファミリープラン of ツーカーセルラー東京, おてがるプラン of
+    // LowCall: the low-call plans: ファミリープラン of ツーカーセルラー東京, おてがるプラン of
     //     ツーカーセルラー東海 and ツーカーホン関西, ローコールプラン of the J-フォン companies,
     //     and リミットプラン of the J-フォン(旧デジタルツーカー) companies
     /*  1 */ {{
-        /* ツーカーセルラー東京 */ {0, RoutineUnitsFromRates, 0, {14, 14, 14, 14}},
-        /* ツーカーセルラー東海 */ {0, RoutineUnitsFromRates, 1, {14, 14, 14, 14}},
-        /* ツーカーホン関西 */ {0, RoutineUnitsFromRates, 2, {14, 10, 10, 10}},
-        /* ジェイフォン東京 */ {0, RoutineUnitsFromRates, 3, {14, 14, 14, 14}},
-        /* ジェイフォン東海 */ {0, RoutineUnitsFromRates, 4, {14, 14, 14, 14}},
-        /* ジェイフォン関西 */ {0, RoutineUnitsFromRates, 5, {14, 10, 10, 10}},
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 12, {10, 10, 10, 10}},
-        /* ジェイフォン東北 */ {0, RoutineUnitsFromRates, 7, {14, 10, 10, 10}},
-        /* ジェイフォン北陸 */ {0, RoutineUnitsFromRates, 14, {10, 10, 10, 10}},
-        /* ジェイフォン中国 */ {0, RoutineUnitsFromRates, 15, {10, 10, 10, 10}},
-        /* ジェイフォン四国 */ {0, RoutineUnitsFromRates, 10, {14, 10, 10, 10}},
-        /* ジェイフォン九州 */ {0, RoutineUnitsFromRates, 17, {10, 10, 10, 10}},
+        /* ツーカーセルラー東京 */ {{Plain, UnitsFromRates, Rates::TukaTokyo, {14, 14, 14, 14}}},
+        /* ツーカーセルラー東海 */ {{Plain, UnitsFromRates, Rates::TukaTokai, {14, 14, 14, 14}}},
+        /* ツーカーホン関西 */ {{Plain, UnitsFromRates, Rates::TukaKansai, {14, 10, 10, 10}}},
+        /* ジェイフォン東京 */ {{Plain, UnitsFromRates, Rates::JphoneTokyo, {14, 14, 14, 14}}},
+        /* ジェイフォン東海 */ {{Plain, UnitsFromRates, Rates::JphoneTokai, {14, 14, 14, 14}}},
+        /* ジェイフォン関西 */ {{Plain, UnitsFromRates, Rates::JphoneKansai, {14, 10, 10, 10}}},
+        /* ジェイフォン北海道 */ {{Plain, UnitsFromRates, Rates::JphoneHokkaidoLowCall, {10, 10, 10, 10}}},
+        /* ジェイフォン東北 */ {{Plain, UnitsFromRates, Rates::JphoneTohoku, {14, 10, 10, 10}}},
+        /* ジェイフォン北陸 */ {{Plain, UnitsFromRates, Rates::JphoneHokurikuLowCall, {10, 10, 10, 10}}},
+        /* ジェイフォン中国 */ {{Plain, UnitsFromRates, Rates::JphoneChugokuLowCall, {10, 10, 10, 10}}},
+        /* ジェイフォン四国 */ {{Plain, UnitsFromRates, Rates::JphoneShikoku, {14, 10, 10, 10}}},
+        /* ジェイフォン九州 */ {{Plain, UnitsFromRates, Rates::JphoneKyushuLowCall, {10, 10, 10, 10}}},
     }},
-    // 2: named by no plan
-    /*  2 */ {{
-        /* ツーカーセルラー東京 */ {0, RoutineUnitsFromRates, 0, {30, 30, 30, 30}},
-        /* ツーカーセルラー東海 */ {0, RoutineUnitsFromRates, 1, {30, 30, 30, 30}},
-        /* ツーカーホン関西 */ {2, RoutinePerHalfMinute, Default, {60, 20, 20, 20}},
-        /* ジェイフォン東京 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン東海 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン関西 */ {0, RoutineUnitsFromRates, 5, {40, 40, 40, 40}},
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 19, {10, 10, 10, 10}},
-        /* ジェイフォン東北 */ {0, RoutinePricesFromRates, 20, {30, 30, 60, 60}},
-        /* ジェイフォン北陸 */ {0, RoutinePricesFromRates, 21, {30, 30, 30, 30}},
-        /* ジェイフォン中国 */ {1, RoutineUnitsFromRates, 22, {10, 10, 10, 10}},
-        /* ジェイフォン四国 */ {1, RoutineUnitsFromRates, 23, {30, 30, 30, 30}},
-        /* ジェイフォン九州 */ {0, RoutineFlatRate, Default, {10, 6, -1, -1}},
-    }},
-    // 3: ツーカーセルラー東京 エグゼクティブプラン
-    /*  3 */ tukaPlan({0, RoutineFlatRate, Default, {20, 60, -1, -1}}),
-    // 4: ツーカーセルラー東京 しゃべロープラン
-    /*  4 */ tukaPlan({3, RoutinePerHalfMinute, Default, {20, 20, 17, 17}}),
-    // 5: ツーカーセルラー東京 しゃべロービッグプラン
-    /*  5 */ tukaPlan({7, RoutinePerHalfMinute, Default, {15, 7, 15, 15}}),
-    // 6: ツーカーセルラー東京 しゃべらナイトプラン
-    /*  6 */ tukaPlan({4, RoutineStepped, Default, {-1, -1, -1, -1}}),
-    // 7: ツーカーセルラー東海 ナイト&ホリデー ミドル (フリートークタイプ)
-    /*  7 */ tukaPlan({0, RoutinePerMinute, Default, {35, 15, 15, 15}}),
-    // 8: ツーカーセルラー東海 ライト (フリートークタイプ)
-    /*  8 */ tukaPlan({0, RoutinePerMinuteTenYenShort, Default, {35, 35, 35, 35}}),
-    // 9: ツーカーセルラー東海 ミドル (フリートークタイプ)
-    /*  9 */ tukaPlan({0, RoutinePerMinuteTenYenShort, Default, {25, 25, 25, 25}}),
-    // 10: ツーカーセルラー東海 スーパー (フリートークタイプ)
-    /* 10 */ tukaPlan({0, RoutinePerMinuteTenYenShort, Default, {20, 20, 20, 20}}),
-    // 11: ツーカーセルラー東海 スーパービジネスプラン
-    /* 11 */ tukaPlan({0, RoutinePerMinuteTenYenShort, Default, {15, 15, 15, 15}}),
-    // 12: ツーカーホン関西 フリートークS
-    /* 12 */ tukaPlan({0, RoutinePerMinute, Default, {40, 40, 40, 40}}),
-    // 13: ツーカーホン関西 フリートークL
-    /* 13 */ tukaPlan({6, RoutinePerMinute, Default, {40, 20, 20, 20}}),
-    // 14: ツーカーホン関西 フリートークスーパー
-    /* 14 */ tukaPlan({0, RoutinePerMinute, Default, {20, 20, 20, 20}}),
-    // 15: ツーカーホン関西 もっとおてがるプラン
-    /* 15 */ {{
-        /* ツーカーセルラー東京 */ {0, RoutineUnitsFromRates, 0, {40, 40, 40, 40}},
-        /* ツーカーセルラー東海 */ {0, RoutineUnitsFromRates, 1, {40, 40, 40, 40}},
-        /* ツーカーホン関西 */ {0, RoutineUnitsFromRates, 2, {40, 40, 40, 40}},
-        /* ジェイフォン東京 */ NoTariff,
-        /* ジェイフォン東海 */ NoTariff,
-        /* ジェイフォン関西 */ NoTariff,
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 6, {30, 30, 30, 30}},
-        /* ジェイフォン東北 */ {0, RoutineUnitsFromRates, 7, {30, 30, 30, 30}},
-        /* ジェイフォン北陸 */ {0, RoutineUnitsFromRates, 8, {30, 30, 30, 30}},
-        /* ジェイフォン中国 */ {0, RoutineUnitsFromRates, 9, {30, 30, 30, 30}},
-        /* ジェイフォン四国 */ {0, RoutineUnitsFromRates, 10, {30, 30, 30, 30}},
-        /* ジェイフォン九州 */ {0, RoutineUnitsFromRates, 11, {30, 30, 30, 30}},
-    }},
-    // 16: ジェイフォン東京 トークパックライト
-    /* 16 */ jphoneDigitalPhonePlan({0, RoutinePerHalfMinute, Default, {20, 20, 20, 20}}),
-    // 17: ジェイフォン東京 トークパックバリュー
-    /* 17 */ jphoneDigitalPhonePlan({0, RoutinePerHalfMinute, Default, {15, 15, 15, 15}}),
-    // 18: ジェイフォン東京 トークパックゴールド
-    /* 18 */ jphoneDigitalPhonePlan({0, RoutinePerHalfMinute, Default, {13, 13, 13, 13}}),
-    // 19: ジェイフォン東海 トークパック45
-    /* 19 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {35, 35, 35, 35}}),
-    // 20: ジェイフォン東海 トークパック110
-    /* 20 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {25, 25, 25, 25}}),
-    // 21: ジェイフォン東海 トークパック270
-    /* 21 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {20, 20, 20, 20}}),
-    // 22: ジェイフォン東海 ハイロー
-    /* 22 */ {{
-        /* ツーカーセルラー東京 */ NoTariff,
-        /* ツーカーセルラー東海 */ NoTariff,
-        /* ツーカーホン関西 */ NoTariff,
-        /* ジェイフォン東京 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン東海 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン関西 */ {0, RoutineUnitsFromRates, 5, {40, 40, 40, 40}},
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 6, {30, 30, 30, 30}},
-        /* ジェイフォン東北 */ {0, RoutineUnitsFromRates, 7, {30, 30, 30, 30}},
-        /* ジェイフォン北陸 */ {0, RoutineUnitsFromRates, 8, {30, 30, 30, 30}},
-        /* ジェイフォン中国 */ {0, RoutineUnitsFromRates, 9, {30, 30, 30, 30}},
-        /* ジェイフォン四国 */ {0, RoutineUnitsFromRates, 10, {30, 30, 30, 30}},
-        /* ジェイフォン九州 */ {0, RoutineUnitsFromRates, 11, {30, 30, 30, 30}},
-    }},
-    // 23: ジェイフォン関西 ビジネスプラン
-    /* 23 */ jphoneDigitalPhonePlan({0, RoutinePricesFromRates, 24, {60, 60, 60, 60}}),
-    // 24: ジェイフォン関西 こしゃべりプラン
-    /* 24 */ {{  // the same records as row 22
-        /* ツーカーセルラー東京 */ NoTariff,
-        /* ツーカーセルラー東海 */ NoTariff,
-        /* ツーカーホン関西 */ NoTariff,
-        /* ジェイフォン東京 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン東海 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン関西 */ {0, RoutineUnitsFromRates, 5, {40, 40, 40, 40}},
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 6, {30, 30, 30, 30}},
-        /* ジェイフォン東北 */ {0, RoutineUnitsFromRates, 7, {30, 30, 30, 30}},
-        /* ジェイフォン北陸 */ {0, RoutineUnitsFromRates, 8, {30, 30, 30, 30}},
-        /* ジェイフォン中国 */ {0, RoutineUnitsFromRates, 9, {30, 30, 30, 30}},
-        /* ジェイフォン四国 */ {0, RoutineUnitsFromRates, 10, {30, 30, 30, 30}},
-        /* ジェイフォン九州 */ {0, RoutineUnitsFromRates, 11, {30, 30, 30, 30}},
-    }},
-    // 25: ジェイフォン関西 エル・プラン
-    /* 25 */ jphoneDigitalPhonePlan({1, RoutinePricesFromRates, 25, {60, 60, 60, 60}}),
-    // 26: ジェイフォン北海道 しゃべろーパック「もっともっと1」
-    /* 26 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {40, 40, 40, 40}}),
-    // 27: ジェイフォン北海道 しゃべろーパック「もっともっと2」
-    /* 27 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {30, 30, 30, 30}}),
-    // 28: ジェイフォン北海道 しゃべろーパック「もっともっと3」; ジェイフォン北海道
+    // SuperLowCall: named by no plan
+    /*  2 */ EachCompanysSuperLowCall,
+    // TukaTokyoExecutive: ツーカーセルラー東京 エグゼクティブプラン
+    /*  3 */ tukaPlan({Plain, FlatRate, NoRates, {20, 60, -1, -1}}),
+    // TukaTokyoShaberoo: ツーカーセルラー東京 しゃべロープラン
+    /*  4 */ tukaPlan({WeekdayExceptLunch, PerHalfMinute, NoRates, {20, 20, 17, 17}}),
+    // TukaTokyoShaberooBig: ツーカーセルラー東京 しゃべロービッグプラン
+    /*  5 */ tukaPlan({WeekdayLunch, PerHalfMinute, NoRates, {15, 7, 15, 15}}),
+    // TukaTokyoShaberaNight: ツーカーセルラー東京 しゃべらナイトプラン
+    /*  6 */ tukaPlan({Day7Night21, Stepped, NoRates, {-1, -1, -1, -1}}),
+    // TukaTokaiNightHolidayMiddle: ツーカーセルラー東海 ナイト&ホリデー ミドル (フリートークタイプ)
+    /*  7 */ tukaPlan({Plain, PerMinute, NoRates, {35, 15, 15, 15}}),
+    // TukaTokaiLight: ツーカーセルラー東海 ライト (フリートークタイプ)
+    /*  8 */ tukaPlan({Plain, PerMinuteTenYenShort, NoRates, {35, 35, 35, 35}}),
+    // TukaTokaiMiddle: ツーカーセルラー東海 ミドル (フリートークタイプ)
+    /*  9 */ tukaPlan({Plain, PerMinuteTenYenShort, NoRates, {25, 25, 25, 25}}),
+    // TukaTokaiSuper: ツーカーセルラー東海 スーパー (フリートークタイプ)
+    /* 10 */ tukaPlan({Plain, PerMinuteTenYenShort, NoRates, {20, 20, 20, 20}}),
+    // TukaTokaiSuperBusiness: ツーカーセルラー東海 スーパービジネスプラン
+    /* 11 */ tukaPlan({Plain, PerMinuteTenYenShort, NoRates, {15, 15, 15, 15}}),
+    // TukaKansaiFreeTalkS: ツーカーホン関西 フリートークS
+    /* 12 */ tukaPlan({Plain, PerMinute, NoRates, {40, 40, 40, 40}}),
+    // TukaKansaiFreeTalkL: ツーカーホン関西 フリートークL
+    /* 13 */ tukaPlan({WeekdayDay9To17, PerMinute, NoRates, {40, 20, 20, 20}}),
+    // TukaKansaiFreeTalkSuper: ツーカーホン関西 フリートークスーパー
+    /* 14 */ tukaPlan({Plain, PerMinute, NoRates, {20, 20, 20, 20}}),
+    // TukaKansaiMottoOtegaru: ツーカーホン関西 もっとおてがるプラン
+    /* 15 */ MottoOtegaruRow,
+    // JphoneTokyoTalkPackLight: ジェイフォン東京 トークパックライト
+    /* 16 */ jphoneDigitalPhonePlan({Plain, PerHalfMinute, NoRates, {20, 20, 20, 20}}),
+    // JphoneTokyoTalkPackValue: ジェイフォン東京 トークパックバリュー
+    /* 17 */ jphoneDigitalPhonePlan({Plain, PerHalfMinute, NoRates, {15, 15, 15, 15}}),
+    // JphoneTokyoTalkPackGold: ジェイフォン東京 トークパックゴールド
+    /* 18 */ jphoneDigitalPhonePlan({Plain, PerHalfMinute, NoRates, {13, 13, 13, 13}}),
+    // JphoneTokaiTalkPack45: ジェイフォン東海 トークパック45
+    /* 19 */ jphoneDigitalPhonePlan({Plain, PerMinuteTenYenShort, NoRates, {35, 35, 35, 35}}),
+    // JphoneTokaiTalkPack110: ジェイフォン東海 トークパック110
+    /* 20 */ jphoneDigitalPhonePlan({Plain, PerMinuteTenYenShort, NoRates, {25, 25, 25, 25}}),
+    // JphoneTokaiTalkPack270: ジェイフォン東海 トークパック270
+    /* 21 */ TwentyYenAMinuteDigitalPhone,
+    // JphoneTokaiHiLow: ジェイフォン東海 ハイロー
+    /* 22 */ HiLowRow,
+    // JphoneKansaiBusiness: ジェイフォン関西 ビジネスプラン
+    /* 23 */ jphoneDigitalPhonePlan({Plain, PricesFromRates, Rates::JphoneKansaiBusiness, {60, 60, 60, 60}}),
+    // JphoneKansaiKoshaberi: ジェイフォン関西 こしゃべりプラン
+    /* 24 */ HiLowRow,  // the records of JphoneTokaiHiLow
+    // JphoneKansaiLPlan: ジェイフォン関西 エル・プラン
+    /* 25 */ jphoneDigitalPhonePlan({Day17Night19, PricesFromRates, Rates::JphoneKansaiLPlan, {60, 60, 60, 60}}),
+    // JphoneHokkaidoMottoMotto1: ジェイフォン北海道 しゃべろーパック「もっともっと1」
+    /* 26 */ FortyYenAMinute,
+    // JphoneHokkaidoMottoMotto2: ジェイフォン北海道 しゃべろーパック「もっともっと2」
+    /* 27 */ ThirtyYenAMinute,
+    // JphoneHokkaidoMottoMotto3: ジェイフォン北海道 しゃべろーパック「もっともっと3」; ジェイフォン北海道
     //     しゃべろーパック「もっともっと4」
-    /* 28 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {20, 20, 20, 20}}),
-    // 29: ジェイフォン東北 まるごトークL
-    /* 29 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {40, 40, 40, 40}}),  // the same records as row 26
-    // 30: ジェイフォン東北 まるごトークH
-    /* 30 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {30, 30, 30, 30}}),  // the same records as row 27
-    // 31: ジェイフォン東北 まるごトークスーパー
-    /* 31 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {25, 25, 25, 25}}),
-    // 32: ジェイフォン北陸 スーパーハイコールプラン
-    /* 32 */ everyCompany({0, RoutineUnitsFromRates, 26, {10, 10, 10, 10}}),
-    // 33: ジェイフォン北陸 フリーパックL
-    /* 33 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {35, 35, 35, 35}}),
-    // 34: ジェイフォン北陸 フリーパックH
-    /* 34 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {25, 25, 25, 25}}),  // the same records as row 31
-    // 35: ジェイフォン中国 スーパーハイコールプラン「オール20」
-    /* 35 */ everyCompany({0, RoutinePricesFromRates, 27, {60, 60, 60, 60}}),
-    // 36: ジェイフォン中国 ついtel話40
-    /* 36 */ everyCompany({0, RoutinePricesFromRates, 29, {60, 60, 60, 60}}),
-    // 37: ジェイフォン中国 ついtel話100
-    /* 37 */ everyCompany({0, RoutinePricesFromRates, 30, {60, 60, 60, 60}}),
-    // 38: ジェイフォン四国 ついtel話40
-    /* 38 */ everyCompany({0, RoutineFortyYenMinute, 10, {14, 10, 10, 10}}),
-    // 39: ジェイフォン四国 ついtel話100
-    /* 39 */ everyCompany({0, RoutineThirtyYenMinute, 10, {10, 10, 10, 10}}),
-    // 40: ジェイフォン九州 ついtel40
-    /* 40 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {40, 40, 40, 40}}),  // the same records as row 26
-    // 41: named by no plan
-    /* 41 */ everyCompany({0, RoutineUnitsFromRates, 28, {10, 10, 10, 10}}),
-    // 42: ツーカーセルラー東海 ツーカイプラン
-    /* 42 */ {{  // the same records as row 15
-        /* ツーカーセルラー東京 */ {0, RoutineUnitsFromRates, 0, {40, 40, 40, 40}},
-        /* ツーカーセルラー東海 */ {0, RoutineUnitsFromRates, 1, {40, 40, 40, 40}},
-        /* ツーカーホン関西 */ {0, RoutineUnitsFromRates, 2, {40, 40, 40, 40}},
-        /* ジェイフォン東京 */ NoTariff,
-        /* ジェイフォン東海 */ NoTariff,
-        /* ジェイフォン関西 */ NoTariff,
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 6, {30, 30, 30, 30}},
-        /* ジェイフォン東北 */ {0, RoutineUnitsFromRates, 7, {30, 30, 30, 30}},
-        /* ジェイフォン北陸 */ {0, RoutineUnitsFromRates, 8, {30, 30, 30, 30}},
-        /* ジェイフォン中国 */ {0, RoutineUnitsFromRates, 9, {30, 30, 30, 30}},
-        /* ジェイフォン四国 */ {0, RoutineUnitsFromRates, 10, {30, 30, 30, 30}},
-        /* ジェイフォン九州 */ {0, RoutineUnitsFromRates, 11, {30, 30, 30, 30}},
-    }},
-    // 43: ジェイフォン東京 エル・プラン
-    /* 43 */ jphoneDigitalPhonePlan({1, RoutinePerMinute, Default, {110, 50, 30, 30}}),
-    // 44: ジェイフォン関西 トークパックS
-    /* 44 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {40, 40, 40, 40}}),
-    // 45: ジェイフォン関西 トークパックL
-    /* 45 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {20, 20, 20, 20}}),  // the same records as row 21
-    // 46: named by no plan
-    /* 46 */ everyCompany(NoTariff),
-    // 47: ツーカーセルラー東京 しゃベローホットプラン
-    /* 47 */ tukaPlan({0, RoutinePerHalfMinute, Default, {20, 20, 20, 20}}),
-    // 48: ツーカーセルラー東海 ナイト&ホリデー ライト (フリートークタイプ)
-    /* 48 */ tukaPlan({0, RoutinePerMinute, Default, {40, 25, 25, 25}}),
-    // 49: ジェイフォン東京 ビジネスパックバリュー
-    /* 49 */ jphoneDigitalPhonePlan({8, RoutinePerHalfMinute, Default, {13, 13, 13, 26}}),
-    // 50: ジェイフォン東京 ビジネスパックゴールド
-    /* 50 */ jphoneDigitalPhonePlan({8, RoutinePerHalfMinute, Default, {10, 10, 10, 20}}),
-    // 51: ジェイフォン東海 トークパック540
-    /* 51 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {15, 15, 15, 15}}),
-    // 52: ジェイフォン北海道 スーパーローコールプラン
-    /* 52 */ {{  // the same records as row 2
-        /* ツーカーセルラー東京 */ {0, RoutineUnitsFromRates, 0, {30, 30, 30, 30}},
-        /* ツーカーセルラー東海 */ {0, RoutineUnitsFromRates, 1, {30, 30, 30, 30}},
-        /* ツーカーホン関西 */ {2, RoutinePerHalfMinute, Default, {60, 20, 20, 20}},
-        /* ジェイフォン東京 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン東海 */ {0, RoutineUnitsFromRates, 18, {80, 80, 80, 80}},
-        /* ジェイフォン関西 */ {0, RoutineUnitsFromRates, 5, {40, 40, 40, 40}},
-        /* ジェイフォン北海道 */ {0, RoutineUnitsFromRates, 19, {10, 10, 10, 10}},
-        /* ジェイフォン東北 */ {0, RoutinePricesFromRates, 20, {30, 30, 60, 60}},
-        /* ジェイフォン北陸 */ {0, RoutinePricesFromRates, 21, {30, 30, 30, 30}},
-        /* ジェイフォン中国 */ {1, RoutineUnitsFromRates, 22, {10, 10, 10, 10}},
-        /* ジェイフォン四国 */ {1, RoutineUnitsFromRates, 23, {30, 30, 30, 30}},
-        /* ジェイフォン九州 */ {0, RoutineFlatRate, Default, {10, 6, -1, -1}},
-    }},
-    // 53: ジェイフォン東北 スーパーローコール「しっかり者プラン」
-    /* 53 */ everyCompany({0, RoutinePricesFromRates, 20, {30, 30, 60, 60}}),
-    // 54: ジェイフォン北陸 スーパーローコールプラン
-    /* 54 */ everyCompany({0, RoutinePricesFromRates, 21, {30, 30, 30, 30}}),
-    // 55: ジェイフォン中国 ついtel話250
-    /* 55 */ everyCompany({0, RoutinePricesFromRates, 31, {60, 60, 60, 60}}),
-    // 56: ジェイフォン中国 スーパーローコールプラン「まっtel話」
-    /* 56 */ everyCompany({1, RoutineUnitsFromRates, 22, {10, 10, 10, 10}}),
-    // 57: ジェイフォン四国 スーパーローコールプラン「まっtel話」
-    /* 57 */ everyCompany({1, RoutineUnitsFromRates, 23, {30, 30, 30, 30}}),
-    // 58: ジェイフォン九州 ついtel100
-    /* 58 */ everyCompany({0, RoutinePerMinuteTenYenShort, Default, {30, 30, 30, 30}}),  // the same records as row 27
-    // 59: ジェイフォン九州 ついtelアフター5
-    /* 59 */ everyCompany({1, RoutinePerMinuteTenYenShort, Default, {20, 15, 15, 15}}),
-    // 60: ジェイフォン九州 スーパービジネスプラン
-    /* 60 */ everyCompany({0, RoutineFlatRate, Default, {10, 33, -1, -1}}),
-    // 61: ジェイフォン九州 エフプラン
-    /* 61 */ everyCompany({0, RoutineFlatRate, Default, {10, 6, -1, -1}}),
-    // 62: ジェイフォン東北 スーパーハイコールプラン
-    /* 62 */ everyCompany({0, RoutinePerMinute, Default, {15, 25, 25, 25}}),
-    // 63: ジェイフォン東海 オフタイムパック
-    /* 63 */ jphoneDigitalPhonePlan({0, RoutinePerMinuteTenYenShort, Default, {40, 15, 15, 15}}),
-    // 64: ジェイフォン東海 デイタイムパック
-    /* 64 */ jphoneDigitalPhonePlan({9, RoutinePerMinuteTenYenShort, Default, {15, 15, 15, 25}}),
-    // 65: ジェイフォン東京 ビジネスパックライト
-    /* 65 */ jphoneDigitalPhonePlan({8, RoutinePerHalfMinute, Default, {15, 15, 15, 30}}),
-    // 66: ツーカーセルラー東京 ファーストプラン
-    /* 66 */ tukaPlan({1, RoutinePerMinute, Default, {120, 60, 40, 40}}),
-    // 67: ツーカーセルラー東京 しゃべローワイドプラン
-    /* 67 */ tukaPlan({0, RoutinePerHalfMinute, Default, {10, 10, 10, 10}}),
-    // 68: ツーカーセルラー東海 フリートークプチ
-    /* 68 */ tukaPlan({0, RoutinePerHalfMinuteTenYenShort, Default, {30, 30, 30, 30}}),
+    /* 28 */ everyCompany({Plain, PerMinuteTenYenShort, NoRates, {20, 20, 20, 20}}),
+    // JphoneTohokuMarugoTalkL: ジェイフォン東北 まるごトークL
+    /* 29 */ FortyYenAMinute,  // the records of JphoneHokkaidoMottoMotto1
+    // JphoneTohokuMarugoTalkH: ジェイフォン東北 まるごトークH
+    /* 30 */ ThirtyYenAMinute,  // the records of JphoneHokkaidoMottoMotto2
+    // JphoneTohokuMarugoTalkSuper: ジェイフォン東北 まるごトークスーパー
+    /* 31 */ TwentyFiveYenAMinute,
+    // JphoneHokurikuSuperHighCall: ジェイフォン北陸 スーパーハイコールプラン
+    /* 32 */ everyCompany({Plain, UnitsFromRates, Rates::JphoneHokurikuSuperHighCall, {10, 10, 10, 10}}),
+    // JphoneHokurikuFreePackL: ジェイフォン北陸 フリーパックL
+    /* 33 */ everyCompany({Plain, PerMinuteTenYenShort, NoRates, {35, 35, 35, 35}}),
+    // JphoneHokurikuFreePackH: ジェイフォン北陸 フリーパックH
+    /* 34 */ TwentyFiveYenAMinute,  // the records of JphoneTohokuMarugoTalkSuper
+    // JphoneChugokuAll20: ジェイフォン中国 スーパーハイコールプラン「オール20」
+    /* 35 */ everyCompany({Plain, PricesFromRates, Rates::JphoneChugokuAll20, {60, 60, 60, 60}}),
+    // JphoneChugokuTsuitelwa40: ジェイフォン中国 ついtel話40
+    /* 36 */ everyCompany({Plain, PricesFromRates, Rates::JphoneChugokuTsuitelwa40, {60, 60, 60, 60}}),
+    // JphoneChugokuTsuitelwa100: ジェイフォン中国 ついtel話100
+    /* 37 */ everyCompany({Plain, PricesFromRates, Rates::JphoneChugokuTsuitelwa100, {60, 60, 60, 60}}),
+    // JphoneShikokuTsuitelwa40: ジェイフォン四国 ついtel話40
+    /* 38 */ everyCompany({Plain, FortyYenMinute, Rates::JphoneShikoku, {14, 10, 10, 10}}),
+    // JphoneShikokuTsuitelwa100: ジェイフォン四国 ついtel話100
+    /* 39 */ everyCompany({Plain, ThirtyYenMinute, Rates::JphoneShikoku, {10, 10, 10, 10}}),
+    // JphoneKyushuTsuitel40: ジェイフォン九州 ついtel40
+    /* 40 */ FortyYenAMinute,  // the records of JphoneHokkaidoMottoMotto1
+    // Unlisted41: named by no plan
+    /* 41 */ everyCompany({Plain, UnitsFromRates, Rates::Unlisted41, {10, 10, 10, 10}}),
+    // TukaTokaiTsukai: ツーカーセルラー東海 ツーカイプラン
+    /* 42 */ MottoOtegaruRow,  // the records of TukaKansaiMottoOtegaru
+    // JphoneTokyoLPlan: ジェイフォン東京 エル・プラン
+    /* 43 */ jphoneDigitalPhonePlan({Day17Night19, PerMinute, NoRates, {110, 50, 30, 30}}),
+    // JphoneKansaiTalkPackS: ジェイフォン関西 トークパックS
+    /* 44 */ jphoneDigitalPhonePlan({Plain, PerMinuteTenYenShort, NoRates, {40, 40, 40, 40}}),
+    // JphoneKansaiTalkPackL: ジェイフォン関西 トークパックL
+    /* 45 */ TwentyYenAMinuteDigitalPhone,  // the records of JphoneTokaiTalkPack270
+    // Unlisted46: named by no plan and carried by no company
+    /* 46 */ TariffRow{},
+    // TukaTokyoShaberooHot: ツーカーセルラー東京 しゃベローホットプラン
+    /* 47 */ tukaPlan({Plain, PerHalfMinute, NoRates, {20, 20, 20, 20}}),
+    // TukaTokaiNightHolidayLight: ツーカーセルラー東海 ナイト&ホリデー ライト (フリートークタイプ)
+    /* 48 */ tukaPlan({Plain, PerMinute, NoRates, {40, 25, 25, 25}}),
+    // JphoneTokyoBusinessPackValue: ジェイフォン東京 ビジネスパックバリュー
+    /* 49 */ jphoneDigitalPhonePlan({Daily8To20, PerHalfMinute, NoRates, {13, 13, 13, 26}}),
+    // JphoneTokyoBusinessPackGold: ジェイフォン東京 ビジネスパックゴールド
+    /* 50 */ jphoneDigitalPhonePlan({Daily8To20, PerHalfMinute, NoRates, {10, 10, 10, 20}}),
+    // JphoneTokaiTalkPack540: ジェイフォン東海 トークパック540
+    /* 51 */ jphoneDigitalPhonePlan({Plain, PerMinuteTenYenShort, NoRates, {15, 15, 15, 15}}),
+    // JphoneHokkaidoSuperLowCall: ジェイフォン北海道 スーパーローコールプラン
+    /* 52 */ EachCompanysSuperLowCall,  // the records of SuperLowCall
+    // JphoneTohokuShikkarimono: ジェイフォン東北 スーパーローコール「しっかり者プラン」
+    /* 53 */ everyCompany({Plain, PricesFromRates, Rates::JphoneTohokuSuperLowCall, {30, 30, 60, 60}}),
+    // JphoneHokurikuSuperLowCall: ジェイフォン北陸 スーパーローコールプラン
+    /* 54 */ everyCompany({Plain, PricesFromRates, Rates::JphoneHokurikuSuperLowCall, {30, 30, 30, 30}}),
+    // JphoneChugokuTsuitelwa250: ジェイフォン中国 ついtel話250
+    /* 55 */ everyCompany({Plain, PricesFromRates, Rates::JphoneChugokuTsuitelwa250, {60, 60, 60, 60}}),
+    // JphoneChugokuMattelwa: ジェイフォン中国 スーパーローコールプラン「まっtel話」
+    /* 56 */ everyCompany({Day17Night19, UnitsFromRates, Rates::JphoneChugokuMattelwa, {10, 10, 10, 10}}),
+    // JphoneShikokuMattelwa: ジェイフォン四国 スーパーローコールプラン「まっtel話」
+    /* 57 */ everyCompany({Day17Night19, UnitsFromRates, Rates::JphoneShikokuMattelwa, {30, 30, 30, 30}}),
+    // JphoneKyushuTsuitel100: ジェイフォン九州 ついtel100
+    /* 58 */ ThirtyYenAMinute,  // the records of JphoneHokkaidoMottoMotto2
+    // JphoneKyushuTsuitelAfter5: ジェイフォン九州 ついtelアフター5
+    /* 59 */ everyCompany({Day17Night19, PerMinuteTenYenShort, NoRates, {20, 15, 15, 15}}),
+    // JphoneKyushuSuperBusiness: ジェイフォン九州 スーパービジネスプラン
+    /* 60 */ everyCompany({Plain, FlatRate, NoRates, {10, 33, -1, -1}}),
+    // JphoneKyushuFPlan: ジェイフォン九州 エフプラン
+    /* 61 */ everyCompany({Plain, FlatRate, NoRates, {10, 6, -1, -1}}),
+    // JphoneTohokuSuperHighCall: ジェイフォン東北 スーパーハイコールプラン
+    /* 62 */ everyCompany({Plain, PerMinute, NoRates, {15, 25, 25, 25}}),
+    // JphoneTokaiOffTimePack: ジェイフォン東海 オフタイムパック
+    /* 63 */ jphoneDigitalPhonePlan({Plain, PerMinuteTenYenShort, NoRates, {40, 15, 15, 15}}),
+    // JphoneTokaiDayTimePack: ジェイフォン東海 デイタイムパック
+    /* 64 */ jphoneDigitalPhonePlan({Daily8To17, PerMinuteTenYenShort, NoRates, {15, 15, 15, 25}}),
+    // JphoneTokyoBusinessPackLight: ジェイフォン東京 ビジネスパックライト
+    /* 65 */ jphoneDigitalPhonePlan({Daily8To20, PerHalfMinute, NoRates, {15, 15, 15, 30}}),
+    // TukaTokyoFirst: ツーカーセルラー東京 ファーストプラン
+    /* 66 */ tukaPlan({Day17Night19, PerMinute, NoRates, {120, 60, 40, 40}}),
+    // TukaTokyoShaberooWide: ツーカーセルラー東京 しゃべローワイドプラン
+    /* 67 */ tukaPlan({Plain, PerHalfMinute, NoRates, {10, 10, 10, 10}}),
+    // TukaTokaiFreeTalkPetit: ツーカーセルラー東海 フリートークプチ
+    /* 68 */ tukaPlan({Plain, PerHalfMinuteTenYenShort, NoRates, {30, 30, 30, 30}}),
 };
 
-// Rate rows by the kind of call they price: unit lengths in seconds or prices in yen, as the
-// routine reads them; Absent where a table has no such row. Each table is headed by the
-// companies whose records name it for some plan.
 constexpr RateTable RateTables[RateTableCount] = {
-    // 0: ツーカーセルラー東京
+    // TukaTokyo: ツーカーセルラー東京
     {{
         {20, 30.5, 31.5, 42.5},   // same prefecture
         {16.5, 25, 30, 37.5},     // near
@@ -474,7 +445,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {15, 23.5, 26, 35},       // other mobile
         {13, 20, 20, 20},         // PHS
     }},
-    // 1: ツーカーセルラー東海
+    // TukaTokai: ツーカーセルラー東海
     {{
         Absent,                   // same prefecture
         {19.5, 31, 35, 48},       // near
@@ -483,7 +454,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {16.5, 29, 29, 41},       // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 2: ツーカーホン関西
+    // TukaKansai: ツーカーホン関西
     {{
         Absent,                   // same prefecture
         {20, 32.5, 36.5, 50},     // near
@@ -492,7 +463,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {16, 26.5, 29, 40},       // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 3: ジェイフォン東京
+    // JphoneTokyo: ジェイフォン東京
     {{
         {20, 30.5, 31.5, 42.5},   // same prefecture
         {16.5, 25, 30, 37.5},     // near
@@ -501,7 +472,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {15, 23.5, 26, 35},       // other mobile
         {13, 20, 20, 20},         // PHS
     }},
-    // 4: ジェイフォン東海
+    // JphoneTokai: ジェイフォン東海
     {{
         {19.5, 31, 35, 48},       // same prefecture
         {17.5, 31, 31, 44},       // near
@@ -510,7 +481,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {16.5, 29, 29, 41},       // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 5: ジェイフォン関西
+    // JphoneKansai: ジェイフォン関西
     {{
         Absent,                   // same prefecture
         {20, 32.5, 36.5, 50},     // near
@@ -519,7 +490,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {16, 26.5, 29, 40},       // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 6: ジェイフォン北海道
+    // JphoneHokkaido: ジェイフォン北海道
     {{
         Absent,                   // same prefecture
         {16.5, 26, 29, 40},       // near
@@ -528,7 +499,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {15.5, 24, 26.5, 36.5},   // other mobile
         {12.5, 19.5, 19.5, 19.5}, // PHS
     }},
-    // 7: ジェイフォン東北
+    // JphoneTohoku: ジェイフォン東北
     {{
         Absent,                   // same prefecture
         {19, 30.5, 34.5, 47.5},   // near
@@ -537,7 +508,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {16, 26.5, 29, 40},       // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 8: ジェイフォン北陸
+    // JphoneHokuriku: ジェイフォン北陸
     {{
         Absent,                   // same prefecture
         {20.5, 32.5, 36.5, 50},   // near
@@ -546,7 +517,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {18, 30, 32.5, 44},       // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 9: ジェイフォン中国
+    // JphoneChugoku: ジェイフォン中国
     {{
         Absent,                   // same prefecture
         {20, 30.5, 34.5, 47.5},   // near
@@ -555,7 +526,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {16.5, 27, 29.5, 40.5},   // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 10: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneShikoku: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -566,7 +537,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {17.5, 29, 31.5, 43},     // other mobile
         {13, 21, 21, 21},         // PHS
     }},
-    // 11: ジェイフォン九州
+    // JphoneKyushu: ジェイフォン九州
     {{
         Absent,                   // same prefecture
         {18.5, 30.5, 33, 45.5},   // near
@@ -575,7 +546,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {17, 28.5, 31, 42.5},     // other mobile
         {12.5, 20, 20, 20},       // PHS
     }},
-    // 12: ジェイフォン北海道
+    // JphoneHokkaidoLowCall: ジェイフォン北海道
     {{
         Absent,                   // same prefecture
         {12, 26, 29, 40},         // near
@@ -584,7 +555,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {12, 24, 26.5, 36.5},     // other mobile
         {9, 19.5, 19.5, 19.5},    // PHS
     }},
-    // 13: named by no plan
+    // Unused13: named by no plan
     {{
         Absent,                   // same prefecture
         Absent,                   // near
@@ -593,7 +564,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         Absent,                   // other mobile
         Absent,                   // PHS
     }},
-    // 14: ジェイフォン北陸
+    // JphoneHokurikuLowCall: ジェイフォン北陸
     {{
         Absent,                   // same prefecture
         {15, 32.5, 36.5, 50},     // near
@@ -602,7 +573,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {12, 30, 32.5, 44},       // other mobile
         {9.5, 21, 21, 21},        // PHS
     }},
-    // 15: ジェイフォン中国
+    // JphoneChugokuLowCall: ジェイフォン中国
     {{
         Absent,                   // same prefecture
         {14, 30.5, 34.5, 47.5},   // near
@@ -611,7 +582,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {12, 27, 29.5, 40.5},     // other mobile
         {9.5, 21, 21, 21},        // PHS
     }},
-    // 16: named by no plan
+    // Unused16: named by no plan
     {{
         Absent,                   // same prefecture
         Absent,                   // near
@@ -620,7 +591,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         Absent,                   // other mobile
         Absent,                   // PHS
     }},
-    // 17: ジェイフォン九州
+    // JphoneKyushuLowCall: ジェイフォン九州
     {{
         Absent,                   // same prefecture
         {13, 30.5, 33, 45.5},     // near
@@ -629,7 +600,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {12, 28.5, 31, 42.5},     // other mobile
         {9, 20, 20, 20},          // PHS
     }},
-    // 18: ジェイフォン東京, ジェイフォン東海
+    // HiLow: ジェイフォン東京, ジェイフォン東海
     {{
         Absent,                   // same prefecture
         {30, 60, 60, 60},         // near
@@ -638,7 +609,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {30, 60, 60, 60},         // other mobile
         {30, 60, 60, 60},         // PHS
     }},
-    // 19: ジェイフォン北海道
+    // JphoneHokkaidoSuperLowCall: ジェイフォン北海道
     {{
         Absent,                   // same prefecture
         {5, 13, 14, 19},          // near
@@ -647,7 +618,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {5, 12, 13, 18},          // other mobile
         {4, 9.5, 9.5, 9.5},       // PHS
     }},
-    // 20: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneTohokuSuperLowCall: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -658,7 +629,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {50, 50, 50, 50},         // other mobile
         {70, 70, 70, 70},         // PHS
     }},
-    // 21: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneHokurikuSuperLowCall: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -669,7 +640,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {100, 60, 40, 40},        // other mobile
         {140, 100, 80, 80},       // PHS
     }},
-    // 22: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneChugokuMattelwa: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -680,7 +651,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {5, 10, 20, 20},          // other mobile
         {5, 5, 10, 10},           // PHS
     }},
-    // 23: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneShikokuMattelwa: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -691,7 +662,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {15, 30, 60, 60},         // other mobile
         {15, 15, 30, 30},         // PHS
     }},
-    // 24: ジェイフォン東京, ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道,
+    // JphoneKansaiBusiness: ジェイフォン東京, ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道,
     //     ジェイフォン東北, ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
         {20, 20, 20, 20},         // same prefecture
@@ -701,7 +672,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {30, 30, 30, 30},         // other mobile
         {30, 30, 30, 30},         // PHS
     }},
-    // 25: ジェイフォン東京, ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道,
+    // JphoneKansaiLPlan: ジェイフォン東京, ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道,
     //     ジェイフォン東北, ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
         {120, 60, 30, 30},        // same prefecture
@@ -711,7 +682,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {120, 60, 30, 30},        // other mobile
         {180, 90, 45, 45},        // PHS
     }},
-    // 26: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneHokurikuSuperHighCall: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -722,7 +693,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {26, 30, 32.5, 44},       // other mobile
         {18.5, 21, 21, 21},       // PHS
     }},
-    // 27: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneChugokuAll20: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -733,7 +704,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {20, 20, 20, 20},         // other mobile
         {50, 30, 30, 30},         // PHS
     }},
-    // 28: named by no plan
+    // Unlisted41: named by no plan
     {{
         Absent,                   // same prefecture
         {28.5, 30.5, 33, 45.5},   // near
@@ -742,7 +713,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {26, 28.5, 31, 42.5},     // other mobile
         {18, 20, 20, 20},         // PHS
     }},
-    // 29: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneChugokuTsuitelwa40: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -753,7 +724,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {40, 40, 40, 40},         // other mobile
         {70, 30, 30, 30},         // PHS
     }},
-    // 30: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneChugokuTsuitelwa100: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -764,7 +735,7 @@ constexpr RateTable RateTables[RateTableCount] = {
         {30, 30, 30, 30},         // other mobile
         {50, 30, 30, 30},         // PHS
     }},
-    // 31: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
+    // JphoneChugokuTsuitelwa250: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
@@ -777,45 +748,60 @@ constexpr RateTable RateTables[RateTableCount] = {
     }},
 };
 
-// The prefectures next to each serving company's area, ended by -1.
-constexpr std::int16_t AdjacentPrefectures[CompanyColumnCount][AdjacentSlotCount] = {
-    /* ツーカーセルラー東京 */ {Fukushima, Niigata, Toyama, Gifu, Aichi, Shizuoka, End},
+// The prefectures next to each serving company's area.
+constexpr PrefectureSet Adjacent[CompanyColumnCount] = {
+    /* ツーカーセルラー東京 */ {Fukushima, Niigata, Toyama, Gifu, Aichi, Shizuoka},
     /* ツーカーセルラー東海 */ {Kanagawa, Yamanashi, Nagano, Toyama, Ishikawa, Fukui, Kyoto,
-                                Shiga, Nara, Wakayama, End},
-    /* ツーカーホン関西 */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima, End},
-    /* ジェイフォン東京 */ {Fukushima, Niigata, Toyama, Gifu, Aichi, Shizuoka, End},
+                                Shiga, Nara, Wakayama},
+    /* ツーカーホン関西 */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima},
+    /* ジェイフォン東京 */ {Fukushima, Niigata, Toyama, Gifu, Aichi, Shizuoka},
     /* ジェイフォン東海 */ {Kanagawa, Yamanashi, Nagano, Toyama, Ishikawa, Fukui, Kyoto,
-                            Shiga, Nara, Wakayama, End},
-    /* ジェイフォン関西 */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima, End},
-    /* ジェイフォン北海道 */ {Aomori, End},
-    /* ジェイフォン東北 */ {Hokkaido, Ibaraki, Tochigi, Gunma, Nagano, Toyama, End},
-    /* ジェイフォン北陸 */ {Gifu, Kyoto, Shiga, Niigata, Nagano, End},
-    /* ジェイフォン中国 */ {Hyogo, Kagawa, Ehime, Tokushima, Fukuoka, Oita, End},
+                            Shiga, Nara, Wakayama},
+    /* ジェイフォン関西 */ {Mie, Gifu, Fukui, Tottori, Okayama, Kagawa, Tokushima},
+    /* ジェイフォン北海道 */ {Aomori},
+    /* ジェイフォン東北 */ {Hokkaido, Ibaraki, Tochigi, Gunma, Nagano, Toyama},
+    /* ジェイフォン北陸 */ {Gifu, Kyoto, Shiga, Niigata, Nagano},
+    /* ジェイフォン中国 */ {Hyogo, Kagawa, Ehime, Tokushima, Fukuoka, Oita},
     /* ジェイフォン四国 */ {Wakayama, Osaka, Hyogo, Okayama, Hiroshima, Yamaguchi, Oita,
-                            Miyazaki, End},
-    /* ジェイフォン九州 */ {Yamaguchi, Ehime, End},
+                            Miyazaki},
+    /* ジェイフォン九州 */ {Yamaguchi, Ehime},
 };
 
-constexpr std::array<PrefectureSet, CompanyColumnCount> AdjacentSets =
-    prefectureSets(AdjacentPrefectures);
 // clang-format on
+
+// The plan names of each company, ended by a null entry.
+using NameList = std::array<const char*, 12>;
+
+constexpr std::array<NameList, CompanyColumnCount> PlanNames = [] {
+  std::array<NameList, CompanyColumnCount> names = {};
+  for (int company = 0; company < CompanyColumnCount; ++company) {
+    for (std::size_t plan = 0; plan < Plans[company].size(); ++plan) {
+      names[company][plan] = Plans[company][plan].name;
+    }
+  }
+  return names;
+}();
 
 }  // namespace
 
-const CompanyPlanBlock& companyPlanBlock(CompanyId company) {
-  return PlanBlocks[company - TukaTokyo];
+const PlanRecords& plans(CompanyId company) {
+  return Plans[TukaJphoneCompanies.position(company)];
 }
 
-const TariffRecord& tariffRecord(int tariffRow, CompanyId serving) {
-  return TariffRows[tariffRow][serving - TukaTokyo];
+PlanNameList planList(CompanyId company) {
+  return PlanNames[TukaJphoneCompanies.position(company)].data();
 }
 
-const RateTable& rateTable(int index) {
-  return index == DefaultRateTable ? DefaultTable : RateTables[index];
+const std::optional<TariffRecord>& tariffRecord(Tariff tariff, CompanyId serving) {
+  return TariffRows[index(tariff)][TukaJphoneCompanies.position(serving)];
+}
+
+const RateTable& rateTable(std::optional<RateTableId> table) {
+  return table ? RateTables[index(*table)] : DefaultTable;
 }
 
 PrefectureSet adjacentPrefectures(CompanyId serving) {
-  return AdjacentSets[serving - TukaTokyo];
+  return Adjacent[TukaJphoneCompanies.position(serving)];
 }
 
 }  // namespace tarivo::tuka_jphone

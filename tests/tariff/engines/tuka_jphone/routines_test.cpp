@@ -2,47 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include "support/printing.h"
+
 namespace tarivo::tuka_jphone {
 namespace {
 
-constexpr RateRow Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
+constexpr RateValues Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
 
-ChargeRow charged(ChargeRoutineIndex routine, CallDuration duration, const RateRow& rates,
-                  const TariffRecord& record, DestinationKind kind = DestinationFixed) {
+ChargeRow charged(ChargeRoutine routine, CallDuration duration, const RateValues& rates,
+                  const TariffRecord& record, DestinationKind kind = DestinationKind::Fixed) {
   ChargeRow row = {};
-  chargeRoutine(routine)(kind, duration, row, rates, record);
+  routineFunction(routine)(kind, duration, row, rates, record);
   return row;
 }
 
-TariffRecord withParameters(ChargeRoutineIndex routine, std::int16_t p0, std::int16_t p1,
+TariffRecord withParameters(ChargeRoutine routine, std::int16_t p0, std::int16_t p1,
                             std::int16_t p2, std::int16_t p3) {
-  return {0, static_cast<std::int16_t>(routine), DefaultRateTable, {p0, p1, p2, p3}};
+  return {TableFormat::Plain, routine, std::nullopt, {p0, p1, p2, p3}};
 }
 
-const TariffRecord Twenties = withParameters(RoutineUnitsFromRates, 20, 20, 20, 20);
+const TariffRecord Twenties = withParameters(ChargeRoutine::UnitsFromRates, 20, 20, 20, 20);
+// The record of a routine that reads no parameters.
+const TariffRecord NoParameters = withParameters(ChargeRoutine::Stepped, -1, -1, -1, -1);
 
 TEST(ChargeRoutines, ChargeACallOfNoLengthAsTheirRulesSay) {
-  const RateRow units = {16.5f, 25, 30, 37.5f};
+  const RateValues units = {16.5f, 25, 30, 37.5f};
   struct Case {
-    ChargeRoutineIndex routine;
+    ChargeRoutine routine;
     DestinationKind kind;
     ChargeRow expected;
   };
   const Case cases[] = {
-      {RoutineUnitsFromRates, DestinationFixed, {0, 0, 0, 0}},
-      {RoutinePricesFromRates, DestinationFixed, {16, 25, 30, 37}},
-      {RoutineFlatRate, DestinationFixed, {20, 20, 20, 20}},
-      {RoutinePerHalfMinute, DestinationFixed, {20, 20, 20, 20}},
-      {RoutinePerMinute, DestinationFixed, {20, 20, 20, 20}},
-      {RoutinePerMinuteTenYenShort, DestinationFixed, {10, 10, 10, 10}},
-      {RoutineStretchedFirstBand, DestinationFixed, {0, 0, 0, 0}},
-      {RoutineStepped, DestinationFixed, {25, 25, 25, 10}},
-      {RoutineFortyYenMinute, DestinationFixed, {40, 40, 40, 40}},
-      {RoutineFortyYenMinute, DestinationMobile, {40, 40, 40, 40}},
-      {RoutineFortyYenMinute, DestinationPhs, {0, 0, 0, 0}},
-      {RoutineThirtyYenMinute, DestinationMobile, {30, 30, 30, 30}},
-      {RoutineThirtyYenMinute, DestinationPhs, {0, 0, 0, 0}},
-      {RoutinePerHalfMinuteTenYenShort, DestinationFixed, {10, 10, 10, 10}},
+      {ChargeRoutine::UnitsFromRates, DestinationKind::Fixed, {0, 0, 0, 0}},
+      {ChargeRoutine::PricesFromRates, DestinationKind::Fixed, {16, 25, 30, 37}},
+      {ChargeRoutine::FlatRate, DestinationKind::Fixed, {20, 20, 20, 20}},
+      {ChargeRoutine::PerHalfMinute, DestinationKind::Fixed, {20, 20, 20, 20}},
+      {ChargeRoutine::PerMinute, DestinationKind::Fixed, {20, 20, 20, 20}},
+      {ChargeRoutine::PerMinuteTenYenShort, DestinationKind::Fixed, {10, 10, 10, 10}},
+      {ChargeRoutine::StretchedFirstBand, DestinationKind::Fixed, {0, 0, 0, 0}},
+      {ChargeRoutine::Stepped, DestinationKind::Fixed, {25, 25, 25, 10}},
+      {ChargeRoutine::FortyYenMinute, DestinationKind::Fixed, {40, 40, 40, 40}},
+      {ChargeRoutine::FortyYenMinute, DestinationKind::Mobile, {40, 40, 40, 40}},
+      {ChargeRoutine::FortyYenMinute, DestinationKind::Phs, {0, 0, 0, 0}},
+      {ChargeRoutine::ThirtyYenMinute, DestinationKind::Mobile, {30, 30, 30, 30}},
+      {ChargeRoutine::ThirtyYenMinute, DestinationKind::Phs, {0, 0, 0, 0}},
+      {ChargeRoutine::PerHalfMinuteTenYenShort, DestinationKind::Fixed, {10, 10, 10, 10}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(charged(c.routine, {0, 0}, units, Twenties, c.kind), c.expected)
@@ -51,71 +55,81 @@ TEST(ChargeRoutines, ChargeACallOfNoLengthAsTheirRulesSay) {
 }
 
 TEST(ChargeRoutines, CountAHalfSecondAsAWholeOneInIntegerPricing) {
-  const TariffRecord perMinute = withParameters(RoutinePerMinute, 20, 20, 20, 20);
-  EXPECT_EQ(charged(RoutinePerMinute, {60, 0}, Absent, perMinute), (ChargeRow{20, 20, 20, 20}));
-  EXPECT_EQ(charged(RoutinePerMinute, {61, 0}, Absent, perMinute), (ChargeRow{40, 40, 40, 40}));
-  EXPECT_EQ(charged(RoutinePerMinute, {60, 1}, Absent, perMinute), (ChargeRow{40, 40, 40, 40}));
-  EXPECT_EQ(charged(RoutinePerMinute, {181, 0}, Absent, perMinute), (ChargeRow{80, 80, 80, 80}));
+  const TariffRecord perMinute = withParameters(ChargeRoutine::PerMinute, 20, 20, 20, 20);
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {60, 0}, Absent, perMinute),
+            (ChargeRow{20, 20, 20, 20}));
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {61, 0}, Absent, perMinute),
+            (ChargeRow{40, 40, 40, 40}));
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {60, 1}, Absent, perMinute),
+            (ChargeRow{40, 40, 40, 40}));
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {181, 0}, Absent, perMinute),
+            (ChargeRow{80, 80, 80, 80}));
 }
 
 TEST(ChargeRoutines, PriceEachBandPerStartedHalfMinuteOrMinute) {
-  const TariffRecord perHalfMinute = withParameters(RoutinePerHalfMinute, 20, 20, 17, 17);
-  EXPECT_EQ(charged(RoutinePerHalfMinute, {30, 0}, Absent, perHalfMinute),
+  const TariffRecord perHalfMinute = withParameters(ChargeRoutine::PerHalfMinute, 20, 20, 17, 17);
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {30, 0}, Absent, perHalfMinute),
             (ChargeRow{20, 20, 17, 17}));
-  EXPECT_EQ(charged(RoutinePerHalfMinute, {30, 1}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {30, 1}, Absent, perHalfMinute),
             (ChargeRow{40, 40, 34, 34}));
-  EXPECT_EQ(charged(RoutinePerHalfMinute, {90, 0}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {90, 0}, Absent, perHalfMinute),
             (ChargeRow{60, 60, 51, 51}));
-  const TariffRecord perMinute = withParameters(RoutinePerMinute, 120, 60, 40, 40);
-  EXPECT_EQ(charged(RoutinePerMinute, {121, 0}, Absent, perMinute),
+  const TariffRecord perMinute = withParameters(ChargeRoutine::PerMinute, 120, 60, 40, 40);
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {121, 0}, Absent, perMinute),
             (ChargeRow{360, 180, 120, 120}));
 }
 
 TEST(ChargeRoutines, ChargeTenYenForCallsOfTenSecondsOrLess) {
-  const TariffRecord perMinute = withParameters(RoutinePerMinuteTenYenShort, 40, 15, 15, 15);
+  const TariffRecord perMinute =
+      withParameters(ChargeRoutine::PerMinuteTenYenShort, 40, 15, 15, 15);
   const TariffRecord perHalfMinute =
-      withParameters(RoutinePerHalfMinuteTenYenShort, 30, 30, 30, 30);
+      withParameters(ChargeRoutine::PerHalfMinuteTenYenShort, 30, 30, 30, 30);
   for (CallDuration duration : {CallDuration{0, 1}, CallDuration{9, 1}, CallDuration{10, 0}}) {
-    EXPECT_EQ(charged(RoutinePerMinuteTenYenShort, duration, Absent, perMinute),
+    EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, duration, Absent, perMinute),
               (ChargeRow{10, 10, 10, 10}));
-    EXPECT_EQ(charged(RoutinePerHalfMinuteTenYenShort, duration, Absent, perHalfMinute),
+    EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, duration, Absent, perHalfMinute),
               (ChargeRow{10, 10, 10, 10}));
   }
-  EXPECT_EQ(charged(RoutinePerMinuteTenYenShort, {10, 1}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, {10, 1}, Absent, perMinute),
             (ChargeRow{40, 15, 15, 15}));
-  EXPECT_EQ(charged(RoutinePerHalfMinuteTenYenShort, {10, 1}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, {10, 1}, Absent, perHalfMinute),
             (ChargeRow{30, 30, 30, 30}));
-  EXPECT_EQ(charged(RoutinePerMinuteTenYenShort, {61, 0}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, {61, 0}, Absent, perMinute),
             (ChargeRow{80, 30, 30, 30}));
-  EXPECT_EQ(charged(RoutinePerHalfMinuteTenYenShort, {31, 0}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, {31, 0}, Absent, perHalfMinute),
             (ChargeRow{60, 60, 60, 60}));
 }
 
 // The parameters hold the unit lengths, the rate row the prices, cut to whole yen.
 TEST(ChargeRoutines, TakePricesFromTheRateRowInRoutineOne) {
-  const TariffRecord units = withParameters(RoutinePricesFromRates, 60, 60, 30, 30);
-  const RateRow prices = {40, 40.5f, 50, 50};
-  EXPECT_EQ(charged(RoutinePricesFromRates, {59, 1}, prices, units), (ChargeRow{40, 40, 100, 100}));
-  EXPECT_EQ(charged(RoutinePricesFromRates, {60, 1}, prices, units), (ChargeRow{80, 80, 150, 150}));
+  const TariffRecord units = withParameters(ChargeRoutine::PricesFromRates, 60, 60, 30, 30);
+  const RateValues prices = {40, 40.5f, 50, 50};
+  EXPECT_EQ(charged(ChargeRoutine::PricesFromRates, {59, 1}, prices, units),
+            (ChargeRow{40, 40, 100, 100}));
+  EXPECT_EQ(charged(ChargeRoutine::PricesFromRates, {60, 1}, prices, units),
+            (ChargeRow{80, 80, 150, 150}));
 }
 
 TEST(ChargeRoutines, ChargeOneFlatRateInEveryBandInRoutineTwo) {
-  const TariffRecord tenYenPerSixSeconds = withParameters(RoutineFlatRate, 10, 6, -1, -1);
-  EXPECT_EQ(charged(RoutineFlatRate, {6, 0}, Absent, tenYenPerSixSeconds),
+  const TariffRecord tenYenPerSixSeconds = withParameters(ChargeRoutine::FlatRate, 10, 6, -1, -1);
+  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {6, 0}, Absent, tenYenPerSixSeconds),
             (ChargeRow{10, 10, 10, 10}));
-  EXPECT_EQ(charged(RoutineFlatRate, {6, 1}, Absent, tenYenPerSixSeconds),
+  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {6, 1}, Absent, tenYenPerSixSeconds),
             (ChargeRow{20, 20, 20, 20}));
-  EXPECT_EQ(charged(RoutineFlatRate, {7, 0}, Absent, tenYenPerSixSeconds),
+  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {7, 0}, Absent, tenYenPerSixSeconds),
             (ChargeRow{20, 20, 20, 20}));
 }
 
 // The calculator counts the half second as it is.
 TEST(ChargeRoutines, UseTheRateRowAsUnitLengthsInRoutineZero) {
-  const RateRow units = {16.5f, 25, 30, 37.5f};
-  const TariffRecord prices = withParameters(RoutineUnitsFromRates, 14, 10, 10, 10);
-  EXPECT_EQ(charged(RoutineUnitsFromRates, {75, 0}, units, prices), (ChargeRow{70, 30, 30, 20}));
-  EXPECT_EQ(charged(RoutineUnitsFromRates, {75, 1}, units, prices), (ChargeRow{70, 40, 30, 30}));
-  EXPECT_EQ(charged(RoutineUnitsFromRates, {0, 1}, units, prices), (ChargeRow{14, 10, 10, 10}));
+  const RateValues units = {16.5f, 25, 30, 37.5f};
+  const TariffRecord prices = withParameters(ChargeRoutine::UnitsFromRates, 14, 10, 10, 10);
+  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {75, 0}, units, prices),
+            (ChargeRow{70, 30, 30, 20}));
+  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {75, 1}, units, prices),
+            (ChargeRow{70, 40, 30, 30}));
+  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {0, 1}, units, prices),
+            (ChargeRow{14, 10, 10, 10}));
 }
 
 // The first band's unit is divided by 0.7 and held to a tenth of a second, rounding up
@@ -128,20 +142,22 @@ TEST(ChargeRoutines, StretchTheFirstBandsUnitInRoutineSix) {
     std::int32_t stretchedTimesTen;  // seconds of ten stretched units
   };
   const Case cases[] = {{6.5f, 93}, {12.5f, 178}, {10.0f, 143}};
-  const TariffRecord oneYen = withParameters(RoutineStretchedFirstBand, 1, 1, 1, 1);
+  const TariffRecord oneYen = withParameters(ChargeRoutine::StretchedFirstBand, 1, 1, 1, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << c.unit);
-    const RateRow units = {c.unit, 20, 30, 40};
+    const RateValues units = {c.unit, 20, 30, 40};
     const ChargeRow shorter =
-        charged(RoutineStretchedFirstBand, {c.stretchedTimesTen - 1, 1}, units, oneYen);
+        charged(ChargeRoutine::StretchedFirstBand, {c.stretchedTimesTen - 1, 1}, units, oneYen);
     const ChargeRow longer =
-        charged(RoutineStretchedFirstBand, {c.stretchedTimesTen, 1}, units, oneYen);
+        charged(ChargeRoutine::StretchedFirstBand, {c.stretchedTimesTen, 1}, units, oneYen);
     EXPECT_EQ(shorter[0], 10);
     EXPECT_EQ(longer[0], 11);
   }
-  const RateRow units = {6.5f, 20, 30, 40};
-  EXPECT_EQ(charged(RoutineStretchedFirstBand, {92, 1}, units, oneYen), (ChargeRow{10, 5, 4, 3}));
-  EXPECT_EQ(charged(RoutineStretchedFirstBand, {0, 0}, units, oneYen), (ChargeRow{0, 0, 0, 0}));
+  const RateValues units = {6.5f, 20, 30, 40};
+  EXPECT_EQ(charged(ChargeRoutine::StretchedFirstBand, {92, 1}, units, oneYen),
+            (ChargeRow{10, 5, 4, 3}));
+  EXPECT_EQ(charged(ChargeRoutine::StretchedFirstBand, {0, 0}, units, oneYen),
+            (ChargeRow{0, 0, 0, 0}));
 }
 
 TEST(ChargeRoutines, ChargeTheSteppedTariffOfRoutineSeven) {
@@ -155,29 +171,36 @@ TEST(ChargeRoutines, ChargeTheSteppedTariffOfRoutineSeven) {
       {600, {500, 180, 250, 100}}, {601, {525, 190, 275, 110}},
   };
   for (const Case& c : cases) {
-    for (DestinationKind kind : {DestinationFixed, DestinationMobile, DestinationPhs}) {
-      EXPECT_EQ(charged(RoutineStepped, {c.seconds, 0}, Absent, NoTariff, kind), c.expected)
+    for (DestinationKind kind :
+         {DestinationKind::Fixed, DestinationKind::Mobile, DestinationKind::Phs}) {
+      EXPECT_EQ(charged(ChargeRoutine::Stepped, {c.seconds, 0}, Absent, NoParameters, kind),
+                c.expected)
           << c.seconds << " s, kind " << kind;
     }
   }
-  EXPECT_EQ(charged(RoutineStepped, {60, 1}, Absent, NoTariff), (ChargeRow{75, 50, 50, 20}));
+  EXPECT_EQ(charged(ChargeRoutine::Stepped, {60, 1}, Absent, NoParameters),
+            (ChargeRow{75, 50, 50, 20}));
 }
 
 // Fixed lines and mobiles pay a flat price per started minute; PHS follows the rate row.
 TEST(ChargeRoutines, PriceOnlyPhsByTheRateRowInRoutinesEightAndNine) {
-  const RateRow phsUnits = {13, 21, 21, 21};
-  const TariffRecord forty = withParameters(RoutineFortyYenMinute, 14, 10, 10, 10);
-  const TariffRecord thirty = withParameters(RoutineThirtyYenMinute, 10, 10, 10, 10);
-  EXPECT_EQ(charged(RoutineFortyYenMinute, {60, 0}, phsUnits, forty, DestinationPhs),
+  const RateValues phsUnits = {13, 21, 21, 21};
+  const TariffRecord forty = withParameters(ChargeRoutine::FortyYenMinute, 14, 10, 10, 10);
+  const TariffRecord thirty = withParameters(ChargeRoutine::ThirtyYenMinute, 10, 10, 10, 10);
+  EXPECT_EQ(charged(ChargeRoutine::FortyYenMinute, {60, 0}, phsUnits, forty, DestinationKind::Phs),
             (ChargeRow{70, 30, 30, 30}));
-  EXPECT_EQ(charged(RoutineFortyYenMinute, {60, 0}, phsUnits, forty, DestinationFixed),
-            (ChargeRow{40, 40, 40, 40}));
-  EXPECT_EQ(charged(RoutineFortyYenMinute, {60, 1}, phsUnits, forty, DestinationMobile),
-            (ChargeRow{80, 80, 80, 80}));
-  EXPECT_EQ(charged(RoutineThirtyYenMinute, {60, 0}, phsUnits, thirty, DestinationPhs),
-            (ChargeRow{50, 30, 30, 30}));
-  EXPECT_EQ(charged(RoutineThirtyYenMinute, {61, 0}, phsUnits, thirty, DestinationFixed),
-            (ChargeRow{60, 60, 60, 60}));
+  EXPECT_EQ(
+      charged(ChargeRoutine::FortyYenMinute, {60, 0}, phsUnits, forty, DestinationKind::Fixed),
+      (ChargeRow{40, 40, 40, 40}));
+  EXPECT_EQ(
+      charged(ChargeRoutine::FortyYenMinute, {60, 1}, phsUnits, forty, DestinationKind::Mobile),
+      (ChargeRow{80, 80, 80, 80}));
+  EXPECT_EQ(
+      charged(ChargeRoutine::ThirtyYenMinute, {60, 0}, phsUnits, thirty, DestinationKind::Phs),
+      (ChargeRow{50, 30, 30, 30}));
+  EXPECT_EQ(
+      charged(ChargeRoutine::ThirtyYenMinute, {61, 0}, phsUnits, thirty, DestinationKind::Fixed),
+      (ChargeRow{60, 60, 60, 60}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The question that the report and the CSV table answer: the region whose companies are
-// compared, the call, and the kind of line called, whose rows of the charge tables are
-// shown.
+// The question that a report answers: the region whose companies are compared, the call,
+// and the kind of line called, whose rows of the charge tables are shown.
 #pragma once
 
 #include "geography/geography.h"

@@ -1,0 +1,126 @@
+// The order in which the plans that answer a question are priced, written once for every
+// form the answer takes (the report, the CSV table, and whatever else compares the plans):
+// the companies of the region, the blocks of each company (its own, or one per roaming
+// partner in the calling prefecture), the radio systems of each block and the plans of
+// each radio system. Each layer can be used on its own: the blocks of a company for a
+// calling prefecture, the radio systems of a block, the plans of a radio system; the walk
+// puts them together and prices each plan for the call.
+#pragma once
+
+#include <optional>
+
+#include "tariff/areas.h"
+#include "tariff/charge.h"
+#include "tariff/charge_result.h"
+#include "tariff/question.h"
+#include "tariff/registry.h"
+#include "tariff/types.h"
+
+namespace tarivo {
+
+// The companies whose plans answer a question about the region: those of its
+// representative prefecture.
+const CompanyList& companiesOf(Region region);
+
+// One block of a company's plans for calls made in one prefecture: the company's own, or
+// one per roaming partner there.
+struct Block {
+  CompanyId company;                 // the subscriber's company
+  std::optional<CompanyId> serving;  // the sister company that carries the calls of its own
+                                     // block, where that is not the company itself
+  std::optional<CompanyId> partner;  // the roaming partner whose network carries the calls
+                                     // of a roaming block
+
+  friend constexpr bool operator==(const Block&, const Block&) = default;
+};
+
+// A company's own block, or one per roaming partner (at most two).
+using Blocks = FixedList<Block, 2>;
+
+// The blocks of the company for calls made in the calling prefecture: one of its own where
+// its group has a company there, else one per roaming partner, in the partners' order.
+Blocks blocksOf(CompanyId company, Prefecture calling);
+
+// The radio systems of a block: the company's own, or those it has in common with the
+// partner, in the company's order.
+NetworkKinds radioSystemsOf(const Block& block);
+
+// The plans of one radio system of a block, in list order: each plan's name and the Plan
+// that prices it (its partner that of the block).
+class PlanList {
+ public:
+  PlanList(PlanNameList names, const Block& block, NetworkKind network);
+
+  int size() const { return size_; }
+  const char* name(int index) const { return names_[index]; }
+  Plan plan(int index) const { return {company_, network_, index, partner_}; }
+
+ private:
+  PlanNameList names_;
+  int size_ = 0;
+  CompanyId company_;
+  NetworkKind network_;
+  std::optional<CompanyId> partner_;
+};
+
+// The plan list of the radio system of the block, or nothing where the engine has none.
+std::optional<PlanList> plansOf(const Block& block, NetworkKind network);
+
+// Receives the parts of the answer in the order they are shown:
+//   beginBlock(block): a block of a company;
+//   beginRadioSystem(network): a radio system of the block, then one of
+//   noPlans(): the radio system has no plan list;
+//   plan(name, plan, result): each plan of the radio system, with the charges of the call,
+//       and after them perhaps
+//   outOfArea(): the radio system is not offered where the call is placed; no further plan
+//       of it comes.
+template <typename Visitor>
+concept PlanVisitor = requires(Visitor visitor, const Block& block, NetworkKind network,
+                               const char* name, const Plan& plan, const ChargeResult& result) {
+  visitor.beginBlock(block);
+  visitor.beginRadioSystem(network);
+  visitor.noPlans();
+  visitor.outOfArea();
+  visitor.plan(name, plan, result);
+};
+
+// One radio system of a block, with its plans priced for the call.
+template <PlanVisitor Visitor>
+void walkRadioSystem(const Call& call, const Block& block, NetworkKind network, Visitor& visitor) {
+  visitor.beginRadioSystem(network);
+  const std::optional<PlanList> plans = plansOf(block, network);
+  if (!plans) {
+    visitor.noPlans();
+    return;
+  }
+  for (int index = 0; index < plans->size(); ++index) {
+    const Plan plan = plans->plan(index);
+    const ChargeResult result = computeCharge(call, plan);
+    if (result.status == ChargeStatus::OutOfArea) {
+      visitor.outOfArea();
+      return;
+    }
+    visitor.plan(plans->name(index), plan, result);
+  }
+}
+
+// The blocks of one company, for the call.
+template <PlanVisitor Visitor>
+void walkCompany(const Call& call, CompanyId company, Visitor& visitor) {
+  for (const Block& block : blocksOf(company, call.calling)) {
+    visitor.beginBlock(block);
+    for (const NetworkKind network : radioSystemsOf(block)) {
+      walkRadioSystem(call, block, network, visitor);
+    }
+  }
+}
+
+// The blocks of every company of the question's region, in order.
+template <PlanVisitor Visitor>
+void walkQuestion(const Question& question, Visitor& visitor) {
+  for (const CompanyId company : companiesOf(question.region)) {
+    walkCompany(question.call, company, visitor);
+  }
+}
+
+}  // namespace tarivo

@@ -1,0 +1,71 @@
+// The time bands of a charge and the table formats in which a tariff's charges are shown.
+// Every charge row holds four amounts, one per time band. A tariff names the table format
+// in which its charges are printed; the format says which bands its columns show, in which
+// order, and what each column covers. The report and the CSV table take their columns from
+// here, so that both show the same amounts in the same order.
+#pragma once
+
+#include <cstdint>
+
+#include "tariff/fixed_list.h"
+
+namespace tarivo {
+
+// The four amounts of a charge row. Under the plain table format they are the bands that
+// the report's note defines, as named here; a tariff shown in another format fills them
+// with what that format's columns say (tableColumns below).
+enum class TimeBand : std::uint8_t {
+  WeekdayDaytime,  // 平日昼間: weekdays 8:00-19:00
+  WeekdayEvening,  // 平日夜間: weekdays 19:00-23:00
+  Holiday,         // 休日: Saturdays, Sundays and holidays 8:00-23:00
+  LateNight,       // 深夜: every day 23:00-8:00
+};
+constexpr int TimeBandCount = 4;
+
+constexpr int index(TimeBand band) {
+  return static_cast<int>(band);
+}
+
+// The formats of a charge table, each named by the periods of its columns (their headings
+// follow each name, column by column).
+enum class TableFormat : std::uint8_t {
+  // 平日昼間 | 平日夜間 | 休日 | 深夜
+  Plain,
+  // 平日8:00-17:00 | 平日17:00-19:00 | 休日8:00-19:00 | 毎日19:00-8:00
+  Day17Night19,
+  // ビジネスタイム(平日9:00-11:30,13:30-17:00) | マイタイム(左記以外)
+  BusinessTime,
+  // 平日8:00-11:30,13:30-23:00 | 左記以外
+  WeekdayExceptLunch,
+  // 平日7:00-21:00 | 休日7:00-21:00 | 毎日21:00-0:00 | 毎日0:00-7:00
+  Day7Night21,
+  // 毎日8:00-22:00 | 22:00-翌8:00
+  Daily8To22,
+  // 平日昼間9:00-17:00 | 左記以外
+  WeekdayDay9To17,
+  // 平日8:00-11:30,13:30-23:00 | 平日11:30-13:30 | 休日8:00-23:00 | 毎日23:00-8:00
+  WeekdayLunch,
+  // 毎日8:00-20:00 | 20:00-翌8:00
+  Daily8To20,
+  // 毎日8:00-17:00 | 17:00-翌8:00
+  Daily8To17,
+};
+constexpr int TableFormatCount = 10;
+
+constexpr int index(TableFormat format) {
+  return static_cast<int>(format);
+}
+
+// One printed column of a charge table: the time band whose amount it shows and its
+// heading on one line, without brackets, such as "平日8:00-17:00".
+struct TableColumn {
+  TimeBand band;
+  const char* heading;
+};
+
+// The columns of a format, left to right: four, or two.
+using TableColumns = FixedList<TableColumn, TimeBandCount>;
+
+const TableColumns& tableColumns(TableFormat format);
+
+}  // namespace tarivo
