@@ -60,7 +60,9 @@ class Date {
   friend constexpr auto operator<=>(const Date&, const Date&) = default;
 
  private:
-  constexpr Date(int year, int month, int day) : year_(year), month_(month), day_(day) {}
+  // Reached only through fromYearMonthDay, whose name gives the order.
+  constexpr Date(int year, int month, int day)  // NOLINT(bugprone-easily-swappable-parameters)
+      : year_(year), month_(month), day_(day) {}
 
   // In this order, so that the default comparison orders dates by time.
   int year_ = 1970;

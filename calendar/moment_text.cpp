@@ -15,6 +15,8 @@ void MomentText::append(std::string_view text) {
   }
 }
 
+// A number and its least count of digits; every call writes the count as a literal.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void MomentText::appendNumber(int number, int digits) {
   // The numbers of a moment (year, month, day, hour, minute, second) have at most four digits.
   const int value = number < 0 ? 0 : number % 10000;

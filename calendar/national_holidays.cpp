@@ -15,7 +15,8 @@ constexpr Date OneOffDays[] = {
 
 // The day of the month of the n-th Monday (n from 1) of the month: the named days that the
 // law of 1998 and that of 2001 put on a Monday.
-int nthMonday(int year, int month, int n) {
+// Its arguments come in the order a date is written; every call names them with literals.
+int nthMonday(int year, int month, int n) {  // NOLINT(bugprone-easily-swappable-parameters)
   const Weekday first = Date::fromYearMonthDay(year, month, 1)->weekday();
   const int firstMonday = 1 + (8 - static_cast<int>(first)) % 7;
   return firstMonday + 7 * (n - 1);

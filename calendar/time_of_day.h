@@ -42,6 +42,8 @@ class TimeOfDay {
  private:
   static constexpr int NoSeconds = -1;
 
+  // Reached only through the factories above, whose names give the order.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   constexpr TimeOfDay(int hour, int minute, int second)
       : hour_(hour), minute_(minute), second_(second) {}
 
