@@ -2,64 +2,80 @@
 
 #include <cstring>
 
+#include "driver/outside_text.h"
+
 namespace tarivo {
 namespace {
 
+enum class OptionId { Help, Version, Utf8, ShiftJis, Csv };
+
 struct Option {
-  char shortName;
+  OptionId id;
+  char shortName;  // 0: a long name only
   const char* longName;
 };
 
 constexpr Option Options[] = {
-    {'h', "help"},
-    {'V', "version"},
-    {'u', "utf-8"},
-    {'c', "csv"},
+    {OptionId::Help, 'h', "help"},  {OptionId::Version, 'V', "version"},
+    {OptionId::Utf8, 'u', "utf-8"}, {OptionId::ShiftJis, 0, "shift-jis"},
+    {OptionId::Csv, 'c', "csv"},
+};
+
+// What the arguments asked for beyond the command line itself.
+struct Requests {
+  bool help = false;
+  bool version = false;
 };
 
 // Notes that the option was given.
-void take(char option, CommandLine& commandLine, bool& help, bool& version) {
-  switch (option) {
-    case 'h':
-      help = true;
+void take(const Option& option, CommandLine& commandLine, Requests& requests) {
+  switch (option.id) {
+    case OptionId::Help:
+      requests.help = true;
       break;
-    case 'V':
-      version = true;
+    case OptionId::Version:
+      requests.version = true;
       break;
-    case 'u':
-      commandLine.utf8 = true;
+    case OptionId::Utf8:
+      commandLine.encoding = EncodingChoice::Utf8;
       break;
-    case 'c':
+    case OptionId::ShiftJis:
+      commandLine.encoding = EncodingChoice::ShiftJis;
+      break;
+    case OptionId::Csv:
       commandLine.csv = true;
       break;
   }
 }
 
-// The short name of the long option that `name` names or abbreviates unambiguously, or 0.
-char longOption(const char* name, std::size_t length) {
-  char found = 0;
+// The long option that `name` names, or abbreviates unambiguously; nullptr otherwise, with
+// `ambiguous` telling whether more than one option begins so.
+const Option* longOption(const char* name, std::size_t length, bool& ambiguous) {
+  const Option* found = nullptr;
+  ambiguous = false;
   for (const Option& option : Options) {
     if (std::strncmp(option.longName, name, length) != 0) {
       continue;
     }
     if (std::strlen(option.longName) == length) {
-      return option.shortName;  // an exact name is never ambiguous
+      ambiguous = false;
+      return &option;  // an exact name is never ambiguous
     }
-    if (found != 0) {
-      return 0;
+    if (found != nullptr) {
+      ambiguous = true;
     }
-    found = option.shortName;
+    found = &option;
   }
-  return found;
+  return ambiguous ? nullptr : found;
 }
 
-bool isShortOption(char name) {
+const Option* shortOption(char name) {
   for (const Option& option : Options) {
-    if (option.shortName == name) {
-      return true;
+    if (option.shortName != 0 && option.shortName == name) {
+      return &option;
     }
   }
-  return false;
+  return nullptr;
 }
 
 // Notes the first thing wrong with the command line; later faults are not reported.
@@ -78,8 +94,7 @@ void refuse(CommandLine& commandLine, CommandLine::Fault fault, const char* argu
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
   CommandLine commandLine;
-  bool help = false;
-  bool version = false;
+  Requests requests;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
@@ -92,18 +107,21 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       const char* equals = std::strchr(name, '=');
       const std::size_t length =
           equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
-      const char option = longOption(name, length);
-      if (option == 0) {
-        refuse(commandLine, CommandLine::Fault::UnknownOption, argument);
+      bool ambiguous = false;
+      const Option* option = longOption(name, length, ambiguous);
+      if (option == nullptr) {
+        refuse(commandLine,
+               ambiguous ? CommandLine::Fault::AmbiguousOption : CommandLine::Fault::UnknownOption,
+               argument);
       } else if (equals != nullptr) {
         refuse(commandLine, CommandLine::Fault::ArgumentNotAllowed, argument);
       } else {
-        take(option, commandLine, help, version);
+        take(*option, commandLine, requests);
       }
     } else {
       for (const char* name = argument + 1; *name != '\0'; ++name) {
-        if (isShortOption(*name)) {
-          take(*name, commandLine, help, version);
+        if (const Option* option = shortOption(*name)) {
+          take(*option, commandLine, requests);
         } else {
           refuse(commandLine, CommandLine::Fault::UnknownOption, argument, *name);
         }
@@ -113,12 +131,16 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
   if (commandLine.action == CommandLine::Action::Refuse) {
     return commandLine;
   }
-  if (help) {
+  if (requests.help) {
     commandLine.action = CommandLine::Action::ShowHelp;
-  } else if (version) {
+  } else if (requests.version) {
     commandLine.action = CommandLine::Action::ShowVersion;
   }
   return commandLine;
+}
+
+Writing writingOf(const CommandLine& commandLine) {
+  return commandLine.action == CommandLine::Action::Run ? Writing::Run : Writing::Message;
 }
 
 void printUsage(std::FILE* out) {
@@ -137,6 +159,7 @@ void printUsage(std::FILE* out) {
       "\n"
       "オプション:\n"
       "  -u, --utf-8     Shift-JISではなくUTF-8で書く\n"
+      "      --shift-jis すべてShift-JISで書く\n"
       "  -c, --csv       料金表の代わりに、同じ数値をCSVで書く\n"
       "  -h, --help      この説明を表示して終了する\n"
       "  -V, --version   版と料金データの日付を表示して終了する\n"
@@ -153,23 +176,50 @@ void printUsage(std::FILE* out) {
 }
 
 void printRefusal(std::FILE* out, const CommandLine& commandLine) {
-  const char* format = "tarivo: 不明なオプション '%s' です (使い方は tarivo --help)\n";
+  const char* argument = commandLine.argument;
+  std::fputs("tarivo: ", out);
   switch (commandLine.fault) {
-    case CommandLine::Fault::UnknownOption:
-      if (commandLine.shortOption != 0) {
-        std::fprintf(out, "tarivo: 不明なオプション '-%c' です (使い方は tarivo --help)\n",
-                     commandLine.shortOption);
-        return;
+    case CommandLine::Fault::UnknownOption: {
+      const unsigned char letter = static_cast<unsigned char>(commandLine.shortOption);
+      std::fputs("不明なオプション '", out);
+      if (letter > 0x20 && letter < 0x7f) {
+        std::fprintf(out, "-%c", letter);
+      } else {
+        printOutsideText(out, argument);  // not a letter of its own: the whole argument
       }
+      std::fputs("' です", out);
       break;
+    }
+    case CommandLine::Fault::AmbiguousOption: {
+      std::fputs("オプション '", out);
+      printOutsideText(out, argument);
+      std::fputs("' はどれを指すか分かりません (", out);
+      const char* name = argument + 2;
+      const char* equals = std::strchr(name, '=');
+      const std::size_t length =
+          equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+      const char* separator = "";
+      for (const Option& option : Options) {
+        if (std::strncmp(option.longName, name, length) == 0) {
+          std::fprintf(out, "%s--%s", separator, option.longName);
+          separator = ", ";
+        }
+      }
+      std::fputs(")", out);
+      break;
+    }
     case CommandLine::Fault::ArgumentNotAllowed:
-      format = "tarivo: オプション '%s' は値を取りません (使い方は tarivo --help)\n";
+      std::fputs("オプション '", out);
+      printOutsideText(out, argument);
+      std::fputs("' は値を取りません", out);
       break;
     case CommandLine::Fault::Operand:
-      format = "tarivo: 余分な引数 '%s' があります (使い方は tarivo --help)\n";
+      std::fputs("余分な引数 '", out);
+      printOutsideText(out, argument);
+      std::fputs("' があります", out);
       break;
   }
-  std::fprintf(out, format, commandLine.argument);
+  std::fputs(" (使い方は tarivo --help)\n", out);
 }
 
 }  // namespace tarivo

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "driver/encoding.h"
+
 namespace tarivo {
 
 struct CommandLine {
@@ -15,12 +17,13 @@ struct CommandLine {
     Refuse,       // an unknown option, an option given an argument, or an operand
   };
   Action action = Action::Run;
-  bool utf8 = false;  // -u, --utf-8: write UTF-8 instead of Shift-JIS
-  bool csv = false;   // -c, --csv: write the figures as CSV instead of the report
+  // -u, --utf-8 or --shift-jis: the encoding of every stream; the later of the two wins.
+  EncodingChoice encoding = EncodingChoice::FromLocale;
+  bool csv = false;  // -c, --csv: write the figures as CSV instead of the report
 
   // With Action::Refuse: what was wrong, and the argument as given or, for an unknown
   // option in a group of short ones, that option's letter.
-  enum class Fault { UnknownOption, ArgumentNotAllowed, Operand };
+  enum class Fault { UnknownOption, AmbiguousOption, ArgumentNotAllowed, Operand };
   Fault fault = Fault::UnknownOption;
   const char* argument = nullptr;
   char shortOption = 0;
@@ -29,6 +32,9 @@ struct CommandLine {
 // Reads every argument, so that the chosen encoding holds for a refusal too. The first
 // fault is the one reported; a refusal wins over help, and help over the version.
 CommandLine parseCommandLine(int argc, const char* const argv[]);
+
+// What a run on this command line writes: the run's own output, or a message.
+Writing writingOf(const CommandLine& commandLine);
 
 // The usage text: the options, the five questions, the exit statuses and an example.
 void printUsage(std::FILE* out);

@@ -50,7 +50,7 @@ else
 fi
 
 if [ -x "$program" ]; then
-  "$program" --version </dev/null >"$work/version"
+  LC_ALL=C "$program" --version </dev/null >"$work/version"
   status=$?
   version=$(iconv -f CP932 -t UTF-8 "$work/version")
   [ "$status" = 0 ] || fail "tarivo --version: status $status"

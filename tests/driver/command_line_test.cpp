@@ -16,31 +16,38 @@ CommandLine parse(std::vector<const char*> arguments) {
   return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
+constexpr EncodingChoice Locale = EncodingChoice::FromLocale;
+constexpr EncodingChoice Utf8 = EncodingChoice::Utf8;
+constexpr EncodingChoice ShiftJis = EncodingChoice::ShiftJis;
+
 struct AcceptedCase {
   std::vector<const char*> arguments;
   Action action;
-  bool utf8;
+  EncodingChoice encoding;
   bool csv;
 };
 
 TEST(ParseCommandLine, TakesShortGroupedAndAbbreviatedOptions) {
   const AcceptedCase cases[] = {
-      {{}, Action::Run, false, false},
-      {{"-u"}, Action::Run, true, false},
-      {{"--utf-8", "--csv"}, Action::Run, true, true},
-      {{"-cu"}, Action::Run, true, true},
-      {{"--ut", "--c"}, Action::Run, true, true},
-      {{"-u", "--"}, Action::Run, true, false},
-      {{"-h"}, Action::ShowHelp, false, false},
-      {{"--version", "--help"}, Action::ShowHelp, false, false},
-      {{"-V", "-u"}, Action::ShowVersion, true, false},
-      {{"--vers"}, Action::ShowVersion, false, false},
+      {{}, Action::Run, Locale, false},
+      {{"-u"}, Action::Run, Utf8, false},
+      {{"--utf-8", "--csv"}, Action::Run, Utf8, true},
+      {{"-cu"}, Action::Run, Utf8, true},
+      {{"--ut", "--c"}, Action::Run, Utf8, true},
+      {{"-u", "--"}, Action::Run, Utf8, false},
+      {{"--shift-jis"}, Action::Run, ShiftJis, false},
+      {{"-u", "--sh"}, Action::Run, ShiftJis, false},
+      {{"--shift-jis", "-u"}, Action::Run, Utf8, false},
+      {{"-h"}, Action::ShowHelp, Locale, false},
+      {{"--version", "--help"}, Action::ShowHelp, Locale, false},
+      {{"-V", "-u"}, Action::ShowVersion, Utf8, false},
+      {{"--vers"}, Action::ShowVersion, Locale, false},
   };
   for (const AcceptedCase& c : cases) {
     const CommandLine commandLine = parse(c.arguments);
     SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments[0]);
     EXPECT_EQ(commandLine.action, c.action);
-    EXPECT_EQ(commandLine.utf8, c.utf8);
+    EXPECT_EQ(commandLine.encoding, c.encoding);
     EXPECT_EQ(commandLine.csv, c.csv);
   }
 }
@@ -73,8 +80,9 @@ TEST(ParseCommandLine, RefusesUnknownOptionsValuesAndOperands) {
 }
 
 TEST(ParseCommandLine, KeepsTheChosenEncodingForARefusal) {
-  EXPECT_TRUE(parse({"foo", "--utf-8"}).utf8);
-  EXPECT_TRUE(parse({"-ux"}).utf8);
+  EXPECT_EQ(parse({"foo", "--utf-8"}).encoding, Utf8);
+  EXPECT_EQ(parse({"-ux"}).encoding, Utf8);
+  EXPECT_EQ(parse({"--shift-jis", "--bogus"}).encoding, ShiftJis);
 }
 
 }  // namespace
