@@ -7,6 +7,7 @@
 #include "driver/answers.h"
 #include "driver/dialogue.h"
 #include "geography/geography.h"
+#include "geography/menu_regions.h"
 #include "report/csv.h"
 #include "report/report.h"
 #include "tariff/data_dates.h"
@@ -21,7 +22,7 @@ struct Answers {
   Prefecture calling;
   Prefecture called;
   DestinationKind line;
-  double seconds;
+  CallDuration duration;
 };
 
 // The five questions in their fixed order; nothing when the answers end first.
@@ -52,7 +53,14 @@ std::optional<Answers> askQuestions(Dialogue& dialogue) {
   if (!seconds) {
     return std::nullopt;
   }
-  return Answers{*region, *calling - 1, *called - 1, *line, *seconds};
+  return Answers{*region, *calling - 1, *called - 1, *line, splitCallLength(*seconds)};
+}
+
+// The answers given as options, all four of the call among them; the region, when it is
+// not given, is the one whose menu entry lists the calling prefecture.
+Answers givenAnswers(const AnswerOptions& options) {
+  return Answers{options.region.value_or(menuRegionOf(*options.calling)), *options.calling,
+                 *options.called, *options.line, *options.duration};
 }
 
 // Flushes the output; if any write to it failed, says so on the prompt stream.
@@ -67,9 +75,11 @@ bool outputWritten(const ProgramStreams& streams) {
   return false;
 }
 
-// The dialogue, the final check, and the report or the range error line. With `csv` the
-// output holds the CSV table alone, and the range error line goes to the prompt stream.
-int askAndReport(const ProgramStreams& streams, bool csv) {
+// The dialogue (unless the answers are given as options), the final check, and the report
+// or the range error line. With --csv the output holds the CSV table alone, and the range
+// error line goes to the prompt stream.
+int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) {
+  const bool csv = commandLine.csv;
   std::FILE* const out = streams.output;
   if (!csv) {
     std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
@@ -77,17 +87,22 @@ int askAndReport(const ProgramStreams& streams, bool csv) {
     std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
   }
 
-  Dialogue dialogue(streams.answers, streams.prompts);
-  const std::optional<Answers> answers = askQuestions(dialogue);
-  if (!answers) {
-    if (dialogue.readError() != 0) {
-      std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
-                   std::strerror(dialogue.readError()));
+  std::optional<Answers> answers;
+  if (commandLine.answers.complete()) {
+    answers = givenAnswers(commandLine.answers);
+  } else {
+    Dialogue dialogue(streams.answers, streams.prompts);
+    answers = askQuestions(dialogue);
+    if (!answers) {
+      if (dialogue.readError() != 0) {
+        std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
+                     std::strerror(dialogue.readError()));
+      }
+      return ExitNoAnswer;
     }
-    return ExitNoAnswer;
   }
 
-  const CallDuration duration = splitCallLength(answers->seconds);
+  const CallDuration duration = answers->duration;
   if (!checkAnswers(duration, representativePrefecture(answers->region), answers->calling,
                     answers->called, answers->region, answers->line)) {
     std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
@@ -122,7 +137,7 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
     case CommandLine::Action::Run:
       break;
   }
-  return askAndReport(streams, commandLine.csv);
+  return askAndReport(streams, commandLine);
 }
 
 }  // namespace tarivo

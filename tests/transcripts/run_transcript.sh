@@ -6,7 +6,9 @@
 #                 CP932 so that 0x5C stays a backslash)
 #   CASE.err      expected standard error (likewise)
 #   CASE.status   expected exit status as the shell sees it
-#   CASE.args     optional: the command-line arguments, one per line
+#   CASE.args     optional: the command-line arguments, one per line (UTF-8)
+#   CASE.args-encoding optional: "SHIFT_JIS" when the arguments are to be given to the
+#                 program in Shift-JIS (converted from CASE.args)
 #   CASE.encoding optional: "UTF-8" when the program writes UTF-8, which is compared as it is
 #   CASE.locale   optional: the one locale (LC_ALL) to run under; without it the case runs
 #                 twice, under C and under C.UTF-8, and must give the same bytes under both
@@ -32,7 +34,11 @@ trap 'rm -rf "$work"' EXIT
 
 arguments=()
 if [ -f "$case.args" ]; then
-  mapfile -t arguments <"$case.args"
+  if [ -f "$case.args-encoding" ]; then
+    mapfile -t arguments < <(iconv -f UTF-8 -t "$(tr -d '[:space:]' <"$case.args-encoding")" "$case.args")
+  else
+    mapfile -t arguments <"$case.args"
+  fi
 fi
 encoding=SHIFT_JIS
 if [ -f "$case.encoding" ]; then
