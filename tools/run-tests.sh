@@ -23,6 +23,7 @@ done
 echo "== fuzzing"
 tools/fuzz.sh scanner 60
 tools/fuzz.sh program 60
+tools/fuzz.sh command_line 60
 
 echo "== static analysis"
 tools/tidy.sh
