@@ -46,6 +46,7 @@ class MemoryStream {
 ProgramRun runWith(std::vector<std::string> arguments, std::string answers) {
   arguments.insert(arguments.begin(), "tarivo");
   std::vector<const char*> argv;
+  argv.reserve(arguments.size());
   for (const std::string& argument : arguments) {
     argv.push_back(argument.c_str());
   }
