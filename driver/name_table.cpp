@@ -73,9 +73,9 @@ constexpr RegionNames Regions[RegionCount] = {
 };
 
 constexpr LineNames Lines[] = {
-    {1, {NAME("一般加入電話"), NAME("固定電話"), NAME("固定")}, "fixed"},
-    {2, {NAME("携帯電話"), NAME("携帯")},                       "mobile"},
-    {3, {NAME("PHS")},                                          "phs"},
+    {1, {NAME("一般加入電話"), NAME("固定電話"), NAME("固定")}, {"fixed"}},
+    {2, {NAME("携帯電話"), NAME("携帯")},                       {"mobile"}},
+    {3, {NAME("PHS")},                                          {"phs"}},
 };
 // clang-format on
 

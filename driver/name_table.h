@@ -40,7 +40,7 @@ struct RegionNames {
 struct LineNames {
   DestinationKind line;
   std::array<Spelling, 3> names;  // as the question names the kind first, then shorter ones
-  const char* romanized;
+  std::array<const char*, 1> romanized;
 };
 
 // In the order of the prefecture list, of the region menu and of the question.

@@ -247,6 +247,42 @@ const char* prefectureOfCode(int code) {
   return "";
 }
 
+// A name from a table in the order of a menu, whose numbers (1 for the first entry) are
+// taken as well: the regions and the kinds of line.
+template <typename Entry, typename Value>
+NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
+                                std::string_view text) {
+  if (text.empty()) {
+    return refused<Value>(kind, Cause::Empty);
+  }
+  if (const std::optional<int> number = numberIn(text)) {
+    if (*number < 1 || *number > static_cast<int>(table.size())) {
+      return refused<Value>(kind, Cause::NumberOutOfRange, *number);
+    }
+    return found(table[*number - 1].*value);
+  }
+  for (const Entry& entry : table) {
+    for (const Spelling& name : entry.names) {
+      if (spells(name, text)) {
+        return found(entry.*value);
+      }
+    }
+    for (const char* name : entry.romanized) {
+      if (name != nullptr && equalIgnoringCase(text, name)) {
+        return found(entry.*value);
+      }
+    }
+  }
+  NameReading<Value> reading = refused<Value>(kind, Cause::Unknown);
+  Suggestions suggestions(text);
+  for (const Entry& entry : table) {
+    suggestions.offerJapanese(entry.names);
+    suggestions.offerRomanized(entry.romanized);
+  }
+  suggestions.fill(reading.fault);
+  return reading;
+}
+
 }  // namespace
 
 NameReading<Prefecture> readPrefecture(std::string_view text) {
@@ -274,68 +310,11 @@ NameReading<Prefecture> readPrefecture(std::string_view text) {
 }
 
 NameReading<Region> readRegion(std::string_view text) {
-  constexpr NameKind Kind = NameKind::Region;
-  if (text.empty()) {
-    return refused<Region>(Kind, Cause::Empty);
-  }
-  if (const std::optional<int> number = numberIn(text)) {
-    if (*number < 1 || *number > RegionCount) {
-      return refused<Region>(Kind, Cause::NumberOutOfRange, *number);
-    }
-    return found<Region>(*number - 1);
-  }
-  for (const RegionNames& entry : regionNameTable()) {
-    for (const Spelling& name : entry.names) {
-      if (spells(name, text)) {
-        return found(entry.region);
-      }
-    }
-    for (const char* name : entry.romanized) {
-      if (name != nullptr && equalIgnoringCase(text, name)) {
-        return found(entry.region);
-      }
-    }
-  }
-  NameReading<Region> reading = refused<Region>(Kind, Cause::Unknown);
-  Suggestions suggestions(text);
-  for (const RegionNames& entry : regionNameTable()) {
-    suggestions.offerJapanese(entry.names);
-    suggestions.offerRomanized(entry.romanized);
-  }
-  suggestions.fill(reading.fault);
-  return reading;
+  return readMenuName(regionNameTable(), &RegionNames::region, NameKind::Region, text);
 }
 
 NameReading<DestinationKind> readLine(std::string_view text) {
-  constexpr NameKind Kind = NameKind::Line;
-  if (text.empty()) {
-    return refused<DestinationKind>(Kind, Cause::Empty);
-  }
-  const std::span<const LineNames> lines = lineNameTable();
-  if (const std::optional<int> number = numberIn(text)) {
-    if (*number < 1 || *number > static_cast<int>(lines.size())) {
-      return refused<DestinationKind>(Kind, Cause::NumberOutOfRange, *number);
-    }
-    return found<DestinationKind>(lines[*number - 1].line);
-  }
-  for (const LineNames& entry : lines) {
-    for (const Spelling& name : entry.names) {
-      if (spells(name, text)) {
-        return found(entry.line);
-      }
-    }
-    if (equalIgnoringCase(text, entry.romanized)) {
-      return found(entry.line);
-    }
-  }
-  NameReading<DestinationKind> reading = refused<DestinationKind>(Kind, Cause::Unknown);
-  Suggestions suggestions(text);
-  for (const LineNames& entry : lines) {
-    suggestions.offerJapanese(entry.names);
-    suggestions.offerRomanized(std::array<const char*, 1>{entry.romanized});
-  }
-  suggestions.fill(reading.fault);
-  return reading;
+  return readMenuName(lineNameTable(), &LineNames::line, NameKind::Line, text);
 }
 
 void printNameFault(std::FILE* out, const NameFault& fault, std::string_view text) {

@@ -14,13 +14,14 @@
 #include "driver/command_line.h"
 #include "driver/name_table.h"
 #include "fuzz/output_checks.h"
+#include "tests/support/memory_stream.h"
 
 namespace {
 
 using fuzzing::isValidText;
-using fuzzing::MemoryStream;
 using fuzzing::wrong;
 using tarivo::CommandLine;
+using tarivo::support::MemoryStream;
 
 tarivo::CommandLine parse(const std::vector<std::string>& arguments) {
   std::vector<const char*> argv = {"tarivo"};
@@ -129,7 +130,7 @@ std::vector<std::string> writtenBack(const CommandLine& commandLine, unsigned st
     const tarivo::LineNames& names = tarivo::lineNameTable()[*answers.line - 1];
     writer.option('l', "line",
                   writer.next(1) != 0 ? std::to_string(*answers.line)
-                                      : writer.name(names.names[0], names.romanized));
+                                      : writer.name(names.names[0], names.romanized[0]));
   }
   if (answers.duration) {
     const std::int32_t whole = answers.duration->whole;

@@ -122,26 +122,4 @@ inline bool isCsvTable(std::string_view text) {
   return !first;
 }
 
-// Collects what a stream writes in memory.
-class MemoryStream {
- public:
-  MemoryStream() : stream_(open_memstream(&text_, &size_)) {}
-  ~MemoryStream() { std::free(text_); }
-  MemoryStream(const MemoryStream&) = delete;
-  MemoryStream& operator=(const MemoryStream&) = delete;
-
-  std::FILE* stream() const { return stream_; }
-
-  // Closes the stream and gives what was written.
-  std::string close() {
-    std::fclose(stream_);
-    return {text_, size_};
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
-};
-
 }  // namespace fuzzing

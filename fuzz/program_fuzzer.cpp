@@ -30,6 +30,7 @@
 #include "driver/program.h"
 #include "fuzz/output_checks.h"
 #include "geography/menu_regions.h"
+#include "tests/support/memory_stream.h"
 
 static_assert(sizeof("円") == 4, "the fuzz build compiles the program's texts as UTF-8");
 
@@ -38,8 +39,8 @@ namespace {
 using fuzzing::endsWith;
 using fuzzing::isCsvTable;
 using fuzzing::isValidText;
-using fuzzing::MemoryStream;
 using fuzzing::wrong;
+using tarivo::support::MemoryStream;
 
 constexpr const char* CopyrightLineEnd = "開発チーム\n";
 constexpr const char* LastClosingNote =

@@ -13,6 +13,7 @@
 #include "driver/name_table.h"
 #include "driver/program.h"
 #include "geography/menu_regions.h"
+#include "support/memory_stream.h"
 
 namespace tarivo {
 namespace {
@@ -23,25 +24,7 @@ struct ProgramRun {
   std::string prompts;
 };
 
-// Collects what a stream writes in memory.
-class MemoryStream {
- public:
-  MemoryStream() : stream_(open_memstream(&text_, &size_)) {}
-  ~MemoryStream() { std::free(text_); }
-  MemoryStream(const MemoryStream&) = delete;
-  MemoryStream& operator=(const MemoryStream&) = delete;
-
-  std::FILE* stream() const { return stream_; }
-  std::string close() {
-    std::fclose(stream_);
-    return {text_, size_};
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
-};
+using support::MemoryStream;
 
 ProgramRun runWith(std::vector<std::string> arguments, std::string answers) {
   arguments.insert(arguments.begin(), "tarivo");

@@ -65,29 +65,16 @@ TEST(ParseCommandLine, RefusesUnknownOptionsValuesAndOperands) {
   const RefusedCase cases[] = {
       {{"--bogus"}, Fault::UnknownOption, "--bogus", 0},
       {{"-ux"}, Fault::UnknownOption, "-ux", 'x'},
-      {{"--utf-8=yes"}, Fault::ArgumentNotAllowed, "--utf-8=yes", 0},
-      {{"report.txt"}, Fault::Operand, "report.txt", 0},
-      {{"-"}, Fault::Operand, "-", 0},
-      {{"--", "-h"}, Fault::Operand, "-h", 0},
-      {{"-h", "extra", "--bogus"}, Fault::Operand, "extra", 0},
-  };
-  for (const RefusedCase& c : cases) {
-    const CommandLine commandLine = parse(c.arguments);
-    SCOPED_TRACE(c.argument);
-    EXPECT_EQ(commandLine.action, Action::Refuse);
-    EXPECT_EQ(commandLine.fault, c.fault);
-    EXPECT_STREQ(commandLine.argument, c.argument);
-    EXPECT_EQ(commandLine.shortOption, c.shortOption);
-  }
-}
-
-TEST(ParseCommandLine, RefusesAmbiguousAbbreviationsAndMissingValues) {
-  const RefusedCase cases[] = {
       {{"--s", "5"}, Fault::AmbiguousOption, "--s", 0},
+      {{"--utf-8=yes"}, Fault::ArgumentNotAllowed, "--utf-8=yes", 0},
       {{"--help=me"}, Fault::ArgumentNotAllowed, "--help=me", 0},
       {{"-f"}, Fault::ArgumentMissing, "-f", 'f'},
       {{"-t", "tokyo", "-cf"}, Fault::ArgumentMissing, "-cf", 'f'},
       {{"--fr"}, Fault::ArgumentMissing, "--fr", 0},
+      {{"report.txt"}, Fault::Operand, "report.txt", 0},
+      {{"-"}, Fault::Operand, "-", 0},
+      {{"--", "-h"}, Fault::Operand, "-h", 0},
+      {{"-h", "extra", "--bogus"}, Fault::Operand, "extra", 0},
   };
   for (const RefusedCase& c : cases) {
     const CommandLine commandLine = parse(c.arguments);

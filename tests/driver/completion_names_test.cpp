@@ -58,7 +58,7 @@ TEST(CompletionScript, OffersTheNamesOfTheNameTable) {
   std::set<std::string> lines;
   for (const LineNames& entry : lineNameTable()) {
     lines.insert(utf8(entry.names[0]));
-    lines.insert(entry.romanized);
+    lines.insert(entry.romanized[0]);
   }
   EXPECT_EQ(arrayInScript("_tarivo_lines"), lines);
 }

@@ -134,7 +134,7 @@ TEST(ReadRegion, ReadsEveryRegionByEveryNameAndItsNumber) {
 
 TEST(ReadLine, ReadsEveryKindOfLineByEveryNameAndItsNumber) {
   for (const LineNames& entry : lineNameTable()) {
-    std::vector<std::string> forms = casesOf(entry.romanized);
+    std::vector<std::string> forms = casesOf(entry.romanized[0]);
     forms.push_back(std::to_string(entry.line));
     for (const Spelling& spelling : entry.names) {
       for (const std::string& form : spellingsOf(spelling)) {
