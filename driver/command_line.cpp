@@ -54,16 +54,25 @@ void refuse(CommandLine& commandLine, CommandLine::Fault fault, const char* argu
   commandLine.shortOption = shortOption;
 }
 
-// Keeps the value read, or refuses it with the reader's fault.
+// Refuses the value of the option, unless something was refused already; true when it is
+// the value's fault that is reported.
+bool refuseValue(CommandLine& commandLine, const Option& option, const char* value) {
+  if (commandLine.action == CommandLine::Action::Refuse) {
+    return false;
+  }
+  refuse(commandLine, CommandLine::Fault::BadValue, value);
+  commandLine.optionName = option.longName;
+  commandLine.value = value;
+  return true;
+}
+
+// Keeps the name read, or refuses it with the reader's fault.
 template <typename Value>
 void keep(const NameReading<Value>& reading, std::optional<Value>& answer, const Option& option,
           const char* value, CommandLine& commandLine) {
   if (reading.read()) {
     answer = reading.value;
-  } else if (commandLine.action != CommandLine::Action::Refuse) {
-    refuse(commandLine, CommandLine::Fault::BadValue, value);
-    commandLine.optionName = option.longName;
-    commandLine.value = value;
+  } else if (refuseValue(commandLine, option, value)) {
     commandLine.nameFault = reading.fault;
   }
 }
@@ -103,10 +112,7 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       const LengthReading reading = readCallLength(value);
       if (reading.fault == LengthFault::None) {
         answers.duration = reading.duration;
-      } else if (commandLine.action != CommandLine::Action::Refuse) {
-        refuse(commandLine, CommandLine::Fault::BadValue, value);
-        commandLine.optionName = option.longName;
-        commandLine.value = value;
+      } else if (refuseValue(commandLine, option, value)) {
         commandLine.lengthFault = reading.fault;
       }
       break;
