@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "driver/name_table.h"
@@ -72,8 +71,8 @@ std::optional<int> numberIn(std::string_view text) {
   return value;
 }
 
-// The characters of a short text, for counting the changes between two texts: code points
-// of UTF-8, or Shift-JIS characters as their one or two bytes; ASCII letters in lower case.
+// The characters of a short text, for counting the changes between two texts: each held as
+// its bytes (one to four in UTF-8, one or two in Shift-JIS), ASCII letters in lower case.
 struct Characters {
   static constexpr std::size_t Most = 32;
   std::array<std::uint32_t, Most> codes{};
