@@ -268,6 +268,20 @@ RealScan scanReal(std::FILE* in) {
   return {ScanOutcome::Number, numeral.value(negative)};
 }
 
+bool skipByteOrderMark(std::FILE* in) {
+  // Each byte that does not continue the mark is put back at once, a single byte that was
+  // just read, which the stream can always take back.
+  constexpr unsigned char Mark[] = {0xef, 0xbb, 0xbf};
+  for (std::size_t taken = 0; taken < sizeof Mark; ++taken) {
+    const int c = std::getc(in);
+    if (c != Mark[taken]) {
+      putBack(c, in);
+      return taken == 0;
+    }
+  }
+  return true;
+}
+
 void dropRestOfLine(std::FILE* in) {
   int c;
   do {

@@ -34,6 +34,12 @@ IntegerScan scanInteger(std::FILE* in);
 // the numeral, however many digits it has.
 RealScan scanReal(std::FILE* in);
 
+// At the very start of the answers: takes away a UTF-8 byte order mark, which an editor may
+// have written there and which cannot be meant as an answer. Gives false when the answers
+// begin with only the first bytes of one: those are taken away too, and the rest of that
+// first line then holds no answer, as it held none with them.
+bool skipByteOrderMark(std::FILE* in);
+
 // Discards the rest of the current line, its line end included.
 void dropRestOfLine(std::FILE* in);
 

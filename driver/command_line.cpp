@@ -1,67 +1,46 @@
 #include "driver/command_line.h"
 
 #include <cstring>
+#include <utility>
+
+#include "driver/outside_text.h"
 
 namespace tarivo {
 namespace {
 
+enum class OptionId {
+  Help,
+  Version,
+  Utf8,
+  ShiftJis,
+  Csv,
+  Region,
+  From,
+  To,
+  Line,
+  Seconds,
+};
+
 struct Option {
-  char shortName;
+  OptionId id;
+  char shortName;  // 0: a long name only
   const char* longName;
+  bool takesValue;
 };
 
 constexpr Option Options[] = {
-    {'h', "help"},
-    {'V', "version"},
-    {'u', "utf-8"},
-    {'c', "csv"},
+    {OptionId::Region, 'r', "region", true},   {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},           {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true}, {OptionId::Csv, 'c', "csv", false},
+    {OptionId::Utf8, 'u', "utf-8", false},     {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},      {OptionId::Version, 'V', "version", false},
 };
 
-// Notes that the option was given.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the flags are named where they are set
-void take(char option, CommandLine& commandLine, bool& help, bool& version) {
-  switch (option) {
-    case 'h':
-      help = true;
-      break;
-    case 'V':
-      version = true;
-      break;
-    case 'u':
-      commandLine.utf8 = true;
-      break;
-    case 'c':
-      commandLine.csv = true;
-      break;
-  }
-}
-
-// The short name of the long option that `name` names or abbreviates unambiguously, or 0.
-char longOption(const char* name, std::size_t length) {
-  char found = 0;
-  for (const Option& option : Options) {
-    if (std::strncmp(option.longName, name, length) != 0) {
-      continue;
-    }
-    if (std::strlen(option.longName) == length) {
-      return option.shortName;  // an exact name is never ambiguous
-    }
-    if (found != 0) {
-      return 0;
-    }
-    found = option.shortName;
-  }
-  return found;
-}
-
-bool isShortOption(char name) {
-  for (const Option& option : Options) {
-    if (option.shortName == name) {
-      return true;
-    }
-  }
-  return false;
-}
+// What the arguments asked for beyond the command line itself.
+struct Requests {
+  bool help = false;
+  bool version = false;
+};
 
 // Notes the first thing wrong with the command line; later faults are not reported.
 void refuse(CommandLine& commandLine, CommandLine::Fault fault, const char* argument,
@@ -75,102 +54,322 @@ void refuse(CommandLine& commandLine, CommandLine::Fault fault, const char* argu
   commandLine.shortOption = shortOption;
 }
 
+// Refuses the value of the option, unless something was refused already; true when it is
+// the value's fault that is reported.
+bool refuseValue(CommandLine& commandLine, const Option& option, const char* value) {
+  if (commandLine.action == CommandLine::Action::Refuse) {
+    return false;
+  }
+  refuse(commandLine, CommandLine::Fault::BadValue, value);
+  commandLine.optionName = option.longName;
+  commandLine.value = value;
+  return true;
+}
+
+// Keeps the name read, or refuses it with the reader's fault.
+template <typename Value>
+void keep(const NameReading<Value>& reading, std::optional<Value>& answer, const Option& option,
+          const char* value, CommandLine& commandLine) {
+  if (reading.read()) {
+    answer = reading.value;
+  } else if (refuseValue(commandLine, option, value)) {
+    commandLine.nameFault = reading.fault;
+  }
+}
+
+// Notes that the option was given, with its value if it takes one.
+void take(const Option& option, const char* value, CommandLine& commandLine, Requests& requests) {
+  AnswerOptions& answers = commandLine.answers;
+  switch (option.id) {
+    case OptionId::Help:
+      requests.help = true;
+      break;
+    case OptionId::Version:
+      requests.version = true;
+      break;
+    case OptionId::Utf8:
+      commandLine.encoding = EncodingChoice::Utf8;
+      break;
+    case OptionId::ShiftJis:
+      commandLine.encoding = EncodingChoice::ShiftJis;
+      break;
+    case OptionId::Csv:
+      commandLine.csv = true;
+      break;
+    case OptionId::Region:
+      keep(readRegion(value), answers.region, option, value, commandLine);
+      break;
+    case OptionId::From:
+      keep(readPrefecture(value), answers.calling, option, value, commandLine);
+      break;
+    case OptionId::To:
+      keep(readPrefecture(value), answers.called, option, value, commandLine);
+      break;
+    case OptionId::Line:
+      keep(readLine(value), answers.line, option, value, commandLine);
+      break;
+    case OptionId::Seconds: {
+      const LengthReading reading = readCallLength(value);
+      if (reading.fault == LengthFault::None) {
+        answers.duration = reading.duration;
+      } else if (refuseValue(commandLine, option, value)) {
+        commandLine.lengthFault = reading.fault;
+      }
+      break;
+    }
+  }
+}
+
+// The long option that `name` names, or abbreviates unambiguously; nullptr otherwise, with
+// `ambiguous` telling whether more than one option begins so.
+const Option* longOption(const char* name, std::size_t length, bool& ambiguous) {
+  const Option* found = nullptr;
+  ambiguous = false;
+  for (const Option& option : Options) {
+    if (std::strncmp(option.longName, name, length) != 0) {
+      continue;
+    }
+    if (std::strlen(option.longName) == length) {
+      ambiguous = false;
+      return &option;  // an exact name is never ambiguous
+    }
+    if (found != nullptr) {
+      ambiguous = true;
+    }
+    found = &option;
+  }
+  return ambiguous ? nullptr : found;
+}
+
+const Option* shortOption(char name) {
+  for (const Option& option : Options) {
+    if (option.shortName != 0 && option.shortName == name) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// The arguments one by one, and the one after an option that takes its value from there.
+class Arguments {
+ public:
+  Arguments(int argc, const char* const argv[]) : argc_(argc), argv_(argv) {}
+
+  bool done() const { return next_ >= argc_; }
+  const char* take() { return argv_[next_++]; }
+
+ private:
+  int argc_;
+  const char* const* argv_;
+  int next_ = 1;
+};
+
+// Reads one long option (after its "--").
+void readLongOption(const char* argument, Arguments& arguments, CommandLine& commandLine,
+                    Requests& requests) {
+  const char* name = argument + 2;
+  const char* equals = std::strchr(name, '=');
+  const std::size_t length =
+      equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+  bool ambiguous = false;
+  const Option* option = longOption(name, length, ambiguous);
+  if (option == nullptr) {
+    refuse(commandLine,
+           ambiguous ? CommandLine::Fault::AmbiguousOption : CommandLine::Fault::UnknownOption,
+           argument);
+  } else if (!option->takesValue) {
+    if (equals != nullptr) {
+      refuse(commandLine, CommandLine::Fault::ArgumentNotAllowed, argument);
+    } else {
+      take(*option, nullptr, commandLine, requests);
+    }
+  } else if (equals != nullptr) {
+    take(*option, equals + 1, commandLine, requests);
+  } else if (arguments.done()) {
+    refuse(commandLine, CommandLine::Fault::ArgumentMissing, argument);
+  } else {
+    take(*option, arguments.take(), commandLine, requests);
+  }
+}
+
+// Reads a group of short options (after its "-"); the first that takes a value takes the
+// rest of the group, or the next argument.
+void readShortOptions(const char* argument, Arguments& arguments, CommandLine& commandLine,
+                      Requests& requests) {
+  for (const char* name = argument + 1; *name != '\0'; ++name) {
+    const Option* option = shortOption(*name);
+    if (option == nullptr) {
+      refuse(commandLine, CommandLine::Fault::UnknownOption, argument, *name);
+    } else if (!option->takesValue) {
+      take(*option, nullptr, commandLine, requests);
+    } else if (name[1] != '\0') {
+      take(*option, name + 1, commandLine, requests);
+      return;
+    } else if (arguments.done()) {
+      refuse(commandLine, CommandLine::Fault::ArgumentMissing, argument, *name);
+    } else {
+      take(*option, arguments.take(), commandLine, requests);
+    }
+  }
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
   CommandLine commandLine;
-  bool help = false;
-  bool version = false;
+  Requests requests;
+  Arguments arguments(argc, argv);
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
+  while (!arguments.done()) {
+    const char* argument = arguments.take();
     if (optionsEnded || argument[0] != '-' || argument[1] == '\0') {
       refuse(commandLine, CommandLine::Fault::Operand, argument);
     } else if (std::strcmp(argument, "--") == 0) {
       optionsEnded = true;
     } else if (argument[1] == '-') {
-      const char* name = argument + 2;
-      const char* equals = std::strchr(name, '=');
-      const std::size_t length =
-          equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
-      const char option = longOption(name, length);
-      if (option == 0) {
-        refuse(commandLine, CommandLine::Fault::UnknownOption, argument);
-      } else if (equals != nullptr) {
-        refuse(commandLine, CommandLine::Fault::ArgumentNotAllowed, argument);
-      } else {
-        take(option, commandLine, help, version);
-      }
+      readLongOption(argument, arguments, commandLine, requests);
     } else {
-      for (const char* name = argument + 1; *name != '\0'; ++name) {
-        if (isShortOption(*name)) {
-          take(*name, commandLine, help, version);
-        } else {
-          refuse(commandLine, CommandLine::Fault::UnknownOption, argument, *name);
-        }
-      }
+      readShortOptions(argument, arguments, commandLine, requests);
     }
   }
   if (commandLine.action == CommandLine::Action::Refuse) {
     return commandLine;
   }
-  if (help) {
+  if (requests.help) {
     commandLine.action = CommandLine::Action::ShowHelp;
-  } else if (version) {
+  } else if (requests.version) {
     commandLine.action = CommandLine::Action::ShowVersion;
+  } else if (commandLine.answers.any() && !commandLine.answers.complete()) {
+    refuse(commandLine, CommandLine::Fault::MissingAnswers, nullptr);
   }
   return commandLine;
+}
+
+Writing writingOf(const CommandLine& commandLine) {
+  return commandLine.action == CommandLine::Action::Run ? Writing::Run : Writing::Message;
 }
 
 void printUsage(std::FILE* out) {
   std::fputs(
       "使い方: tarivo [オプション]\n"
       "携帯電話から1回電話をかけたときの料金を、1999年の料金表をもとに会社ごと、\n"
-      "方式ごと、プランごとに比較します。標準入力から5つの質問に1行ずつ答えると、\n"
-      "料金表を標準出力に書きます。質問は標準エラー出力に出ます。\n"
-      "\n"
-      "質問:\n"
-      "  1. 地域 (1-11)                  比較する会社を決めます\n"
-      "  2. 発信元の都道府県 (1-47)\n"
-      "  3. 電話をかける先の都道府県 (1-47)\n"
-      "  4. 通話先 (1.一般加入電話 2.携帯電話 3.PHS)\n"
-      "  5. 通話時間の秒数               0.5秒単位に切り上げます\n"
+      "方式ごと、プランごとに比較して、料金表を標準出力に書きます。\n"
+      "通話を -f, -t, -l, -s の4つのオプションで与えると何も尋ねません。与えなければ\n"
+      "5つの質問 (地域、発信元と電話をかける先の都道府県、通話先、通話時間) を標準\n"
+      "エラー出力に出し、答えを標準入力から1行ずつ読みます。質問に答える都道府県の\n"
+      "番号は質問に出る一覧の番号 (13は山梨県、14は東京都) で、都道府県コードとは\n"
+      "違います。\n"
       "\n"
       "オプション:\n"
-      "  -u, --utf-8     Shift-JISではなくUTF-8で書く\n"
-      "  -c, --csv       料金表の代わりに、同じ数値をCSVで書く\n"
-      "  -h, --help      この説明を表示して終了する\n"
-      "  -V, --version   版と料金データの日付を表示して終了する\n"
+      "  -r, --region=地域    比較する会社の地域: 関西、中国地方、関東、kansai、1-11\n"
+      "                       など。省略すると、発信元の都道府県が入っている地域\n"
+      "  -f, --from=都道府県  発信元の都道府県: 大阪府、大阪、osaka など (番号は不可)\n"
+      "  -t, --to=都道府県    電話をかける先の都道府県\n"
+      "  -l, --line=種類      通話先: 一般加入電話 (固定、fixed)、携帯電話 (携帯、\n"
+      "                       mobile)、PHS、または 1-3\n"
+      "  -s, --seconds=長さ   通話時間: 秒 (75、10.2) か分と秒 (1:15、1分15秒)。\n"
+      "                       0.5秒単位に切り上げます\n"
+      "  -c, --csv            料金表の代わりに、同じ数値をCSVで書く\n"
+      "  -u, --utf-8          すべてUTF-8で書く\n"
+      "      --shift-jis      すべてShift-JISで書く\n"
+      "  -h, --help           この説明を表示して終了する\n"
+      "  -V, --version        版と料金データの日付を表示して終了する\n"
+      "\n"
+      "文字コード: -u も --shift-jis もなければ、端末にはロケールの文字コードが\n"
+      "UTF-8ならUTF-8で、ファイルやパイプにはShift-JISで書きます。両方あれば後の\n"
+      "ほうが有効です。\n"
       "\n"
       "終了ステータス:\n"
       "  0    料金表を書いた\n"
-      "  1    答えが範囲外だった、または出力を書けなかった\n"
-      "  2    コマンドラインが正しくない\n"
+      "  1    通話時間が最長の31622400秒 (366日) を超えた、または標準出力に\n"
+      "       書けなかった\n"
+      "  2    コマンドラインが正しくない (何も尋ねない)\n"
       "  255  答え終わる前に入力が終わった、または入力を読めなかった\n"
       "\n"
       "例: 大阪府から東京都の携帯電話への75秒の通話を、関西の会社で比べる\n"
-      "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo --utf-8 2>/dev/null\n",
+      "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75\n"
+      "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo 2>/dev/null    (質問に答える番号で)\n",
       out);
 }
 
 void printRefusal(std::FILE* out, const CommandLine& commandLine) {
-  const char* format = "tarivo: 不明なオプション '%s' です (使い方は tarivo --help)\n";
+  const char* argument = commandLine.argument;
+  std::fputs("tarivo: ", out);
   switch (commandLine.fault) {
-    case CommandLine::Fault::UnknownOption:
-      if (commandLine.shortOption != 0) {
-        std::fprintf(out, "tarivo: 不明なオプション '-%c' です (使い方は tarivo --help)\n",
-                     commandLine.shortOption);
-        return;
+    case CommandLine::Fault::UnknownOption: {
+      const unsigned char letter = static_cast<unsigned char>(commandLine.shortOption);
+      std::fputs("不明なオプション '", out);
+      if (letter > 0x20 && letter < 0x7f) {
+        std::fprintf(out, "-%c", letter);
+      } else {
+        printOutsideText(out, argument);  // not a letter of its own: the whole argument
       }
+      std::fputs("' です", out);
       break;
+    }
+    case CommandLine::Fault::AmbiguousOption: {
+      std::fputs("オプション '", out);
+      printOutsideText(out, argument);
+      std::fputs("' はどれを指すか分かりません (", out);
+      const char* name = argument + 2;
+      const char* equals = std::strchr(name, '=');
+      const std::size_t length =
+          equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+      const char* separator = "";
+      for (const Option& option : Options) {
+        if (std::strncmp(option.longName, name, length) == 0) {
+          std::fprintf(out, "%s--%s", separator, option.longName);
+          separator = ", ";
+        }
+      }
+      std::fputs(")", out);
+      break;
+    }
     case CommandLine::Fault::ArgumentNotAllowed:
-      format = "tarivo: オプション '%s' は値を取りません (使い方は tarivo --help)\n";
+      std::fputs("オプション '", out);
+      printOutsideText(out, argument);
+      std::fputs("' は値を取りません", out);
+      break;
+    case CommandLine::Fault::ArgumentMissing:
+      std::fputs("オプション '", out);
+      if (commandLine.shortOption != 0) {
+        std::fprintf(out, "-%c", commandLine.shortOption);
+      } else {
+        printOutsideText(out, argument);
+      }
+      std::fputs("' には値が必要です", out);
       break;
     case CommandLine::Fault::Operand:
-      format = "tarivo: 余分な引数 '%s' があります (使い方は tarivo --help)\n";
+      std::fputs("余分な引数 '", out);
+      printOutsideText(out, argument);
+      std::fputs("' があります", out);
       break;
+    case CommandLine::Fault::BadValue:
+      std::fprintf(out, "--%s: ", commandLine.optionName);
+      if (commandLine.lengthFault != LengthFault::None) {
+        printLengthFault(out, commandLine.lengthFault, commandLine.value);
+      } else {
+        printNameFault(out, commandLine.nameFault, commandLine.value);
+      }
+      break;
+    case CommandLine::Fault::MissingAnswers: {
+      const AnswerOptions& answers = commandLine.answers;
+      std::fputs("答えをオプションで与えるには", out);
+      const char* separator = " ";
+      for (const auto& [given, name] : {std::pair{answers.calling.has_value(), "--from"},
+                                        std::pair{answers.called.has_value(), "--to"},
+                                        std::pair{answers.line.has_value(), "--line"},
+                                        std::pair{answers.duration.has_value(), "--seconds"}}) {
+        if (!given) {
+          std::fprintf(out, "%s%s", separator, name);
+          separator = ", ";
+        }
+      }
+      std::fputs(" も必要です", out);
+      break;
+    }
   }
-  std::fprintf(out, format, commandLine.argument);
+  std::fputs(" (使い方は tarivo --help)\n", out);
 }
 
 }  // namespace tarivo

@@ -63,6 +63,7 @@ std::optional<int> Dialogue::askNumberInRange(int low, int high, const char* pro
 }
 
 std::optional<long long> Dialogue::readInteger() {
+  startAnswers();
   for (;;) {
     const IntegerScan scan = scanInteger(answers_);
     if (scan.outcome == ScanOutcome::EndOfInput) {
@@ -77,6 +78,7 @@ std::optional<long long> Dialogue::readInteger() {
 }
 
 std::optional<double> Dialogue::readReal() {
+  startAnswers();
   for (;;) {
     const RealScan scan = scanReal(answers_);
     if (scan.outcome == ScanOutcome::EndOfInput) {
@@ -100,6 +102,16 @@ std::optional<double> Dialogue::askCallLength() {
     }
   } while (!(*seconds > 0.0));
   return seconds;
+}
+
+void Dialogue::startAnswers() {
+  if (started_) {
+    return;
+  }
+  started_ = true;
+  if (!skipByteOrderMark(answers_)) {
+    dropRestOfLine(answers_);  // a line that begins with part of a mark holds no number
+  }
 }
 
 void Dialogue::noteEndOfAnswers() {

@@ -1,7 +1,8 @@
 // The questions of the dialogue. Menus, lists and prompts go to the prompt stream and
-// answers are read from the answer stream; a question repeats its prompt until it gets an
-// acceptable answer. When the answers end while a question waits, the question gives no
-// answer, and the dialogue tells whether the input ended or failed to be read.
+// answers are read from the answer stream (a UTF-8 byte order mark at its start is skipped);
+// a question repeats its prompt until it gets an acceptable answer. When the answers end while a
+// question waits, the question gives no answer, and the dialogue tells whether the input ended or
+// failed to be read.
 #pragma once
 
 #include <cstdio>
@@ -54,9 +55,13 @@ class Dialogue {
   // Notes why the answers ended.
   void noteEndOfAnswers();
 
+  // Before the first answer is read: skips a byte order mark at the start of the answers.
+  void startAnswers();
+
   std::FILE* answers_;
   std::FILE* prompts_;
   int readError_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace tarivo

@@ -7,6 +7,7 @@
 #include "driver/answers.h"
 #include "driver/dialogue.h"
 #include "geography/geography.h"
+#include "geography/menu_regions.h"
 #include "report/csv.h"
 #include "report/report.h"
 #include "tariff/data_dates.h"
@@ -16,16 +17,8 @@ namespace {
 
 constexpr const char* ProgramVersion = "v0.0.16";
 
-struct Answers {
-  Region region;
-  Prefecture calling;
-  Prefecture called;
-  DestinationKind line;
-  double seconds;
-};
-
 // The five questions in their fixed order; nothing when the answers end first.
-std::optional<Answers> askQuestions(Dialogue& dialogue) {
+std::optional<Question> askQuestions(Dialogue& dialogue) {
   dialogue.printIntroduction();
   const std::optional<Region> region = dialogue.askRegion();
   if (!region) {
@@ -49,7 +42,15 @@ std::optional<Answers> askQuestions(Dialogue& dialogue) {
   if (!seconds) {
     return std::nullopt;
   }
-  return Answers{*region, *calling, *called, *line, *seconds};
+  return Question{*region, {splitCallLength(*seconds), *calling, *called}, *line};
+}
+
+// The answers given as options, all four of the call among them; the region, when it is
+// not given, is the one whose menu entry lists the calling prefecture.
+Question givenAnswers(const AnswerOptions& options) {
+  return Question{options.region.value_or(menuRegionOf(*options.calling)),
+                  {*options.duration, *options.calling, *options.called},
+                  *options.line};
 }
 
 // Flushes the output; if any write to it failed, says so on the prompt stream.
@@ -64,9 +65,11 @@ bool outputWritten(const ProgramStreams& streams) {
   return false;
 }
 
-// The dialogue, the final check, and the report or the range error line. With `csv` the
-// output holds the CSV table alone, and the range error line goes to the prompt stream.
-int askAndReport(const ProgramStreams& streams, bool csv) {
+// The dialogue (unless the answers are given as options), the final check, and the report
+// or the range error line. With --csv the output holds the CSV table alone, and the range
+// error line goes to the prompt stream.
+int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) {
+  const bool csv = commandLine.csv;
   std::FILE* const out = streams.output;
   if (!csv) {
     std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
@@ -74,30 +77,32 @@ int askAndReport(const ProgramStreams& streams, bool csv) {
     std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
   }
 
-  Dialogue dialogue(streams.answers, streams.prompts);
-  const std::optional<Answers> answers = askQuestions(dialogue);
-  if (!answers) {
-    if (dialogue.readError() != 0) {
-      std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
-                   std::strerror(dialogue.readError()));
+  std::optional<Question> question;
+  if (commandLine.answers.complete()) {
+    question = givenAnswers(commandLine.answers);
+  } else {
+    Dialogue dialogue(streams.answers, streams.prompts);
+    question = askQuestions(dialogue);
+    if (!question) {
+      if (dialogue.readError() != 0) {
+        std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
+                     std::strerror(dialogue.readError()));
+      }
+      return ExitNoAnswer;
     }
-    return ExitNoAnswer;
   }
 
-  const Question question = {answers->region,
-                             {splitCallLength(answers->seconds), answers->calling, answers->called},
-                             answers->line};
-  if (!checkAnswers(question)) {
+  if (!checkAnswers(*question)) {
     std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
     outputWritten(streams);
     return ExitFailure;
   }
   if (csv) {
-    printCsv(out, question);
+    printCsv(out, *question);
     return outputWritten(streams) ? ExitSuccess : ExitFailure;
   }
   std::fputs("\n", out);
-  printReport(out, question);
+  printReport(out, *question);
   return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
@@ -118,7 +123,7 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
     case CommandLine::Action::Run:
       break;
   }
-  return askAndReport(streams, commandLine.csv);
+  return askAndReport(streams, commandLine);
 }
 
 }  // namespace tarivo

@@ -1,6 +1,9 @@
 #include "driver/utf8_stream.h"
 
 #include <cerrno>
+#include <cstring>
+
+#include "driver/text_encoding.h"
 
 namespace tarivo {
 namespace {
@@ -13,7 +16,7 @@ const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
 
 bool Utf8Stream::open(std::FILE* target, int bufferMode) {
   target_ = target;
-  converter_ = iconv_open("UTF-8", "CP932");
+  converter_ = iconv_open("UTF-8", TextEncoding);
   converterOpen_ = converter_ != NoConverter;
   if (!converterOpen_) {
     return false;
@@ -47,7 +50,7 @@ ssize_t Utf8Stream::write(void* cookie, const char* data, std::size_t size) {
 
 int Utf8Stream::endOfText(void* cookie) {
   auto* self = static_cast<Utf8Stream*>(cookie);
-  if (self->holding_) {
+  if (self->heldBackSize_ > 0) {
     errno = EILSEQ;  // the text ended inside a character
     return EOF;
   }
@@ -55,20 +58,22 @@ int Utf8Stream::endOfText(void* cookie) {
 }
 
 bool Utf8Stream::convert(const char* data, std::size_t size) {
-  char pair[2];
-  char* in = const_cast<char*>(data);
-  std::size_t inLeft = size;
-  if (holding_ && size > 0) {
-    // Finish the character begun by the last write before going on.
-    pair[0] = heldBack_;
-    pair[1] = data[0];
-    holding_ = false;
-    if (!convert(pair, 2)) {
+  // Finish the character begun by the last write, a byte at a time, before going on.
+  while (heldBackSize_ > 0 && size > 0) {
+    heldBack_[heldBackSize_++] = *data++;
+    --size;
+    const std::size_t held = heldBackSize_;
+    heldBackSize_ = 0;
+    if (!convertWhole(heldBack_, held)) {
       return false;
     }
-    ++in;
-    --inLeft;
   }
+  return size == 0 || convertWhole(data, size);
+}
+
+bool Utf8Stream::convertWhole(const char* data, std::size_t size) {
+  char* in = const_cast<char*>(data);
+  std::size_t inLeft = size;
   while (inLeft > 0) {
     char converted[1024];
     char* out = converted;
@@ -79,10 +84,10 @@ bool Utf8Stream::convert(const char* data, std::size_t size) {
     if (length > 0 && std::fwrite(converted, 1, length, target_) != length) {
       return false;
     }
-    if (result == ConversionFailed && cause == EINVAL && inLeft == 1) {
-      // The last byte begins a character that the next write finishes.
-      heldBack_ = *in;
-      holding_ = true;
+    if (result == ConversionFailed && cause == EINVAL && inLeft < sizeof heldBack_) {
+      // The last bytes begin a character that the next write finishes.
+      std::memmove(heldBack_, in, inLeft);
+      heldBackSize_ = inLeft;
       break;
     }
     if (result == ConversionFailed && cause != E2BIG) {

@@ -2,8 +2,9 @@
 // stream it wraps. It converts after formatting, so each line is the exact UTF-8 form of
 // the line written, and fixed-width columns stay aligned on a terminal. Whatever it hands
 // on is flushed at once, so a failed write to the wrapped stream shows as a failed write to
-// this one. The C library's CP932 converter does the work; it agrees with Shift-JIS on
-// every character the program prints and keeps 0x5C a backslash.
+// this one. The C library's converter from the encoding of the program's texts does the
+// work (see driver/text_encoding.h); in a build whose texts are UTF-8 already, it checks
+// that what passes is valid UTF-8.
 #pragma once
 
 #include <iconv.h>
@@ -36,17 +37,21 @@ class Utf8Stream {
   static ssize_t write(void* cookie, const char* data, std::size_t size);
   static int endOfText(void* cookie);
 
-  // Converts and hands on `size` bytes after any byte held back; false on a failure, with
+  // Converts and hands on `size` bytes after any bytes held back; false on a failure, with
   // errno set.
   bool convert(const char* data, std::size_t size);
+  // Converts and hands on `size` bytes, holding back those of a character they leave
+  // unfinished.
+  bool convertWhole(const char* data, std::size_t size);
 
   std::FILE* target_ = nullptr;
   iconv_t converter_{};
   bool converterOpen_ = false;
   std::FILE* stream_ = nullptr;
-  // The first byte of a double-byte character whose second byte has not come yet.
-  char heldBack_ = 0;
-  bool holding_ = false;
+  // The first bytes of a character whose last byte has not come yet (a Shift-JIS character
+  // has two bytes, a UTF-8 one up to four), and room for the byte that finishes it.
+  char heldBack_[4] = {};
+  std::size_t heldBackSize_ = 0;
 };
 
 }  // namespace tarivo

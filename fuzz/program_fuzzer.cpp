@@ -1,140 +1,244 @@
-// Runs the whole program on arbitrary bytes as its answers, with the output and the prompts
-// written to memory. Every run must end with status 0, 1 or -1; a report must be valid text
-// and end with the closing notes, a rejection must end with the range error line, and a run
-// whose answers ended must have written nothing after the copyright line.
+// Runs the whole program on arbitrary bytes: the first bytes choose its command line and
+// where its streams seem to go, the rest are its answers. Output and prompts are written to
+// memory, through the UTF-8 streams wherever the encodings chosen ask for them.
 //
-// clang compiles the program's texts as UTF-8 (it has no Shift-JIS execution character
-// set), so this build's output is checked as UTF-8; the GCC builds check Shift-JIS.
+//   byte 0, flags:  1 --csv   2 -u   4 --shift-jis   8 --shift-jis before -u
+//                   16 standard output is a terminal   32 standard error is a terminal
+//                   64 the locale's character set is UTF-8   128 answer options follow
+//   byte 1, with answer options:  1 -r  2 -f  4 -t  8 -l  16 -s  (each given when set)
+//                   32, 64: how they are written (-f V, -fV, --from=V, --from V)
+//                   128 -h as well
+//   then the value of each answer option given, up to the next NUL byte;
+//   the remaining bytes are the answers on standard input.
+//
+// Every run must end with status 0, 1, 2 or -1, and write valid text on both streams.
+// A report ends with the closing notes, a CSV table is one that a CSV reader accepts, a
+// rejection of the call ends with the range error line, a run whose answers ended wrote
+// nothing after the banner, a refused command line wrote one line on standard error and
+// nothing else. Given the call as options, the program writes nothing on standard error
+// (but the range error line with --csv) and exactly what the dialogue writes for the same
+// answers.
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "driver/command_line.h"
+#include "driver/encoded_streams.h"
+#include "driver/encoding.h"
 #include "driver/program.h"
+#include "fuzz/output_checks.h"
+#include "geography/menu_regions.h"
+#include "tests/support/memory_stream.h"
 
 static_assert(sizeof("円") == 4, "the fuzz build compiles the program's texts as UTF-8");
 
 namespace {
 
-// Collects what a stream writes in memory.
-class MemoryStream {
- public:
-  MemoryStream() : stream_(open_memstream(&text_, &size_)) {}
-  ~MemoryStream() { std::free(text_); }
-  MemoryStream(const MemoryStream&) = delete;
-  MemoryStream& operator=(const MemoryStream&) = delete;
-
-  std::FILE* stream() const { return stream_; }
-
-  // Closes the stream and gives what was written.
-  std::string close() {
-    std::fclose(stream_);
-    return std::string(text_, size_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
-};
-
-[[noreturn]] void wrong(const char* what) {
-  std::fprintf(stderr, "the program went wrong: %s\n", what);
-  std::abort();
-}
-
-// Well-formed UTF-8 of shortest form, without surrogates, and no control character but the
-// line end.
-bool isValidText(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-      if (lead < 0x20 && lead != '\n') {
-        return false;
-      }
-      ++at;
-      continue;
-    }
-    int length = 0;
-    std::uint32_t code = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-      length = 2;
-      code = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-      length = 3;
-      code = lead & 0x0f;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-      length = 4;
-      code = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (at + length > text.size()) {
-      return false;
-    }
-    for (int i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xc0) != 0x80) {
-        return false;
-      }
-      code = code << 6 | (next & 0x3f);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
-      return false;
-    }
-    at += length;
-  }
-  return true;
-}
-
-bool endsWith(const std::string& text, const char* tail) {
-  const std::size_t length = std::strlen(tail);
-  return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
-}
+using fuzzing::endsWith;
+using fuzzing::isCsvTable;
+using fuzzing::isValidText;
+using fuzzing::wrong;
+using tarivo::support::MemoryStream;
 
 constexpr const char* CopyrightLineEnd = "開発チーム\n";
 constexpr const char* LastClosingNote =
     "  *この情報の使用・引用・転載は自由ですが、自己責任において行ってください。\n";
-constexpr const char* RejectionEnd = "開発チーム\nエラー: 範囲外の数値です。\n";
+constexpr const char* RangeError = "エラー: 範囲外の数値です。\n";
 
-}  // namespace
+// What the input's first bytes choose.
+struct Setup {
+  std::vector<std::string> flags;    // --csv and the encodings
+  std::vector<std::string> answers;  // the answer options and their values, and -h
+  bool outputIsTerminal = false;
+  bool promptsIsTerminal = false;
+  bool localeUtf8 = false;
+  std::string input;  // standard input
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<char> bytes(data, data + size);
-  std::FILE* answers = fmemopen(bytes.data(), bytes.size(), "r");
+Setup readSetup(const std::uint8_t* data, std::size_t size) {
+  Setup setup;
+  std::size_t at = 0;
+  const unsigned flags = size > at ? data[at++] : 0;
+  if ((flags & 1u) != 0) {
+    setup.flags.emplace_back("--csv");
+  }
+  const bool utf8 = (flags & 2u) != 0;
+  const bool shiftJis = (flags & 4u) != 0;
+  if (shiftJis && (flags & 8u) != 0) {
+    setup.flags.emplace_back("--shift-jis");
+  }
+  if (utf8) {
+    setup.flags.emplace_back("-u");
+  }
+  if (shiftJis && (flags & 8u) == 0) {
+    setup.flags.emplace_back("--shift-jis");
+  }
+  setup.outputIsTerminal = (flags & 16u) != 0;
+  setup.promptsIsTerminal = (flags & 32u) != 0;
+  setup.localeUtf8 = (flags & 64u) != 0;
+
+  if ((flags & 128u) != 0) {
+    const unsigned options = size > at ? data[at++] : 0;
+    const unsigned style = options >> 5u & 3u;
+    const char letters[] = {'r', 'f', 't', 'l', 's'};
+    const char* const names[] = {"region", "from", "to", "line", "seconds"};
+    for (int i = 0; i < 5; ++i) {
+      if ((options & 1u << i) == 0) {
+        continue;
+      }
+      std::string value;
+      while (at < size && data[at] != 0) {
+        value.push_back(static_cast<char>(data[at++]));
+      }
+      if (at < size) {
+        ++at;  // the NUL that ends the value
+      }
+      switch (style) {
+        case 0:
+          setup.answers.push_back(std::string("-") + letters[i]);
+          setup.answers.push_back(value);
+          break;
+        case 1:
+          setup.answers.push_back(std::string("-") + letters[i] + value);
+          break;
+        case 2:
+          setup.answers.push_back(std::string("--") + names[i] + "=" + value);
+          break;
+        default:
+          setup.answers.push_back(std::string("--") + names[i]);
+          setup.answers.push_back(value);
+          break;
+      }
+    }
+    if ((options & 128u) != 0) {
+      setup.answers.emplace_back("-h");
+    }
+  }
+  setup.input.assign(reinterpret_cast<const char*>(data) + at, size - at);
+  return setup;
+}
+
+// The locale of the run, for chooseEncodings.
+bool runLocaleUtf8 = false;
+bool localeOfRun() {
+  return runLocaleUtf8;
+}
+
+struct Outcome {
+  int status;
+  std::string output;
+  std::string prompts;
+};
+
+Outcome run(const tarivo::CommandLine& commandLine, const Setup& setup, std::string input) {
+  using namespace tarivo;
+  runLocaleUtf8 = setup.localeUtf8;
+  const StreamEncodings encodings =
+      chooseEncodings(commandLine.encoding, writingOf(commandLine), setup.outputIsTerminal,
+                      setup.promptsIsTerminal, &localeOfRun);
+  std::FILE* answers = fmemopen(input.data(), input.size(), "r");
   MemoryStream output;
   MemoryStream prompts;
-  const int status = tarivo::runProgram({answers, output.stream(), prompts.stream()});
-  std::fclose(answers);
-  const std::string report = output.close();
-  const std::string dialogue = prompts.close();
-
-  if (!isValidText(report) || !isValidText(dialogue)) {
-    wrong("the output is not valid UTF-8 text");
+  EncodedStreams streams;
+  if (!streams.open({answers, output.stream(), prompts.stream()}, encodings,
+                    setup.outputIsTerminal)) {
+    wrong("the streams could not be set up");
   }
-  switch (status) {
+  const int status = runProgram(streams.streams(), commandLine);
+  streams.close();
+  std::fclose(answers);
+  return {status, output.close(), prompts.close()};
+}
+
+tarivo::CommandLine parse(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv = {"tarivo"};
+  for (const std::string& argument : arguments) {
+    argv.push_back(argument.c_str());
+  }
+  return tarivo::parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+// The answers to the dialogue's questions that the answer options stand for.
+std::string dialogueAnswers(const tarivo::AnswerOptions& options) {
+  const tarivo::Region region = options.region.value_or(tarivo::menuRegionOf(*options.calling));
+  return std::to_string(tarivo::number(region)) + "\n" +
+         std::to_string(tarivo::number(*options.calling)) + "\n" +
+         std::to_string(tarivo::number(*options.called)) + "\n" +
+         std::to_string(static_cast<int>(*options.line)) + "\n" +
+         std::to_string(options.duration->whole) + (options.duration->half != 0 ? ".5" : "") + "\n";
+}
+
+void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
+  using Action = tarivo::CommandLine::Action;
+  if (!isValidText(outcome.output, commandLine.csv) || !isValidText(outcome.prompts)) {
+    wrong("a stream is not valid UTF-8 text");
+  }
+  if (commandLine.action == Action::Refuse) {
+    if (outcome.status != tarivo::ExitBadCommandLine || !outcome.output.empty() ||
+        !endsWith(outcome.prompts, " (使い方は tarivo --help)\n") ||
+        outcome.prompts.find('\n') != outcome.prompts.size() - 1) {
+      wrong("a refused command line wrote more or less than one line on standard error");
+    }
+    return;
+  }
+  if (commandLine.action != Action::Run) {
+    if (outcome.status != tarivo::ExitSuccess || outcome.output.empty() ||
+        !outcome.prompts.empty()) {
+      wrong("the usage text or the version line was not written alone");
+    }
+    return;
+  }
+  const bool givenAnswers = commandLine.answers.complete();
+  switch (outcome.status) {
     case tarivo::ExitSuccess:
-      if (!endsWith(report, LastClosingNote)) {
-        wrong("a report does not end with the closing notes");
+      if (commandLine.csv ? !isCsvTable(outcome.output)
+                          : !endsWith(outcome.output, LastClosingNote)) {
+        wrong("a report does not end with the closing notes, or a CSV table is not one");
+      }
+      if (givenAnswers && !outcome.prompts.empty()) {
+        wrong("a run on answer options wrote on standard error");
       }
       break;
     case tarivo::ExitFailure:
-      if (!endsWith(report, RejectionEnd)) {
+      if (commandLine.csv ? !outcome.output.empty() || !endsWith(outcome.prompts, RangeError)
+                          : !endsWith(outcome.output, std::string(CopyrightLineEnd) + RangeError)) {
         wrong("a rejection wrote more than the banner and the range error line");
+      }
+      if (givenAnswers &&
+          (commandLine.csv ? outcome.prompts != RangeError : !outcome.prompts.empty())) {
+        wrong("a run on answer options wrote on standard error");
       }
       break;
     case tarivo::ExitNoAnswer:
-      if (!endsWith(report, CopyrightLineEnd)) {
+      if (givenAnswers || (commandLine.csv ? !outcome.output.empty()
+                                           : !endsWith(outcome.output, CopyrightLineEnd))) {
         wrong("a run without answers wrote more than the banner");
       }
       break;
     default:
-      wrong("an exit status other than 0, 1 and -1");
+      wrong("an exit status other than 0, 1, 2 and -1");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Setup setup = readSetup(data, size);
+  std::vector<std::string> arguments = setup.flags;
+  arguments.insert(arguments.end(), setup.answers.begin(), setup.answers.end());
+  const tarivo::CommandLine commandLine = parse(arguments);
+  const Outcome outcome = run(commandLine, setup, setup.input);
+  checkRun(commandLine, outcome);
+
+  // The call given as options: exactly what the dialogue gives for the same answers.
+  if (commandLine.action == tarivo::CommandLine::Action::Run && commandLine.answers.complete()) {
+    const tarivo::CommandLine dialogueLine = parse(setup.flags);
+    const Outcome dialogue = run(dialogueLine, setup, dialogueAnswers(commandLine.answers));
+    if (dialogue.status != outcome.status || dialogue.output != outcome.output) {
+      wrong("the answer options gave other output than the dialogue for the same answers");
+    }
   }
   return 0;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Usage: tests/install.sh CMAKE BINARY_DIR SOURCE_DIR
 # Installs the build into a temporary prefix with cmake --install, checks that the program,
-# both manual pages and the README are where they belong (and that man finds each page
-# there), and runs the installed program: --version, then a whole dialogue answered from
-# a pipe.
+# both manual pages, the bash completion and the README are where they belong (and that man
+# finds each page there), that the installed completion completes an option, and runs the
+# installed program: --version, then a whole dialogue answered from a pipe.
 set -u
 cmake=$1
 binary_dir=$2
@@ -27,6 +27,7 @@ fi
 program=$prefix/bin/tarivo
 [ -x "$program" ] || fail "no program at bin/tarivo"
 for file in man/tarivo.1:share/man/man1/tarivo.1 man/ja/tarivo.1:share/man/ja/man1/tarivo.1 \
+  completion/tarivo.bash:share/bash-completion/completions/tarivo \
   README.md:share/doc/tarivo/README.md; do
   source=${file%%:*}
   installed=${file#*:}
@@ -49,8 +50,14 @@ else
   fail "man is needed to check where the manual pages were installed"
 fi
 
+# The completion, sourced from where bash-completion looks for it (by the command's name),
+# completes the program's options.
+completion=$(bash -c 'source "$1" && COMP_WORDS=(tarivo --fr) COMP_CWORD=1 && _tarivo &&
+  echo "${COMPREPLY[*]}"' bash "$prefix/share/bash-completion/completions/tarivo" 2>&1)
+[ "$completion" = "--from" ] || fail "the installed completion completes --fr to: $completion"
+
 if [ -x "$program" ]; then
-  "$program" --version </dev/null >"$work/version"
+  LC_ALL=C "$program" --version </dev/null >"$work/version"
   status=$?
   version=$(iconv -f CP932 -t UTF-8 "$work/version")
   [ "$status" = 0 ] || fail "tarivo --version: status $status"

@@ -76,10 +76,10 @@ expect "man -l in C.UTF-8, Japanese page" "終了ステータス"
 cp "$work/out" "$work/japanese.txt"
 
 # Both pages against the program: its version, and every option of its usage text.
-version=$("$program" --version </dev/null | iconv -f CP932 -t UTF-8 | awk '{print $2}')
-"$program" --help </dev/null | iconv -f CP932 -t UTF-8 >"$work/usage"
-mapfile -t options < <(grep -oE '^  -[[:alnum:]], --[[:alnum:]-]+' "$work/usage" | sed 's/^  //')
-if [ "${#options[@]}" -lt 4 ]; then
+version=$(LC_ALL=C "$program" --version </dev/null | iconv -f CP932 -t UTF-8 | awk '{print $2}')
+LC_ALL=C "$program" --help </dev/null | iconv -f CP932 -t UTF-8 >"$work/usage"
+mapfile -t options < <(grep -oE '^  (-[[:alnum:]], |    )--[[:alnum:]-]+' "$work/usage" | sed 's/^ *//')
+if [ "${#options[@]}" -lt 10 ]; then
   echo "found only ${#options[@]} options in the usage text"
   failed=1
 fi

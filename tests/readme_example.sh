@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: tests/readme_example.sh SOURCE_DIR PROGRAM
 # The report excerpt in README.md (its only fenced block) is what the program prints for
-# the README's own scripted example, line for line.
+# the README's own scripted example, line for line; and the README's first example on the
+# command line is, as it says, the same call.
 set -u
 readme=$1/README.md
 program=$2
@@ -21,6 +22,17 @@ if [ -z "$answers" ]; then
 fi
 # The answers are a printf format, as in the README.
 printf "$answers" | "$program" --utf-8 >"$work/report" 2>/dev/null
+options=$(grep -oE '^    \./build/tarivo --from=[a-z]+ --to=[a-z]+ --line=[a-z]+ --seconds=[0-9]+$' "$readme" |
+  head -n 1 | sed 's|^    ./build/tarivo ||')
+if [ -z "$options" ]; then
+  echo "README.md has no example with the call on the command line"
+  exit 1
+fi
+# shellcheck disable=SC2086
+if ! "$program" $options --utf-8 </dev/null 2>/dev/null | cmp -s - "$work/report"; then
+  echo "README.md's example '$options' is not the same call as its scripted example"
+  exit 1
+fi
 # The excerpt must be a run of whole lines of the report.
 lines=$(wc -l <"$work/excerpt")
 first=$(head -n 1 "$work/excerpt")

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Usage: tests/terminal.sh PROGRAM
-# Runs the program with --utf-8 on a real pseudo-terminal (a private, detached tmux server
-# with a fixed window size) and answers like a person at the keyboard: each answer is typed
-# only once its question is on the screen, so a prompt or a banner left in a buffer shows
-# up as a timeout. Then checks that the screen holds the menu, the prompts with the typed
-# answers, the report's first lines in readable Japanese and exit status 0.
+# Runs the program without options, under a UTF-8 locale, on a real pseudo-terminal (a
+# private, detached tmux server with a fixed window size) and answers like a person at the
+# keyboard: each answer is typed only once its question is on the screen, so a prompt or a
+# banner left in a buffer shows up as a timeout. Then checks that the screen holds the menu,
+# the prompts with the typed answers, the report's first lines in readable Japanese and
+# exit status 0: a terminal gets UTF-8 from the locale alone.
 set -u
 program=$(realpath "$1")
 
@@ -13,7 +14,9 @@ if ! command -v tmux >/dev/null; then
   exit 1
 fi
 
-# tmux itself must read and write UTF-8 whatever the locale of the caller (CI has none).
+# tmux and the program read the locale from here: a UTF-8 one, whatever the caller's (CI has
+# none).
+unset LANGUAGE LC_CTYPE
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset TMUX
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarivo-terminal.XXXXXX")
@@ -66,7 +69,7 @@ answer() {
 # The pane outlives the program long enough to be read, and no longer: should this script
 # be killed before it can stop the server, the server ends by itself.
 if ! tmux_ new-session -d -s tarivo -x 160 -y 60 -- \
-  sh -c '"$0" --utf-8; echo "tarivo-status=$?"; exec sleep 300' "$program" </dev/null; then
+  sh -c '"$0"; echo "tarivo-status=$?"; exec sleep 300' "$program" </dev/null; then
   echo "tmux could not start"
   exit 1
 fi

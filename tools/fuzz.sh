@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Usage: tools/fuzz.sh TARGET SECONDS
-# Builds the libFuzzer target TARGET (scanner, program or moment) with clang, once, replays its
-# seed corpus in fuzz/corpus/TARGET, then fuzzes it for SECONDS seconds. Exits non-zero on
-# any finding; the input that caused it is kept in build/fuzz/findings/.
+# Builds the libFuzzer target TARGET (scanner, program, command_line or moment) with clang,
+# once, replays its seed corpus in fuzz/corpus/TARGET, then fuzzes it for SECONDS seconds.
+# Exits non-zero on any finding; the input that caused it is kept in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# -ne 2 ] || [[ ! "$1" =~ ^(scanner|program|moment)$ ]] || [[ ! "$2" =~ ^[0-9]+$ ]]; then
-  echo "usage: tools/fuzz.sh scanner|program|moment SECONDS" >&2
+if [ $# -ne 2 ] || [[ ! "$1" =~ ^(scanner|program|command_line|moment)$ ]] ||
+  [[ ! "$2" =~ ^[0-9]+$ ]]; then
+  echo "usage: tools/fuzz.sh scanner|program|command_line|moment SECONDS" >&2
   exit 2
 fi
 target=$1

@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy over every source of the program, its tests,
-# fuzz targets and benchmarks. Exits non-zero on any finding.
+# fuzz targets and benchmarks. Exits non-zero on any finding. Only findings are shown: the
+# command run for each file and the count of warnings in headers it does not check ("N
+# warnings generated.") are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/tidy
+
+# Runs run-clang-tidy with the arguments given, without the noise; gives its exit status.
+tidy() {
+  run-clang-tidy -quiet "$@" 2>&1 |
+    sed -E -e '/^clang-tidy(-[0-9]+)? /d' \
+      -e 's/[0-9]+ warnings?( and [0-9]+ errors?)? generated\.//' \
+      -e '/^(\x1b\[[0-9;]*m|[[:space:]])*$/d'
+  return "${PIPESTATUS[0]}"
+}
+
 # The compile commands of a GCC configuration; clang reads the texts as UTF-8.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-run-clang-tidy -quiet -p "$build" -j "$(nproc)" -extra-arg=-fexec-charset=UTF-8 \
+tidy -p "$build" -j "$(nproc)" -extra-arg=-fexec-charset=UTF-8 \
   "^$(pwd)/(calendar|driver|geography|report|tariff|tests|benchmarks)/"
 # The fuzz targets, from the compile commands of the clang build that makes them.
 if [ ! -f build/fuzz/CMakeCache.txt ]; then
   cmake --preset fuzz >/dev/null
 fi
-run-clang-tidy -quiet -p build/fuzz -j "$(nproc)" "^$(pwd)/fuzz/"
+tidy -p build/fuzz -j "$(nproc)" "^$(pwd)/fuzz/"

@@ -58,6 +58,33 @@ TEST(RunProgram, GivesTheExitStatusInsteadOfEndingTheProcess) {
   EXPECT_TRUE(endsWith(ended.prompts, "通話時間は何秒? "));
 }
 
+TEST(RunProgram, SkipsAByteOrderMarkAtTheStartOfTheAnswers) {
+  const ProgramRun plain = runWith("7\n27\n14\n2\n75\n");
+  const ProgramRun marked = runWith(
+      "\xef\xbb\xbf"
+      "7\n27\n14\n2\n75\n");
+  EXPECT_EQ(marked.status, ExitSuccess);
+  EXPECT_EQ(marked.output, plain.output);
+  EXPECT_EQ(marked.prompts, plain.prompts);
+
+  // Only at the very start; and the first bytes of a mark make a line without a number, as
+  // any other line that begins so, which is dropped.
+  const ProgramRun dropped = runWith("x7\n7\n27\n14\n2\n75\n");
+  for (const char* answers : {"\n\xef\xbb\xbf"
+                              "7\n7\n27\n14\n2\n75\n",
+                              "\xef\xbb"
+                              "7\n7\n27\n14\n2\n75\n",
+                              "\xef"
+                              "7\n7\n27\n14\n2\n75\n"}) {
+    const ProgramRun run = runWith(answers);
+    EXPECT_EQ(run.status, ExitSuccess);
+    EXPECT_EQ(run.output, dropped.output);
+    EXPECT_EQ(run.prompts, dropped.prompts);
+  }
+  EXPECT_EQ(runWith("\xef\xbb\xbf").status, ExitNoAnswer);
+  EXPECT_EQ(runWith("\xef\xbb").status, ExitNoAnswer);
+}
+
 TEST(RunProgram, ReportsAFailedWriteOfTheReport) {
   std::FILE* in = std::tmpfile();
   std::fputs("7\n27\n14\n2\n75\n", in);

@@ -1,0 +1,36 @@
+// Which encoding each standard stream is written in, decided once at start. Where a program
+// reads the output (a file or a pipe) it stays Shift-JIS, byte for byte as it has always
+// been; a terminal gets UTF-8 when the locale's character set is UTF-8; messages that are not
+// the run's own output (the usage text, the version line, a refused command line) follow the
+// locale wherever they go. -u/--utf-8 and --shift-jis decide for every stream.
+#pragma once
+
+namespace tarivo {
+
+enum class Encoding { ShiftJis, Utf8 };
+
+// What the command line asks for: nothing, -u/--utf-8 or --shift-jis.
+enum class EncodingChoice { FromLocale, Utf8, ShiftJis };
+
+// What the program is about to write.
+enum class Writing {
+  Run,      // the banner, the dialogue, the report or the CSV table, the range error line
+  Message,  // the usage text, the version line or the refusal of the command line
+};
+
+struct StreamEncodings {
+  Encoding output;   // standard output
+  Encoding prompts;  // standard error
+};
+
+// True when the character set of the locale that LC_ALL, LC_CTYPE and LANG name is UTF-8.
+// The program's own locale stays "C", so nothing else it does can change.
+bool localeIsUtf8();
+
+// The encodings of the two streams. The locale is consulted (through `localeIsUtf8`) only
+// where it decides something: loading it costs the C library allocations that a run through
+// pipes does without.
+StreamEncodings chooseEncodings(EncodingChoice choice, Writing writing, bool outputIsTerminal,
+                                bool promptsIsTerminal, bool (*localeIsUtf8)());
+
+}  // namespace tarivo

@@ -1,0 +1,14 @@
+// The encoding in which the program's texts are compiled. GCC compiles them into Shift-JIS;
+// the C library reads that as CP932, which agrees with Shift-JIS on every character the
+// program prints and keeps 0x5C a backslash. The clang builds of the fuzz targets have no
+// Shift-JIS execution character set and compile the same texts as UTF-8.
+#pragma once
+
+namespace tarivo {
+
+constexpr bool TextsAreUtf8 = sizeof("円") == 4;
+
+// The name of that encoding for iconv.
+constexpr const char* TextEncoding = TextsAreUtf8 ? "UTF-8" : "CP932";
+
+}  // namespace tarivo

@@ -1,0 +1,125 @@
+// What the fuzz targets hold the program's output to: valid text, and CSV that a CSV
+// reader accepts. The clang builds compile the program's texts as UTF-8 (there is no
+// Shift-JIS execution character set), so every stream is checked as UTF-8 here; the GCC
+// builds' tests check Shift-JIS.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace fuzzing {
+
+[[noreturn]] inline void wrong(const char* what) {
+  std::fprintf(stderr, "the program went wrong: %s\n", what);
+  std::abort();
+}
+
+// Well-formed UTF-8 of shortest form, without surrogates, and no control character but the
+// line end (and, where `carriageReturns` allows, the carriage return of a CSV record end).
+inline bool isValidText(std::string_view text, bool carriageReturns = false) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      if (lead < 0x20 && lead != '\n' && !(carriageReturns && lead == '\r')) {
+        return false;
+      }
+      ++at;
+      continue;
+    }
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+      length = 2;
+      code = lead & 0x1fu;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      length = 3;
+      code = lead & 0x0fu;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      length = 4;
+      code = lead & 0x07u;
+    } else {
+      return false;
+    }
+    if (at + length > text.size()) {
+      return false;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xc0u) != 0x80u) {
+        return false;
+      }
+      code = code << 6u | (next & 0x3fu);
+    }
+    constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < Smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
+      return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+inline bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// True when the text is a CSV table as RFC 4180 defines it: records ended by CR LF, fields
+// separated by commas, a field either plain (no comma, double quote, CR or LF) or quoted
+// with its double quotes doubled; at least one record, and every record with as many
+// fields as the first.
+inline bool isCsvTable(std::string_view text) {
+  std::size_t at = 0;
+  std::size_t fieldsOfFirst = 0;
+  bool first = true;
+  while (at < text.size()) {
+    std::size_t fields = 0;
+    for (;;) {
+      ++fields;
+      if (at < text.size() && text[at] == '"') {
+        ++at;
+        for (;;) {
+          if (at >= text.size()) {
+            return false;  // a quoted field left open
+          }
+          if (text[at] == '"') {
+            if (at + 1 < text.size() && text[at + 1] == '"') {
+              at += 2;
+              continue;
+            }
+            ++at;
+            break;
+          }
+          ++at;
+        }
+      } else {
+        while (at < text.size() && text[at] != ',' && text[at] != '"' && text[at] != '\r' &&
+               text[at] != '\n') {
+          ++at;
+        }
+      }
+      if (at < text.size() && text[at] == ',') {
+        ++at;
+        continue;
+      }
+      break;
+    }
+    if (text.substr(at, 2) != "\r\n") {
+      return false;  // a record not ended by CR LF, or a stray character after a field
+    }
+    at += 2;
+    if (first) {
+      fieldsOfFirst = fields;
+      first = false;
+    } else if (fields != fieldsOfFirst) {
+      return false;
+    }
+  }
+  return !first;
+}
+
+}  // namespace fuzzing
