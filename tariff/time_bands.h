@@ -1,12 +1,15 @@
 // The time bands of a charge and the table formats in which a tariff's charges are shown.
 // Every charge row holds four amounts, one per time band. A tariff names the table format
 // in which its charges are printed; the format says which bands its columns show, in which
-// order, and what each column covers. The report and the CSV table take their columns from
-// here, so that both show the same amounts in the same order.
+// order, and which minutes of a weekday (平日) and of a holiday (休日: Saturdays, Sundays and
+// national holidays) each column covers. The report and the CSV table take their columns
+// from here, so that both show the same amounts in the same order, and the band of a moment
+// is read off the same columns.
 #pragma once
 
 #include <cstdint>
 
+#include "calendar/day_kind.h"
 #include "tariff/fixed_list.h"
 
 namespace tarivo {
@@ -56,16 +59,39 @@ constexpr int index(TableFormat format) {
   return static_cast<int>(format);
 }
 
-// One printed column of a charge table: the time band whose amount it shows and its
-// heading on one line, without brackets, such as "平日8:00-17:00".
+// The days on which a period of a column falls.
+enum class Days : std::uint8_t {
+  Weekdays,  // 平日
+  Holidays,  // 休日
+  EveryDay,  // 毎日
+};
+
+// A stretch of the clock on the days named, in minutes from midnight: from its first minute
+// up to, and not including, its last. A period whose end is not after its start runs on to
+// that time of the next morning (22:00-翌8:00, 21:00-0:00); such a period falls on every day,
+// so that the kind of the next day does not matter.
+struct Period {
+  Days days;
+  std::int16_t from;
+  std::int16_t to;
+};
+
+// One printed column of a charge table: the time band whose amount it shows, its heading on
+// one line, without brackets, such as "平日8:00-17:00", and the periods it covers as the
+// heading states them. A column without periods (左記以外, or the second column of a table
+// whose first is the only one named) covers every moment that the other columns leave.
 struct TableColumn {
   TimeBand band;
   const char* heading;
+  FixedList<Period, 2> periods;
 };
 
 // The columns of a format, left to right: four, or two.
 using TableColumns = FixedList<TableColumn, TimeBandCount>;
 
 const TableColumns& tableColumns(TableFormat format);
+
+// The band of the format's column that covers the minute (0..1439) of a day of the kind.
+TimeBand bandAt(TableFormat format, DayKind day, int minuteOfDay);
 
 }  // namespace tarivo

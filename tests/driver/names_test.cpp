@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/name_table.h"
@@ -52,10 +52,10 @@ TEST(NameTable, HoldsTheNamesTheProgramShowsInItsOrder) {
     EXPECT_EQ(entry.prefecture, prefecture);
     EXPECT_STREQ(entry.name.text, prefectureName(prefecture));
     // The short name is the name without 都, 府 or 県; 北海道 keeps its whole name.
-    std::string name = entry.name.text;
-    for (const char* suffix : {"都", "府", "県"}) {
+    std::string_view name = entry.name.text;
+    for (const std::string_view suffix : {"都", "府", "県"}) {
       if (name.ends_with(suffix)) {
-        name.resize(name.size() - std::strlen(suffix));
+        name.remove_suffix(suffix.size());
       }
     }
     EXPECT_EQ(name, entry.shortName.text) << entry.romanized;
