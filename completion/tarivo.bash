@@ -5,8 +5,8 @@
 # which a test checks), and file names for an option that takes a file.
 
 _tarivo_options=(
-  --region --from --to --line --seconds --csv --utf-8 --shift-jis --help --version
-  -r -f -t -l -s -c -u -h -V
+  --region --from --to --line --seconds --at --top --bill --csv --utf-8 --shift-jis --help
+  --version -r -f -t -l -s -a -n -b -c -u -h -V
 )
 
 # The prefectures as the prefecture list names them, then romanized.
@@ -36,7 +36,7 @@ _tarivo_regions=(
 _tarivo_lines=(一般加入電話 携帯電話 PHS fixed mobile phs)
 
 # The options whose value is a file name.
-_tarivo_file_options=()
+_tarivo_file_options=(--bill -b)
 
 # The long option that a word names or abbreviates unambiguously, or the word itself.
 _tarivo_long_option() {
@@ -64,7 +64,8 @@ _tarivo_values() {
     -r | --region) words=("${_tarivo_regions[@]}") ;;
     -f | --from | -t | --to) words=("${_tarivo_prefectures[@]}") ;;
     -l | --line) words=("${_tarivo_lines[@]}") ;;
-    -s | --seconds) ;;
+    -s | --seconds | -n | --top) ;;
+    -a | --at) words=(now) ;;
     *)
       for file_option in "${_tarivo_file_options[@]}"; do
         if [[ $option == "$file_option" ]]; then
@@ -86,7 +87,9 @@ _tarivo_values() {
 # Options that take a value (the value is the next word unless given after '=').
 _tarivo_takes_value() {
   case $(_tarivo_long_option "$1") in
-    -r | --region | -f | --from | -t | --to | -l | --line | -s | --seconds) return 0 ;;
+    -r | --region | -f | --from | -t | --to | -l | --line | -s | --seconds | -a | --at | -n | --top)
+      return 0
+      ;;
   esac
   local file_option
   for file_option in "${_tarivo_file_options[@]}"; do

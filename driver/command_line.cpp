@@ -1,8 +1,10 @@
 #include "driver/command_line.h"
 
+#include <climits>
 #include <cstring>
 #include <utility>
 
+#include "calendar/japan_time.h"
 #include "driver/outside_text.h"
 
 namespace tarivo {
@@ -19,6 +21,9 @@ enum class OptionId {
   To,
   Line,
   Seconds,
+  At,
+  Top,
+  Bill,
 };
 
 struct Option {
@@ -29,11 +34,19 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {OptionId::Region, 'r', "region", true},   {OptionId::From, 'f', "from", true},
-    {OptionId::To, 't', "to", true},           {OptionId::Line, 'l', "line", true},
-    {OptionId::Seconds, 's', "seconds", true}, {OptionId::Csv, 'c', "csv", false},
-    {OptionId::Utf8, 'u', "utf-8", false},     {OptionId::ShiftJis, 0, "shift-jis", false},
-    {OptionId::Help, 'h', "help", false},      {OptionId::Version, 'V', "version", false},
+    {OptionId::Region, 'r', "region", true},
+    {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},
+    {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true},
+    {OptionId::At, 'a', "at", true},
+    {OptionId::Top, 'n', "top", true},
+    {OptionId::Bill, 'b', "bill", true},
+    {OptionId::Csv, 'c', "csv", false},
+    {OptionId::Utf8, 'u', "utf-8", false},
+    {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},
+    {OptionId::Version, 'V', "version", false},
 };
 
 // What the arguments asked for beyond the command line itself.
@@ -77,6 +90,24 @@ void keep(const NameReading<Value>& reading, std::optional<Value>& answer, const
   }
 }
 
+// A count of ranks: a whole number of 1 or more, in decimal digits alone.
+std::optional<int> readCount(const char* text) {
+  if (*text == '\0') {
+    return std::nullopt;
+  }
+  int count = 0;
+  for (const char* digit = text; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9' || count > (INT_MAX - (*digit - '0')) / 10) {
+      return std::nullopt;
+    }
+    count = count * 10 + (*digit - '0');
+  }
+  if (count < 1) {
+    return std::nullopt;
+  }
+  return count;
+}
+
 // Notes that the option was given, with its value if it takes one.
 void take(const Option& option, const char* value, CommandLine& commandLine, Requests& requests) {
   AnswerOptions& answers = commandLine.answers;
@@ -117,6 +148,59 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       }
       break;
     }
+    case OptionId::At: {
+      const MomentReading reading = readMoment(value, currentUnixTime());
+      if (reading.moment) {
+        commandLine.at = reading.moment;
+      } else if (refuseValue(commandLine, option, value)) {
+        commandLine.momentFault = reading.fault;
+      }
+      break;
+    }
+    case OptionId::Top: {
+      const std::optional<int> count = readCount(value);
+      if (count) {
+        commandLine.top = count;
+      } else if (refuseValue(commandLine, option, value)) {
+        commandLine.countFault = true;
+      }
+      break;
+    }
+    case OptionId::Bill:
+      commandLine.bill = value;
+      break;
+  }
+}
+
+// Refuses two options that cannot be given together.
+void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
+  refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
+  commandLine.optionName = option;
+  commandLine.otherOptionName = otherOption;
+}
+
+// Refuses options that do not go together: the log of --bill holds the calls, their
+// moments among them, so neither the call nor --at can be given with it; --top keeps ranks
+// that only --at or --bill make.
+void checkTogether(CommandLine& commandLine) {
+  const AnswerOptions& answers = commandLine.answers;
+  if (commandLine.bill != nullptr) {
+    for (const auto& [given, name] :
+         {std::pair{answers.calling.has_value(), "from"},
+          std::pair{answers.called.has_value(), "to"}, std::pair{answers.line.has_value(), "line"},
+          std::pair{answers.duration.has_value(), "seconds"},
+          std::pair{commandLine.at.has_value(), "at"}}) {
+      if (given) {
+        refuseTogether(commandLine, "bill", name);
+        return;
+      }
+    }
+  } else if (answers.any() && !answers.complete()) {
+    refuse(commandLine, CommandLine::Fault::MissingAnswers, nullptr);
+    return;
+  }
+  if (commandLine.top && !commandLine.at && commandLine.bill == nullptr) {
+    refuse(commandLine, CommandLine::Fault::TopWithoutRanking, nullptr);
   }
 }
 
@@ -239,8 +323,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     commandLine.action = CommandLine::Action::ShowHelp;
   } else if (requests.version) {
     commandLine.action = CommandLine::Action::ShowVersion;
-  } else if (commandLine.answers.any() && !commandLine.answers.complete()) {
-    refuse(commandLine, CommandLine::Fault::MissingAnswers, nullptr);
+  } else {
+    checkTogether(commandLine);
   }
   return commandLine;
 }
@@ -269,6 +353,11 @@ void printUsage(std::FILE* out) {
       "                       mobile)、PHS、または 1-3\n"
       "  -s, --seconds=長さ   通話時間: 秒 (75、10.2) か分と秒 (1:15、1分15秒)。\n"
       "                       0.5秒単位に切り上げます\n"
+      "  -a, --at=日時        料金表の代わりに、その日時の通話料金が安い順にプランを\n"
+      "                       並べる: 1999-12-23 21:30、休日 21:30、土 21:30、now など\n"
+      "  -b, --bill=ファイル  通話の記録 (CSV、- は標準入力) をすべてのプランで計算し、\n"
+      "                       安い順に並べる。質問はしない\n"
+      "  -n, --top=N          --at や --bill の上位 N 位まで (同じ順位は含める)\n"
       "  -c, --csv            料金表の代わりに、同じ数値をCSVで書く\n"
       "  -u, --utf-8          すべてUTF-8で書く\n"
       "      --shift-jis      すべてShift-JISで書く\n"
@@ -346,7 +435,15 @@ void printRefusal(std::FILE* out, const CommandLine& commandLine) {
       break;
     case CommandLine::Fault::BadValue:
       std::fprintf(out, "--%s: ", commandLine.optionName);
-      if (commandLine.lengthFault != LengthFault::None) {
+      if (commandLine.momentFault) {
+        std::fputs("日時を読めません: '", out);
+        printOutsideText(out, commandLine.value);
+        std::fprintf(out, "' (%s)", describeMomentFault(*commandLine.momentFault));
+      } else if (commandLine.countFault) {
+        std::fputs("1 以上の整数で指定してください: '", out);
+        printOutsideText(out, commandLine.value);
+        std::fputs("'", out);
+      } else if (commandLine.lengthFault != LengthFault::None) {
         printLengthFault(out, commandLine.lengthFault, commandLine.value);
       } else {
         printNameFault(out, commandLine.nameFault, commandLine.value);
@@ -368,6 +465,13 @@ void printRefusal(std::FILE* out, const CommandLine& commandLine) {
       std::fputs(" も必要です", out);
       break;
     }
+    case CommandLine::Fault::ConflictingOptions:
+      std::fprintf(out, "--%s と --%s は一緒に使えません", commandLine.optionName,
+                   commandLine.otherOptionName);
+      break;
+    case CommandLine::Fault::TopWithoutRanking:
+      std::fputs("--top は --at か --bill と一緒に使います", out);
+      break;
   }
   std::fputs(" (使い方は tarivo --help)\n", out);
 }

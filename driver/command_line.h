@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "calendar/moment.h"
+#include "calendar/moment_reader.h"
 #include "driver/call_length.h"
 #include "driver/encoding.h"
 #include "driver/names.h"
@@ -45,6 +47,13 @@ struct CommandLine {
   EncodingChoice encoding = EncodingChoice::FromLocale;
   bool csv = false;  // -c, --csv: write the figures as CSV instead of the report
   AnswerOptions answers;
+  // -a, --at: the moment the call is made; the plans are ranked by what the call costs then.
+  std::optional<Moment> at;
+  // -n, --top: only the first so many ranks (1 or more), of the ranking or of the bills.
+  std::optional<int> top;
+  // -b, --bill: the file of a log of calls whose bills on every plan are compared; "-" for
+  // standard input. No question is asked.
+  const char* bill = nullptr;
 
   // With Action::Refuse: what was wrong.
   enum class Fault {
@@ -55,6 +64,8 @@ struct CommandLine {
     Operand,             // `argument` is not an option
     BadValue,            // the value `value` of the option `optionName` cannot be read
     MissingAnswers,      // some answers are given as options, but not all four
+    ConflictingOptions,  // the options `optionName` and `otherOptionName` exclude each other
+    TopWithoutRanking,   // --top without --at or --bill, which make the ranks it keeps
   };
   Fault fault = Fault::UnknownOption;
   const char* argument = nullptr;
@@ -64,6 +75,10 @@ struct CommandLine {
   const char* value = nullptr;
   NameFault nameFault;
   LengthFault lengthFault = LengthFault::None;
+  std::optional<MomentFault> momentFault;  // a value of --at
+  bool countFault = false;                 // a value of --top
+  // With Fault::ConflictingOptions, the second option's long name.
+  const char* otherOptionName = nullptr;
 };
 
 // Reads every argument, so that the chosen encoding holds for a refusal too. The first

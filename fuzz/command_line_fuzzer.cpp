@@ -6,11 +6,13 @@
 // to the same options.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "calendar/moment_text.h"
 #include "driver/command_line.h"
 #include "driver/name_table.h"
 #include "fuzz/output_checks.h"
@@ -36,9 +38,10 @@ class Writer {
  public:
   explicit Writer(unsigned style) : style_(style) {}
 
-  // An option and its value: -f V, -fV, --from=V or --from V.
+  // An option and its value: -f V, -fV, --from=V or --from V (an empty value only as
+  // --from=, since the other forms would take the next argument or none).
   void option(char letter, const char* name, const std::string& value) {
-    switch (next(2)) {
+    switch (value.empty() ? 2 : next(2)) {
       case 0:
         arguments_.push_back(std::string("-") + letter);
         arguments_.push_back(value);
@@ -142,6 +145,15 @@ std::vector<std::string> writtenBack(const CommandLine& commandLine, unsigned st
                       ? std::to_string(whole) + half
                       : std::to_string(whole / 60) + ":" + std::to_string(whole % 60) + half);
   }
+  if (commandLine.at) {
+    writer.option('a', "at", std::string(tarivo::canonicalText(*commandLine.at).view()));
+  }
+  if (commandLine.top) {
+    writer.option('n', "top", std::to_string(*commandLine.top));
+  }
+  if (commandLine.bill != nullptr) {
+    writer.option('b', "bill", commandLine.bill);
+  }
   return writer.arguments();
 }
 
@@ -154,7 +166,9 @@ bool sameOptions(const CommandLine& a, const CommandLine& b) {
   return a.action == b.action && a.encoding == b.encoding && a.csv == b.csv &&
          a.answers.region == b.answers.region && a.answers.calling == b.answers.calling &&
          a.answers.called == b.answers.called && a.answers.line == b.answers.line &&
-         sameDuration(a.answers.duration, b.answers.duration);
+         sameDuration(a.answers.duration, b.answers.duration) && a.at == b.at && a.top == b.top &&
+         (a.bill == nullptr ? b.bill == nullptr
+                            : b.bill != nullptr && std::strcmp(a.bill, b.bill) == 0);
 }
 
 }  // namespace

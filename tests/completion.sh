@@ -53,19 +53,17 @@ expect "" tarivo -u ""
 expect "$(printf '%s\n' "${_tarivo_options[@]}" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')" \
   tarivo -
 
-# File names, for an option that takes a file.
+# File names, for the log of --bill.
 touch "$work/calls.csv" "$work/cards.txt" "$work/other.csv"
-_tarivo_file_options=(--log)
-_tarivo_options+=(--log)
 (
   cd "$work" || exit 1
-  expect "calls.csv cards.txt" tarivo --log ca
-  expect "--log=calls.csv" tarivo --log=cal
-  expect "other.csv" tarivo --lo = o
+  expect "calls.csv cards.txt" tarivo --bill ca
+  expect "calls.csv cards.txt" tarivo -b ca
+  expect "--bill=calls.csv" tarivo --bill=cal
+  expect "other.csv" tarivo --bi = o
   exit $failed
 ) || failed=1
-_tarivo_file_options=()
-unset '_tarivo_options[-1]'
+expect "now" tarivo --at n
 
 # The options offered are the options of the usage text.
 offered=$(printf '%s\n' "${_tarivo_options[@]}" | LC_ALL=C sort)

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date.h"
 #include "support/output_capture.h"
+#include "support/printing.h"
 
 namespace tarivo {
 namespace {
@@ -91,7 +93,7 @@ TEST(ParseCommandLine, TakesTheAnswersWithTheirValuesInEveryForm) {
       {"-f", "osaka", "-t", "東京", "-l", "携帯", "-s", "75"},
       {"-fosaka", "-t東京", "-l2", "-s1:15", "-r7"},
       {"--from=Osaka", "--to", "東京都", "--line=mobile", "--seconds", "1分15秒"},
-      {"--fr", "大阪", "--t=tokyo", "--li", "2", "--sec=75", "--reg", "関西"},
+      {"--fr", "大阪", "--to=tokyo", "--li", "2", "--sec=75", "--reg", "関西"},
       {"-cfosaka", "-ut", "tokyo", "-l", "2", "-s", "75"},
       // The later of an option given twice counts.
       {"-f", "tokyo", "-f", "osaka", "-t", "tokyo", "-l", "1", "-l", "2", "-s", "75"},
@@ -134,6 +136,46 @@ TEST(ParseCommandLine, RefusesValuesThatCannotBeRead) {
   EXPECT_EQ(first.action, Action::Refuse);
   EXPECT_STREQ(first.optionName, "to");
   EXPECT_EQ(first.nameFault.cause, NameFault::Cause::Empty);
+}
+
+TEST(ParseCommandLine, TakesTheMomentTheRankAndTheLog) {
+  const CommandLine ranking = parse(
+      {"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75", "--at", "1999-12-23 21:30", "-n3"});
+  ASSERT_EQ(ranking.action, Action::Run);
+  ASSERT_TRUE(ranking.at);
+  EXPECT_EQ(ranking.at->date(), Date::fromYearMonthDay(1999, 12, 23));
+  EXPECT_EQ(ranking.at->minuteOfDay(), 21 * 60 + 30);
+  EXPECT_EQ(ranking.top, 3);
+  // With the dialogue, too.
+  EXPECT_EQ(parse({"-a", "休日 21:30"}).action, Action::Run);
+
+  const CommandLine bill = parse({"--bill=calls.csv", "-r", "関東", "--top", "5"});
+  ASSERT_EQ(bill.action, Action::Run);
+  EXPECT_STREQ(bill.bill, "calls.csv");
+  EXPECT_EQ(bill.answers.region, Region::KantoKoshin);
+  EXPECT_EQ(bill.top, 5);
+  EXPECT_STREQ(parse({"-b", "-"}).bill, "-");
+}
+
+TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
+  const struct {
+    std::vector<const char*> arguments;
+    const char* option;
+    const char* other;
+  } conflicts[] = {
+      {{"-b", "calls.csv", "-f", "osaka"}, "bill", "from"},
+      {{"-s", "75", "-b", "calls.csv"}, "bill", "seconds"},
+      {{"-b", "calls.csv", "--at", "now"}, "bill", "at"},
+  };
+  for (const auto& c : conflicts) {
+    const CommandLine commandLine = parse(c.arguments);
+    EXPECT_EQ(commandLine.fault, Fault::ConflictingOptions) << c.other;
+    EXPECT_STREQ(commandLine.optionName, c.option);
+    EXPECT_STREQ(commandLine.otherOptionName, c.other);
+  }
+  EXPECT_EQ(parse({"--top=3"}).fault, Fault::TopWithoutRanking);
+  EXPECT_EQ(parse({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75", "-n", "3"}).fault,
+            Fault::TopWithoutRanking);
 }
 
 TEST(ParseCommandLine, RefusesSomeAnswersWithoutTheOthersUnlessHelpIsAsked) {
@@ -180,6 +222,22 @@ TEST(PrintRefusal, SaysWhatIsWrongInOneLine) {
       {{reinterpret_cast<const char*>(u8"大阪")},
        "tarivo: 余分な引数 '大阪' があります (使い方は tarivo --help)\n"},
       {{"-r", "x\ny"}, "tarivo: --region: 地域名が分かりません: 'x?y' (使い方は tarivo --help)\n"},
+      {{"--t=tokyo"},
+       "tarivo: オプション '--t=tokyo' はどれを指すか分かりません (--to, --top) "
+       "(使い方は tarivo --help)\n"},
+      {{"--at", "25:00"},
+       "tarivo: --at: 日時を読めません: '25:00' (時刻は 0:00 から 23:59 までの 時:分 です) "
+       "(使い方は tarivo --help)\n"},
+      {{"-a", "1999-02-29 10:00"},
+       "tarivo: --at: 日時を読めません: '1999-02-29 10:00' (その日付は暦にありません) "
+       "(使い方は tarivo --help)\n"},
+      {{"-b", "-", "-n", "0"},
+       "tarivo: --top: 1 以上の整数で指定してください: '0' (使い方は tarivo --help)\n"},
+      {{"-b", "-", "--top=99999999999"},
+       "tarivo: --top: 1 以上の整数で指定してください: '99999999999' (使い方は tarivo --help)\n"},
+      {{"-b", "calls.csv", "-t", "tokyo"},
+       "tarivo: --bill と --to は一緒に使えません (使い方は tarivo --help)\n"},
+      {{"-n", "3"}, "tarivo: --top は --at か --bill と一緒に使います (使い方は tarivo --help)\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(refusalOf(c.arguments), c.line);
