@@ -4,12 +4,15 @@
 #include <cstring>
 #include <optional>
 
+#include "call_log/call_log.h"
 #include "driver/answers.h"
 #include "driver/dialogue.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
+#include "report/bill_text.h"
 #include "report/csv.h"
 #include "report/report.h"
+#include "tariff/bill_book.h"
 #include "tariff/data_dates.h"
 
 namespace tarivo {
@@ -65,6 +68,13 @@ bool outputWritten(const ProgramStreams& streams) {
   return false;
 }
 
+// The banner line and the copyright line.
+void printBanner(std::FILE* out) {
+  std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
+               long{newestDataDate()});
+  std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+}
+
 // The dialogue (unless the answers are given as options), the final check, and the report
 // or the range error line. With --csv the output holds the CSV table alone, and the range
 // error line goes to the prompt stream.
@@ -72,9 +82,7 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
   const bool csv = commandLine.csv;
   std::FILE* const out = streams.output;
   if (!csv) {
-    std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
-                 long{newestDataDate()});
-    std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+    printBanner(out);
   }
 
   std::optional<Question> question;
@@ -106,6 +114,37 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
   return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
+// Hands the calls of a log to the bill book.
+class BillReceiver final : public CallReceiver {
+ public:
+  explicit BillReceiver(BillBook& book) : book_(book) {}
+  void begin(Region region) override { book_.begin(region); }
+  void add(const LoggedCall& call) override { book_.add(call); }
+
+ private:
+  BillBook& book_;
+};
+
+// --bill: the calls of the log priced on every plan of the home region, and the plans ranked
+// by what the calls would have cost (as text after the banner, or as CSV); or, when the log
+// cannot be read, one line on the prompt stream that says where and why, and nothing else.
+int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
+  static BillBook book;  // several megabytes of totals: kept out of the stack
+  BillReceiver receiver(book);
+  const LogReading reading =
+      readCallLog(commandLine.bill, streams.answers, commandLine.answers.region, receiver);
+  if (reading.fault.any()) {
+    printLogFault(streams.prompts, commandLine.bill, reading.fault);
+    std::fflush(streams.prompts);
+    return ExitFailure;
+  }
+  printBanner(streams.output);
+  std::fputs("\n", streams.output);
+  printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
+                commandLine.top);
+  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+}
+
 }  // namespace
 
 int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
@@ -122,6 +161,9 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
       return outputWritten(streams) ? ExitSuccess : ExitFailure;
     case CommandLine::Action::Run:
       break;
+  }
+  if (commandLine.bill != nullptr) {
+    return billLog(streams, commandLine);
   }
   return askAndReport(streams, commandLine);
 }
