@@ -9,6 +9,7 @@
 #include "driver/dialogue.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
+#include "report/bill_csv.h"
 #include "report/bill_text.h"
 #include "report/csv.h"
 #include "report/report.h"
@@ -138,10 +139,14 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
     std::fflush(streams.prompts);
     return ExitFailure;
   }
-  printBanner(streams.output);
-  std::fputs("\n", streams.output);
-  printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
-                commandLine.top);
+  if (commandLine.csv) {
+    printBillCsv(streams.output, book, commandLine.top);
+  } else {
+    printBanner(streams.output);
+    std::fputs("\n", streams.output);
+    printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
+                  commandLine.top);
+  }
   return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
