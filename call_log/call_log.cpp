@@ -9,24 +9,6 @@
 namespace tarivo {
 namespace {
 
-// A stream opened here, closed when it goes.
-class OwnedStream {
- public:
-  explicit OwnedStream(std::FILE* stream) : stream_(stream) {}
-  ~OwnedStream() {
-    if (stream_ != nullptr) {
-      std::fclose(stream_);
-    }
-  }
-  OwnedStream(const OwnedStream&) = delete;
-  OwnedStream& operator=(const OwnedStream&) = delete;
-
-  std::FILE* get() const { return stream_; }
-
- private:
-  std::FILE* stream_;
-};
-
 LogReading failed(LogReading reading, LogFault::Kind kind, int errorNumber) {
   reading.fault.kind = kind;
   reading.fault.errorNumber = errorNumber != 0 ? errorNumber : EIO;
@@ -49,36 +31,18 @@ Region regionOfMostCalls(const std::array<std::uint64_t, PrefectureCount>& calls
   return most;
 }
 
-LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::optional<Region> region,
-                       CallReceiver& receiver) {
+namespace {
+
+// Both passes over the log: `in` read from `start`, copied to `copy` (when given) during the
+// first, and the copy, or `in` again, read during the second.
+LogReading readTwice(std::FILE* in, long start, std::FILE* copy, std::optional<Region> region,
+                     CallReceiver receiver) {
   LogReading reading;
-  const bool fromStandardInput = std::strcmp(fileName, "-") == 0;
-  errno = 0;
-  const OwnedStream opened(fromStandardInput ? nullptr : std::fopen(fileName, "rb"));
-  std::FILE* const in = fromStandardInput ? standardInput : opened.get();
-  if (in == nullptr) {
-    return failed(reading, LogFault::Kind::CannotOpen, errno);
-  }
-  // The log is read in blocks of its own: the streams need no buffers.
-  std::setvbuf(in, nullptr, _IONBF, 0);
-
-  // Can the log be read again from here?
-  const long start = std::ftell(in);
-  const bool rewindable = start >= 0 && std::fseek(in, start, SEEK_SET) == 0;
-  errno = 0;
-  const OwnedStream copy(rewindable ? nullptr : std::tmpfile());
-  if (!rewindable) {
-    if (copy.get() == nullptr) {
-      return failed(reading, LogFault::Kind::CopyFailed, errno);
-    }
-    std::setvbuf(copy.get(), nullptr, _IONBF, 0);
-  }
-
   // First pass: the encoding, and where the calls are made from.
   Utf8Check check;
   std::array<std::uint64_t, PrefectureCount> callsFrom{};
   {
-    LogBytes bytes(in, &check, copy.get());
+    LogBytes bytes(in, &check, copy);
     if (!region) {
       CallReader counter(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
       while (counter.next() == CallReader::Step::Call) {
@@ -103,9 +67,9 @@ LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::opti
   reading.region = region ? *region : regionOfMostCalls(callsFrom);
 
   // Second pass: the calls.
-  std::FILE* const source = rewindable ? in : copy.get();
+  std::FILE* const source = copy != nullptr ? copy : in;
   errno = 0;
-  if (std::fseek(source, rewindable ? start : 0, SEEK_SET) != 0) {
+  if (std::fseek(source, copy != nullptr ? 0 : start, SEEK_SET) != 0) {
     return failed(reading, LogFault::Kind::ReadFailed, errno);
   }
   LogBytes bytes(source);
@@ -123,6 +87,43 @@ LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::opti
         return reading;
     }
   }
+}
+
+// The log of a stream open for reading: read again from where it stands, or copied to a
+// temporary file for the second pass.
+LogReading readStream(std::FILE* in, std::optional<Region> region, CallReceiver receiver) {
+  // The log is read in blocks of its own: the streams need no buffers.
+  std::setvbuf(in, nullptr, _IONBF, 0);
+  const long start = std::ftell(in);
+  if (start >= 0 && std::fseek(in, start, SEEK_SET) == 0) {
+    return readTwice(in, start, nullptr, region, receiver);
+  }
+  errno = 0;
+  std::FILE* const copy = std::tmpfile();
+  if (copy == nullptr) {
+    return failed({}, LogFault::Kind::CopyFailed, errno);
+  }
+  std::setvbuf(copy, nullptr, _IONBF, 0);
+  const LogReading reading = readTwice(in, 0, copy, region, receiver);
+  std::fclose(copy);
+  return reading;
+}
+
+}  // namespace
+
+LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::optional<Region> region,
+                       CallReceiver receiver) {
+  if (std::strcmp(fileName, "-") == 0) {
+    return readStream(standardInput, region, receiver);
+  }
+  errno = 0;
+  std::FILE* const in = std::fopen(fileName, "rb");
+  if (in == nullptr) {
+    return failed({}, LogFault::Kind::CannotOpen, errno);
+  }
+  const LogReading reading = readStream(in, region, receiver);
+  std::fclose(in);
+  return reading;
 }
 
 }  // namespace tarivo

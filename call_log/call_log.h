@@ -23,15 +23,28 @@
 
 namespace tarivo {
 
-// Receives the calls of a log.
+// Receives the calls of a log: refers to anything with the two operations
+//   void begin(Region region)           before the first call, with the home region
+//   void add(const LoggedCall& call)    each call
+// and passes them on. (It calls through plain function pointers, which keeps the program
+// free of the C++ run-time library that virtual functions would bring in.)
 class CallReceiver {
  public:
-  // Before the first call: the home region the calls are priced for.
-  virtual void begin(Region region) = 0;
-  virtual void add(const LoggedCall& call) = 0;
+  template <typename Receiver>
+  explicit CallReceiver(Receiver& receiver)
+      : receiver_(&receiver),
+        begin_([](void* target, Region region) { static_cast<Receiver*>(target)->begin(region); }),
+        add_([](void* target, const LoggedCall& call) {
+          static_cast<Receiver*>(target)->add(call);
+        }) {}
 
- protected:
-  ~CallReceiver() = default;
+  void begin(Region region) const { begin_(receiver_, region); }
+  void add(const LoggedCall& call) const { add_(receiver_, call); }
+
+ private:
+  void* receiver_;
+  void (*begin_)(void*, Region);
+  void (*add_)(void*, const LoggedCall&);
 };
 
 struct LogReading {
@@ -45,7 +58,7 @@ struct LogReading {
 // no `region`, the home region is the one whose menu entry lists the calling prefecture of
 // most calls (of equal counts, the one the menu lists first).
 LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::optional<Region> region,
-                       CallReceiver& receiver);
+                       CallReceiver receiver);
 
 // The region whose menu entry lists the calling prefectures of most calls, counted by
 // prefecture; of equal counts the one the menu lists first.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/moment_reader.h"
+#include "calendar/national_holidays.h"
 #include "driver/answers.h"
 #include "driver/call_length.h"
 #include "driver/name_table.h"
@@ -94,6 +95,62 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The value of the digits at text[at..at+count), or -1 where one is not a digit.
+int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (!isDigit(text[i])) {
+      return -1;
+    }
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// A start written in full, YYYY-MM-DD HH:MM or with T, and :SS if wanted, of a supported date
+// and a time of the clock, as readMoment reads it, without the general reader's work;
+// nothing for any other text.
+std::optional<Moment> fullStart(std::string_view text) {
+  if ((text.size() != 16 && text.size() != 19) || text[4] != '-' || text[7] != '-' ||
+      (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+      (text.size() == 19 && text[16] != ':')) {
+    return std::nullopt;
+  }
+  const std::optional<Date> date =
+      Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+  if (!date || !isSupportedDate(*date)) {
+    return std::nullopt;
+  }
+  const int hour = digitsAt(text, 11, 2);
+  const int minute = digitsAt(text, 14, 2);
+  const std::optional<TimeOfDay> time =
+      text.size() == 16 ? TimeOfDay::fromHourMinute(hour, minute)
+                        : TimeOfDay::fromHourMinuteSecond(hour, minute, digitsAt(text, 17, 2));
+  if (!time) {
+    return std::nullopt;
+  }
+  return Moment::onDate(*date, *time);
+}
+
+// A length of whole seconds written with digits alone (75), above 0, as readCallLength reads
+// it, without the general reader's work; nothing for any other text.
+std::optional<CallDuration> wholeSeconds(std::string_view text) {
+  if (text.empty() || text.size() > 8) {
+    return std::nullopt;
+  }
+  std::int32_t seconds = 0;
+  for (const char c : text) {
+    if (!isDigit(c)) {
+      return std::nullopt;
+    }
+    seconds = seconds * 10 + (c - '0');
+  }
+  if (seconds == 0) {
+    return std::nullopt;
+  }
+  return CallDuration{seconds, 0};
+}
+
 }  // namespace
 
 std::optional<Distance> readDistance(std::string_view text) {
@@ -154,7 +211,7 @@ CallReader::Step CallReader::csvFault(CsvReader::Outcome outcome) {
 bool CallReader::readHeader() {
   byteOrderMark_ = csv_.skipByteOrderMark();
   CsvReader::Kept all;
-  all.set();
+  all.fill(true);
   CsvReader::Outcome outcome;
   do {
     outcome = csv_.next(record_, all);
@@ -202,7 +259,7 @@ bool CallReader::readHeader() {
     const bool wanted = reading_ == Reading::Calls ||
                         static_cast<LogColumn>(column) == LogColumn::CallingPrefecture;
     if (positions_[column] && wanted) {
-      kept_.set(*positions_[column]);
+      kept_[*positions_[column]] = true;
       columnAt_[*positions_[column]] = static_cast<LogColumn>(column);
     }
   }
@@ -267,6 +324,9 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::Start: {
         // Only a date and a time: not `now`, nor a day of the week or a kind of day, which
         // begin with a letter.
+        if ((start = fullStart(text))) {
+          break;
+        }
         const bool startsWithDigit = !text.empty() && isDigit(text.front());
         const MomentReading reading = readMoment(text, UnixTime{});
         if (startsWithDigit && reading.moment && reading.moment->named() == Moment::Day::Date) {
@@ -282,24 +342,39 @@ CallReader::Step CallReader::readRecord() {
       }
       case LogColumn::CallingPrefecture:
       case LogColumn::CalledPrefecture: {
+        std::optional<Prefecture>& prefecture =
+            column == LogColumn::CallingPrefecture ? calling : called;
+        prefecture = prefectures_.find(text);
+        if (prefecture) {
+          break;
+        }
         const NameReading<Prefecture> reading = readPrefecture(text);
         if (!reading.read()) {
           fault_.nameFault = reading.fault;
           return refuseValue(LogFault::Kind::Name, column, text);
         }
-        (column == LogColumn::CallingPrefecture ? calling : called) = reading.value;
+        prefecture = reading.value;
+        prefectures_.keep(text, reading.value);
         break;
       }
       case LogColumn::Line: {
+        line = lines_.find(text);
+        if (line) {
+          break;
+        }
         const NameReading<DestinationKind> reading = readLine(text);
         if (!reading.read()) {
           fault_.nameFault = reading.fault;
           return refuseValue(LogFault::Kind::Name, column, text);
         }
         line = reading.value;
+        lines_.keep(text, reading.value);
         break;
       }
       case LogColumn::Seconds: {
+        if ((duration = wholeSeconds(text)) && isPricedLength(*duration)) {
+          break;
+        }
         const LengthReading reading = readCallLength(text);
         if (reading.fault != LengthFault::None) {
           fault_.lengthFault = reading.fault;

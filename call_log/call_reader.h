@@ -33,6 +33,7 @@
 #include "call_log/csv_reader.h"
 #include "call_log/log_bytes.h"
 #include "call_log/log_fault.h"
+#include "call_log/reading_cache.h"
 #include "geography/geography.h"
 #include "tariff/logged_call.h"
 
@@ -86,7 +87,7 @@ class CallReader {
   bool started_ = false;
   bool byteOrderMark_ = false;
   CsvRecord record_;
-  CsvReader::Kept kept_;
+  CsvReader::Kept kept_{};
   std::uint64_t headerFields_ = 0;
   // The position of each column read, by LogColumn.
   std::array<std::optional<std::uint64_t>, LogColumnCount> positions_{};
@@ -96,6 +97,9 @@ class CallReader {
   std::optional<LoggedCall> call_;
   Prefecture calling_ = Prefecture::Hokkaido;
   LogFault fault_;
+  // The names read so far.
+  ReadingCache<Prefecture> prefectures_;
+  ReadingCache<DestinationKind> lines_;
 };
 
 }  // namespace tarivo

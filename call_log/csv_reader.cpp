@@ -1,6 +1,7 @@
 #include "call_log/csv_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarivo {
 namespace {
@@ -19,6 +20,14 @@ class FieldText {
     ++size_;
   }
 
+  void append(std::span<const unsigned char> bytes) {
+    if (place_ != nullptr && size_ < place_->size()) {
+      std::memcpy(place_->data() + size_, bytes.data(),
+                  std::min(bytes.size(), place_->size() - size_));
+    }
+    size_ += bytes.size();
+  }
+
   std::size_t size() const { return size_; }
 
  private:
@@ -26,89 +35,78 @@ class FieldText {
   std::size_t size_ = 0;
 };
 
+// The bytes that end an unquoted field, or are out of place in it.
+constexpr std::array<bool, 256> EndsUnquoted = [] {
+  std::array<bool, 256> ends{};
+  for (const unsigned char byte : {',', '\n', '\r', '"'}) {
+    ends[byte] = true;
+  }
+  return ends;
+}();
+
+bool endsUnquoted(unsigned char byte) {
+  return EndsUnquoted[byte];
+}
+
 }  // namespace
 
-int CsvReader::get() {
-  if (pendingCount_ > 0) {
-    return pending_[--pendingCount_];
-  }
-  return bytes_.get();
-}
-
-bool CsvReader::takeLineEnd(int byte) {
-  if (byte == '\r') {
-    const int next = get();
-    if (next != '\n') {
-      unget(next);
-    }
-  } else if (byte != '\n') {
-    return false;
-  }
-  ++line_;
-  return true;
-}
-
 bool CsvReader::skipByteOrderMark() {
-  const int first = get();
-  const int second = get();
-  const int third = get();
-  if (first == 0xef && second == 0xbb && third == 0xbf) {
+  // The first block holds the first three bytes, unless the log is shorter.
+  const std::span<const unsigned char> start = bytes_.buffered();
+  if (start.size() >= 3 && start[0] == 0xef && start[1] == 0xbb && start[2] == 0xbf) {
+    bytes_.take(3);
     return true;
   }
-  // Not a mark: the bytes are read again, in order.
-  unget(third);
-  unget(second);
-  unget(first);
   return false;
 }
 
 CsvReader::Outcome CsvReader::next(CsvRecord& record, const Kept& kept) {
-  int byte = get();
-  if (byte == End) {
+  if (bytes_.peek() == End) {
     return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::End;
   }
   record.line_ = line_;
   record.fieldCount_ = 0;
   record.blank_ = true;
-  record.sizes_.fill(0);
-  record.overlong_.reset();
 
   for (std::uint64_t position = 0;; ++position) {
     const bool keep = position < CsvRecord::KeptColumns && kept[position];
     FieldText text(keep ? &record.fields_[position] : nullptr);
     faultPosition_ = position;
-    if (byte == '"') {
+    if (bytes_.peek() == '"') {
+      bytes_.take(1);
       for (;;) {
-        byte = get();
+        const int byte = bytes_.get();
         if (byte == End) {
           return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::UnclosedQuote;
         }
         if (byte == '"') {
-          byte = get();
-          if (byte != '"') {
-            break;  // the closing quote; `byte` follows it
+          if (bytes_.peek() != '"') {
+            break;  // the closing quote
           }
-        } else if (byte == '\n') {
+          bytes_.take(1);
+        } else if (byte == '\n' || (byte == '\r' && bytes_.peek() != '\n')) {
           ++line_;
-        } else if (byte == '\r') {
-          const int next = get();
-          unget(next);
-          if (next != '\n') {
-            ++line_;
-          }
         }
         text.append(byte);
       }
-      if (byte != ',' && byte != '\n' && byte != '\r' && byte != End) {
+      const int after = bytes_.peek();
+      if (after != ',' && after != '\n' && after != '\r' && after != End) {
         return Outcome::TextAfterQuote;
       }
     } else {
-      while (byte != ',' && byte != '\n' && byte != '\r' && byte != End) {
-        if (byte == '"') {
-          return Outcome::StrayQuote;
+      // The bytes up to the next comma, line end or quote, a block at a time.
+      for (;;) {
+        const std::span<const unsigned char> bytes = bytes_.buffered();
+        const auto stop = std::find_if(bytes.begin(), bytes.end(), endsUnquoted);
+        const auto count = static_cast<std::size_t>(stop - bytes.begin());
+        text.append(bytes.first(count));
+        bytes_.take(count);
+        if (stop != bytes.end() || bytes.empty()) {
+          break;
         }
-        text.append(byte);
-        byte = get();
+      }
+      if (bytes_.peek() == '"') {
+        return Outcome::StrayQuote;
       }
     }
 
@@ -116,18 +114,21 @@ CsvReader::Outcome CsvReader::next(CsvRecord& record, const Kept& kept) {
     if (text.size() > 0) {
       record.blank_ = false;
     }
-    if (keep) {
-      record.sizes_[position] = std::min(text.size(), CsvRecord::FieldCapacity);
-      record.overlong_[position] = text.size() > CsvRecord::FieldCapacity;
+    if (position < CsvRecord::KeptColumns) {
+      record.sizes_[position] = keep ? std::min(text.size(), CsvRecord::FieldCapacity) : 0;
+      record.overlong_[position] = keep && text.size() > CsvRecord::FieldCapacity;
     }
-    if (byte == ',') {
-      byte = get();
+    const int after = bytes_.get();
+    if (after == ',') {
       continue;
     }
-    if (byte == End) {
+    if (after == End) {
       return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::Record;
     }
-    takeLineEnd(byte);
+    if (after == '\r' && bytes_.peek() == '\n') {
+      bytes_.take(1);
+    }
+    ++line_;
     return Outcome::Record;
   }
 }

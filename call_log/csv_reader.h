@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -31,12 +30,19 @@ class CsvRecord {
   // True when every field is empty: an empty line, or only commas.
   bool blank() const { return blank_; }
 
-  // The kept field at the position (from 0); empty where the record has no field there.
+  // The kept field at the position (from 0); empty where the record has no field there or
+  // it was not kept.
   std::string_view field(std::size_t position) const {
+    if (position >= fieldCount_) {
+      return {};
+    }
     return {fields_[position].data(), sizes_[position]};
   }
-  // True when the field at the position was longer than FieldCapacity and is cut short.
-  bool overlong(std::size_t position) const { return overlong_[position]; }
+  // True when the field at the position was kept and was longer than FieldCapacity, and is
+  // cut short.
+  bool overlong(std::size_t position) const {
+    return position < fieldCount_ && overlong_[position];
+  }
 
  private:
   friend class CsvReader;
@@ -46,12 +52,13 @@ class CsvRecord {
   bool blank_ = true;
   std::array<std::array<char, FieldCapacity>, KeptColumns> fields_{};
   std::array<std::size_t, KeptColumns> sizes_{};
-  std::bitset<KeptColumns> overlong_;
+  std::array<bool, KeptColumns> overlong_{};
 };
 
 class CsvReader {
  public:
-  using Kept = std::bitset<CsvRecord::KeptColumns>;
+  // Which of the first KeptColumns positions to keep.
+  using Kept = std::array<bool, CsvRecord::KeptColumns>;
 
   enum class Outcome {
     Record,          // a record was read
@@ -78,15 +85,7 @@ class CsvReader {
   int readError() const { return bytes_.readError(); }
 
  private:
-  int get();
-  // Gives a byte back, to be read again before those given back earlier (End too).
-  void unget(int byte) { pending_[pendingCount_++] = byte; }
-  // Takes the rest of a line end that began with `byte`, and counts the line.
-  bool takeLineEnd(int byte);
-
   LogBytes& bytes_;
-  std::array<int, 3> pending_{};
-  std::size_t pendingCount_ = 0;
   std::uint64_t line_ = 1;
   std::uint64_t faultPosition_ = 0;
 };

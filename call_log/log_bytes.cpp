@@ -1,70 +1,83 @@
 #include "call_log/log_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace tarivo {
 
 void Utf8Check::feed(const unsigned char* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    const unsigned char byte = bytes[i];
-    if (seen_ < 3) {
-      constexpr unsigned char Mark[] = {0xef, 0xbb, 0xbf};
-      markBytes_ += byte == Mark[seen_] && markBytes_ == seen_ ? 1 : 0;
-      ++seen_;
-    }
+  constexpr unsigned char Mark[] = {0xef, 0xbb, 0xbf};
+  for (std::size_t i = 0; seen_ < 3 && i < size; ++i, ++seen_) {
+    markBytes_ += bytes[i] == Mark[seen_] && markBytes_ == seen_ ? 1 : 0;
+  }
+  if (firstBadLine_ != 0) {
+    return;  // the verdict is in
+  }
+  // The line of the byte at `at` of this block.
+  auto lineAt = [&](std::size_t at) {
+    return line_ + static_cast<std::uint64_t>(std::count(bytes, bytes + at, '\n'));
+  };
+  std::size_t i = 0;
+  while (i < size) {
     if (pending_ > 0) {
+      const unsigned char byte = bytes[i];
       if (byte < low_ || byte > high_) {
-        fail();
-        pending_ = 0;  // read the byte again as the start of a character
-      } else {
-        --pending_;
-        low_ = 0x80;
-        high_ = 0xbf;
-        continue;
+        firstBadLine_ = lineAt(i);
+        return;
       }
+      --pending_;
+      low_ = 0x80;
+      high_ = 0xbf;
+      ++i;
+      continue;
     }
-    if (byte == '\n') {
-      ++line_;
+    // Runs of ASCII, eight bytes at a time.
+    while (size - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, sizeof word);
+      if ((word & 0x8080808080808080u) != 0) {
+        break;
+      }
+      i += 8;
     }
+    if (i == size) {
+      break;
+    }
+    const unsigned char byte = bytes[i++];
     if (byte < 0x80) {
       continue;
     }
     // The lead byte fixes the count of continuation bytes and the range of the first one,
     // which rules out overlong forms, surrogates and code points beyond U+10FFFF.
-    low_ = 0x80;
-    high_ = 0xbf;
     if (byte >= 0xc2 && byte <= 0xdf) {
       pending_ = 1;
     } else if (byte >= 0xe0 && byte <= 0xef) {
       pending_ = 2;
-      if (byte == 0xe0) {
-        low_ = 0xa0;
-      } else if (byte == 0xed) {
-        high_ = 0x9f;
-      }
+      low_ = byte == 0xe0 ? 0xa0 : 0x80;
+      high_ = byte == 0xed ? 0x9f : 0xbf;
     } else if (byte >= 0xf0 && byte <= 0xf4) {
       pending_ = 3;
-      if (byte == 0xf0) {
-        low_ = 0x90;
-      } else if (byte == 0xf4) {
-        high_ = 0x8f;
-      }
+      low_ = byte == 0xf0 ? 0x90 : 0x80;
+      high_ = byte == 0xf4 ? 0x8f : 0xbf;
     } else {
-      fail();
+      firstBadLine_ = lineAt(i - 1);
+      return;
     }
   }
+  line_ = lineAt(size);
 }
 
 void Utf8Check::finish() {
-  if (pending_ > 0) {
-    fail();
-    pending_ = 0;
+  if (pending_ > 0 && firstBadLine_ == 0) {
+    firstBadLine_ = line_;
   }
+  pending_ = 0;
 }
 
-int LogBytes::refill() {
+bool LogBytes::fill() {
   if (ended_) {
-    return End;
+    return false;
   }
   errno = 0;
   size_ = std::fread(block_.data(), 1, block_.size(), in_);
@@ -87,10 +100,7 @@ int LogBytes::refill() {
       copyError_ = errno != 0 ? errno : EIO;
     }
   }
-  if (size_ == 0) {
-    return End;
-  }
-  return block_[at_++];
+  return size_ > 0;
 }
 
 }  // namespace tarivo

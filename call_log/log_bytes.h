@@ -1,13 +1,14 @@
-// The bytes of a log file, read in blocks from a stream, one at a time. While it reads, it can
-// check that the bytes are UTF-8 and copy them to another stream, so that one pass over a log
-// that cannot be read twice (a pipe) both decides its encoding and keeps it for a second
-// reading. Nothing is allocated: the block is held in place.
+// The bytes of a log file, read from a stream a block at a time and taken one by one or a run
+// at a time. While it reads, it can check that the bytes are UTF-8 and copy them to another
+// stream, so that one pass over a log that cannot be read twice (a pipe) both decides its
+// encoding and keeps it for a second reading. Nothing is allocated: the block is held in place.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 namespace tarivo {
 
@@ -26,13 +27,7 @@ class Utf8Check {
   std::uint64_t firstBadLine() const { return firstBadLine_; }
 
  private:
-  void fail() {
-    if (firstBadLine_ == 0) {
-      firstBadLine_ = line_;
-    }
-  }
-
-  std::uint64_t line_ = 1;
+  std::uint64_t line_ = 1;  // of the next block's first byte
   std::uint64_t firstBadLine_ = 0;
   int seen_ = 0;              // of the first three bytes
   int markBytes_ = 0;         // of those, how many matched the mark
@@ -51,17 +46,35 @@ class LogBytes {
       : in_(in), check_(check), copy_(copy) {}
 
   // The next byte, or End at the end of the stream or when it cannot be read (readFailed()
-  // then tells which).
+  // then tells which); peek() leaves it to be read again.
   int get() {
-    if (at_ == size_) {
-      return refill();
+    if (at_ == size_ && !fill()) {
+      return End;
     }
     return block_[at_++];
   }
+  int peek() {
+    if (at_ == size_ && !fill()) {
+      return End;
+    }
+    return block_[at_];
+  }
+
+  // The bytes read from the stream and not yet taken, reading more if there are none; empty
+  // at the end. take() takes the first `count` of them.
+  std::span<const unsigned char> buffered() {
+    if (at_ == size_) {
+      fill();
+    }
+    return {block_.data() + at_, size_ - at_};
+  }
+  void take(std::size_t count) { at_ += count; }
 
   // Reads on to the end without giving the bytes (they are still checked and copied).
   void drain() {
-    while (refill() != End) {
+    at_ = size_;
+    while (fill()) {
+      at_ = size_;
     }
   }
 
@@ -72,7 +85,8 @@ class LogBytes {
   int copyError() const { return copyError_; }
 
  private:
-  int refill();
+  // Reads the next block; false when there is none.
+  bool fill();
 
   std::FILE* in_;
   Utf8Check* check_;

@@ -54,12 +54,23 @@ void LogFault::keepValue(std::string_view value) {
   std::memcpy(value_.data(), value.data(), valueSize_);
 }
 
-void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) {
+void printLogName(std::FILE* out, const char* fileName) {
   if (std::strcmp(fileName, "-") == 0) {
     std::fputs("標準入力", out);
+    return;
+  }
+  // Most names are printable ASCII, which needs no converter (opening one allocates).
+  const bool printable = std::all_of(fileName, fileName + std::strlen(fileName),
+                                     [](char c) { return c >= 0x20 && c < 0x7f; });
+  if (printable) {
+    std::fputs(fileName, out);
   } else {
     printOutsideText(out, fileName);
   }
+}
+
+void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) {
+  printLogName(out, fileName);
   if (fault.line > 0) {
     std::fprintf(out, ":%" PRIu64, fault.line);
   }

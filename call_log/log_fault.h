@@ -88,6 +88,9 @@ constexpr std::uint64_t MaximumLogCalls = 2'147'483'647;
 // The bytes of a field that a log's column may hold.
 constexpr std::size_t MaximumLogFieldBytes = 256;
 
+// Writes the name of a log as given, safely, in the program's text encoding: "-" is 標準入力.
+void printLogName(std::FILE* out, const char* fileName);
+
 // Writes the fault as one line, ended, in the program's text encoding: the file's name as
 // given ("-" is 標準入力), the line, the column, and what is wrong.
 void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault);

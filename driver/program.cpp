@@ -115,25 +115,14 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
   return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
-// Hands the calls of a log to the bill book.
-class BillReceiver final : public CallReceiver {
- public:
-  explicit BillReceiver(BillBook& book) : book_(book) {}
-  void begin(Region region) override { book_.begin(region); }
-  void add(const LoggedCall& call) override { book_.add(call); }
-
- private:
-  BillBook& book_;
-};
-
 // --bill: the calls of the log priced on every plan of the home region, and the plans ranked
 // by what the calls would have cost (as text after the banner, or as CSV); or, when the log
 // cannot be read, one line on the prompt stream that says where and why, and nothing else.
 int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
-  static BillBook book;  // several megabytes of totals: kept out of the stack
-  BillReceiver receiver(book);
-  const LogReading reading =
-      readCallLog(commandLine.bill, streams.answers, commandLine.answers.region, receiver);
+  // Several megabytes of totals: kept out of the stack, and made before the program starts.
+  constinit static BillBook book;
+  const LogReading reading = readCallLog(commandLine.bill, streams.answers,
+                                         commandLine.answers.region, CallReceiver(book));
   if (reading.fault.any()) {
     printLogFault(streams.prompts, commandLine.bill, reading.fault);
     std::fflush(streams.prompts);

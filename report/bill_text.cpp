@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/outside_text.h"
+#include "call_log/log_fault.h"
 #include "report/closing_notes.h"
 #include "tariff/registry.h"
 
@@ -70,11 +70,7 @@ void printMonth(std::FILE* out, int month) {
 
 void printHeading(std::FILE* out, const BillBook& book, const BillSource& source) {
   std::fprintf(out, "%sで営業している会社のプランで、", regionName(book.region()));
-  if (std::strcmp(source.fileName, "-") == 0) {
-    std::fputs("標準入力", out);
-  } else {
-    printOutsideText(out, source.fileName);
-  }
+  printLogName(out, source.fileName);
   std::fputs(" の通話をかけた場合の\n月額料金を、安い順に表示します(単位:円)。\n\n", out);
   std::fprintf(out, "  地域: %s", regionName(book.region()));
   if (source.regionInferred) {

@@ -45,6 +45,19 @@ void BillBook::begin(Region region) {
   clear();
   region_ = region;
   plans_ = candidatePlans(region);
+  if (!bandsKnown_) {
+    for (const DayKind kind : {DayKind::Weekday, DayKind::Holiday}) {
+      for (int minute = 0; minute < MinutesPerDay; ++minute) {
+        bands_[static_cast<int>(kind)][minute] = startBands(kind, minute);
+      }
+    }
+    bandsKnown_ = true;
+  }
+  for (const Prefecture calling : allPrefectures()) {
+    for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
+      carriers_[index(calling)][plan] = carriersOf(plans_[plan].plan, calling);
+    }
+  }
 }
 
 void BillBook::add(const LoggedCall& call) {
@@ -63,24 +76,27 @@ void BillBook::add(const LoggedCall& call) {
   ++monthCalls_[month];
   talkHalfSeconds_ += 2 * std::int64_t{call.call.duration.whole} + call.call.duration.half;
 
-  const StartBands bands = startBands(call.start);
-  std::optional<CompanyId> company;
-  Blocks blocks;
-  for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
-    const CandidatePlan& candidate = plans_[plan];
-    if (candidate.plan.company != company) {
-      company = candidate.plan.company;
-      blocks = blocksOf(*company, call.call.calling);
-    }
-    const std::optional<CallCharge> charge = chargeOnPlan(candidate, call, blocks, bands);
+  const std::array<Carriers, MostCandidatePlans>& carriers = carriers_[index(call.call.calling)];
+  const StartBands& bands =
+      bands_[static_cast<int>(call.start.dayKind())][call.start.minuteOfDay()];
+  std::array<std::int64_t, MostCandidatePlans>& covered = covered_[month];
+  std::array<std::int64_t, MostCandidatePlans>& uncovered = uncovered_[month];
+  std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day];
+  const std::size_t planCount = plans_.size();
+  for (std::size_t plan = 0; plan < planCount; ++plan) {
+    const std::optional<CallCharge> charge =
+        chargeOnPlan(plans_[plan], call, carriers[plan], bands);
     if (!charge) {
       ++unusable_[plan];
       continue;
     }
-    (charge->notInAllowance ? uncovered_ : covered_)[month][plan] += charge->yen;
-    std::int32_t& daily = daily_[day][plan];
-    daily = std::max(daily, charge->dailyBasicCharge);
-    upperBound_[plan] = upperBound_[plan] || charge->upperBound;
+    (charge->notInAllowance ? uncovered : covered)[plan] += charge->yen;
+    if (charge->dailyBasicCharge > daily[plan]) {
+      daily[plan] = charge->dailyBasicCharge;
+    }
+    if (charge->upperBound) {
+      upperBound_[plan] = true;
+    }
   }
 }
 
@@ -126,8 +142,16 @@ Ranking BillBook::ranking() const {
       entries[count++] = {static_cast<int>(plan), planBill(static_cast<int>(plan)).total};
     }
   }
-  std::stable_sort(entries.begin(), entries.begin() + count,
-                   [](const Entry& a, const Entry& b) { return a.total < b.total; });
+  // Sorted by total, plans of equal totals kept in the report's order (an insertion sort:
+  // a few dozen plans, and nothing allocated).
+  for (std::size_t at = 1; at < count; ++at) {
+    const Entry entry = entries[at];
+    std::size_t to = at;
+    for (; to > 0 && entries[to - 1].total > entry.total; --to) {
+      entries[to] = entries[to - 1];
+    }
+    entries[to] = entry;
+  }
   Ranking ranking;
   for (std::size_t at = 0; at < count; ++at) {
     const bool tied = at > 0 && entries[at].total == entries[at - 1].total;

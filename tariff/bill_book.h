@@ -102,7 +102,11 @@ class BillBook {
 
   Region region_ = Region::Hokkaido;
   CandidatePlans plans_;
-  // The plans' positions, company by company: the plans of one company are consecutive.
+  // By kind of day, then minute of the day: the band of each table format (worked out once).
+  std::array<std::array<StartBands, MinutesPerDay>, 2> bands_{};
+  bool bandsKnown_ = false;
+  // By calling prefecture, then plan: the networks that carry the plan's calls made there.
+  std::array<std::array<Carriers, MostCandidatePlans>, PrefectureCount> carriers_{};
   std::uint64_t calls_ = 0;
   std::int64_t talkHalfSeconds_ = 0;
   Date firstDay_;

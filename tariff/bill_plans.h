@@ -39,10 +39,16 @@ using CandidatePlans = FixedList<CandidatePlan, MostCandidatePlans>;
 // The plans of the region's companies, in the report's order.
 CandidatePlans candidatePlans(Region region);
 
-// The band of each table format at the minute the call starts (by TableFormat): the band in
-// which a call made then is priced whole.
+// The band of each table format (by TableFormat) at the minute (0..1439) of a day of the
+// kind: the band in which a call that starts then is priced whole (bandAt).
 using StartBands = std::array<TimeBand, TableFormatCount>;
-StartBands startBands(const Moment& start);
+StartBands startBands(DayKind day, int minuteOfDay);
+
+// The networks on which a plan prices a call made in a prefecture, in the report's order:
+// the company's own (none: a sister company may carry it), or each roaming partner that
+// offers the plan's radio system there. Empty where the plan has no way to carry the call.
+using Carriers = FixedList<std::optional<CompanyId>, 2>;
+Carriers carriersOf(const Plan& plan, Prefecture calling);
 
 // What a call costs on a plan that carries it.
 struct CallCharge {
@@ -66,12 +72,12 @@ struct LineCharge {
 };
 LineCharge lineCharge(const ChargeResult& result, const CalledLine& line, TimeBand band);
 
-// The charge of the call on the plan, or nothing when the plan cannot carry it. `blocks` are
-// blocksOf(the plan's company, the calling prefecture); `bands` startBands(the start).
+// The charge of the call on the plan, or nothing when the plan cannot carry it. `carriers`
+// are carriersOf(the plan, the calling prefecture), `bands` startBands(the call's start).
 std::optional<CallCharge> chargeOnPlan(const CandidatePlan& plan, const LoggedCall& call,
-                                       const Blocks& blocks, const StartBands& bands);
+                                       const Carriers& carriers, const StartBands& bands);
 
-// The same, working out the blocks and the bands.
+// The same, working out the carriers and the bands.
 std::optional<CallCharge> chargeOnPlan(const CandidatePlan& plan, const LoggedCall& call);
 
 }  // namespace tarivo

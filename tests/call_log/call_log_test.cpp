@@ -17,10 +17,10 @@ std::string utf8(const char8_t* text) {
   return reinterpret_cast<const char*>(text);
 }
 
-class Collected final : public CallReceiver {
+class Collected {
  public:
-  void begin(Region region) override { regions.push_back(region); }
-  void add(const LoggedCall& call) override { calls.push_back(call); }
+  void begin(Region region) { regions.push_back(region); }
+  void add(const LoggedCall& call) { calls.push_back(call); }
 
   std::vector<Region> regions;
   std::vector<LoggedCall> calls;
@@ -47,11 +47,11 @@ Reading readAs(const std::string& text, Source source, std::optional<Region> reg
   close(descriptor);
   switch (source) {
     case Source::File:
-      reading.log = readCallLog(path, nullptr, region, reading.collected);
+      reading.log = readCallLog(path, nullptr, region, CallReceiver(reading.collected));
       break;
     case Source::RedirectedIn: {
       std::FILE* in = std::fopen(path, "rb");
-      reading.log = readCallLog("-", in, region, reading.collected);
+      reading.log = readCallLog("-", in, region, CallReceiver(reading.collected));
       std::fclose(in);
       break;
     }
@@ -62,7 +62,7 @@ Reading readAs(const std::string& text, Source source, std::optional<Region> reg
       EXPECT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
       close(ends[1]);
       std::FILE* in = fdopen(ends[0], "rb");
-      reading.log = readCallLog("-", in, region, reading.collected);
+      reading.log = readCallLog("-", in, region, CallReceiver(reading.collected));
       std::fclose(in);
       break;
     }
@@ -122,7 +122,7 @@ TEST(ReadCallLog, ReadsALogLongerThanItsBlocksFromAPipeToo) {
   close(ends[1]);
   std::FILE* in = fdopen(ends[0], "rb");
   Collected collected;
-  const LogReading reading = readCallLog("-", in, Region::Kansai, collected);
+  const LogReading reading = readCallLog("-", in, Region::Kansai, CallReceiver(collected));
   std::fclose(in);
   EXPECT_FALSE(reading.fault.any());
   EXPECT_EQ(collected.calls.size(), 2000u);
@@ -142,10 +142,10 @@ TEST(ReadCallLog, RefusesALogThatBeginsWithAByteOrderMarkButIsNotUtf8) {
 
 TEST(ReadCallLog, NamesAFileThatCannotBeOpenedOrRead) {
   Collected collected;
-  LogReading reading = readCallLog("/nonexistent/calls.csv", nullptr, {}, collected);
+  LogReading reading = readCallLog("/nonexistent/calls.csv", nullptr, {}, CallReceiver(collected));
   EXPECT_EQ(reading.fault.kind, LogFault::Kind::CannotOpen);
   EXPECT_NE(reading.fault.errorNumber, 0);
-  reading = readCallLog("/", nullptr, {}, collected);
+  reading = readCallLog("/", nullptr, {}, CallReceiver(collected));
   EXPECT_EQ(reading.fault.kind, LogFault::Kind::ReadFailed);
   EXPECT_TRUE(collected.regions.empty());
 }

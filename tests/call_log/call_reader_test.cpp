@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -269,6 +270,68 @@ TEST(CallReader, MatchesOnlyUtf8NamesInAUtf8Log) {
   for (const std::string& spelling : spellings) {
     if (spelling != "PHS") {
       EXPECT_FALSE(isValidUtf8(spelling)) << spelling;
+    }
+  }
+}
+
+TEST(CallReader, ReadsEachLengthAsTheCommandLineReadsIt) {
+  // Whole seconds are read by a shortcut: it must give what the general reader gives.
+  std::string log = Header;
+  std::vector<std::string> lengths = {"1",        "007",  "75",   "0.2",   "10.5",  "1:15",
+                                      "31622400", "59.7", "9999", "86400", "10.51", "31622399.5"};
+  for (int seconds = 1; seconds < 5000; seconds += 37) {
+    lengths.push_back(std::to_string(seconds));
+  }
+  for (const std::string& length : lengths) {
+    log += "1999-12-01 10:00,tokyo,tokyo,fixed," + length + "\n";
+  }
+  const LogRead read = readLog(log);
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), lengths.size());
+  for (std::size_t at = 0; at < lengths.size(); ++at) {
+    const CallDuration expected = readCallLength(lengths[at]).duration;
+    EXPECT_EQ(read.calls[at].call.duration.whole, expected.whole) << lengths[at];
+    EXPECT_EQ(read.calls[at].call.duration.half, expected.half) << lengths[at];
+  }
+  for (const char* refused : {"0", "00", "31622401", "99999999", "123456789"}) {
+    EXPECT_TRUE(
+        readLog(Header + "1999-12-01 10:00,tokyo,tokyo,fixed," + refused + "\n").fault.any())
+        << refused;
+  }
+}
+
+TEST(CallReader, ReadsEachStartAsTheMomentReaderDoes) {
+  // Starts written in full are read by a shortcut: it must give what readMoment gives, and
+  // leave the rest to it.
+  std::mt19937 random(23);
+  auto digits = [&](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      text += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+    }
+    return text;
+  };
+  std::vector<std::string> starts = {
+      "1999-12-23 21:30",  "1999-12-23T21:30:05", "2050-12-31 23:59:59", "1970-01-01 00:00",
+      "1969-12-31 23:59",  "2051-01-01 00:00",    "1999-02-29 10:00",    "2000-02-29 10:00",
+      "1999-12-23 24:00",  "1999-12-23 23:60",    "1999-12-23 23:59:60", "1999-1-5 9:00",
+      "1999-12-23  21:30", "1999-12-23x21:30"};
+  for (int i = 0; i < 3000; ++i) {
+    const std::string year = i % 2 == 0 ? "19" + digits(2) : "20" + digits(2);
+    starts.push_back(year + "-" + digits(2) + "-" + digits(2) + (i % 3 == 0 ? "T" : " ") +
+                     digits(2) + ":" + digits(2) + (i % 4 == 0 ? ":" + digits(2) : ""));
+  }
+  for (const std::string& start : starts) {
+    const MomentReading expected = readMoment(start, UnixTime{});
+    const LogRead read = readLog(Header + start + ",tokyo,tokyo,fixed,60\n");
+    if (expected.moment) {
+      ASSERT_FALSE(read.fault.any()) << start;
+      EXPECT_EQ(read.calls[0].start, *expected.moment) << start;
+    } else if (expected.fault == MomentFault::Unreadable) {
+      EXPECT_EQ(read.fault.kind, LogFault::Kind::NotADateTime) << start;
+    } else {
+      EXPECT_EQ(read.fault.kind, LogFault::Kind::Moment) << start;
+      EXPECT_EQ(read.fault.momentFault, expected.fault) << start;
     }
   }
 }

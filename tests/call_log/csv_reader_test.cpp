@@ -27,9 +27,9 @@ std::vector<Read> readAll(const std::string& text, std::size_t kept = 8) {
   LogBytes bytes(in);
   CsvReader reader(bytes);
   reader.skipByteOrderMark();
-  CsvReader::Kept positions;
+  CsvReader::Kept positions{};
   for (std::size_t position = 0; position < kept; ++position) {
-    positions.set(position);
+    positions[position] = true;
   }
   CsvRecord record;
   std::vector<Read> all;
@@ -95,9 +95,9 @@ TEST(CsvReader, KeepsOnlyTheFieldsAskedForAndCutsLongOnesShort) {
   std::rewind(in);
   LogBytes bytes(in);
   CsvReader reader(bytes);
-  CsvReader::Kept kept;
-  kept.set(1);
-  kept.set(2);
+  CsvReader::Kept kept{};
+  kept[1] = true;
+  kept[2] = true;
   CsvRecord record;
   ASSERT_EQ(reader.next(record, kept), CsvReader::Outcome::Record);
   EXPECT_EQ(record.fieldCount(), 3u);

@@ -12,6 +12,7 @@
 #include "tariff/bill_book.h"
 #include "tariff/charge.h"
 #include "tariff/line_rows.h"
+#include "tariff/moment_band.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -77,6 +78,20 @@ TEST(CandidatePlans, ARadioSystemCarriesAllItsPlansOrNoneAndNothingIsUnserved) {
   }
 }
 
+TEST(StartBands, AreTheBandsOfTheMomentTheCallStarts) {
+  for (int format = 0; format < TableFormatCount; ++format) {
+    for (const DayKind kind : {DayKind::Weekday, DayKind::Holiday}) {
+      for (int minute = 0; minute < MinutesPerDay; ++minute) {
+        const Moment start =
+            Moment::onKindOfDay(kind, *TimeOfDay::fromHourMinute(minute / 60, minute % 60));
+        const TableFormat table = static_cast<TableFormat>(format);
+        ASSERT_EQ(startBands(kind, minute)[format], momentBand(table, start, {1, 0}).band)
+            << format << " " << minute;
+      }
+    }
+  }
+}
+
 TEST(LineCharge, PicksTheRowTheLineNamesOrTakesTheHigher) {
   ChargeResult result;
   result.fixedRow = {40, 30, 30, 20};
@@ -99,6 +114,13 @@ TEST(LineCharge, PicksTheRowTheLineNamesOrTakesTheHigher) {
   EXPECT_EQ(lineCharge(result, line, day).yen, 40);
   line = {DestinationKind::Phs, Distance::Short, CompanyGroup::Docomo, PhsNetwork::Own};
   EXPECT_EQ(lineCharge(result, line, day).yen, 10);  // not split: the details do not matter
+  result.startOwnNetworkPhsRow() = {5, 5, 5, 5};
+  EXPECT_EQ(lineCharge(result, line, day).yen, 5);
+  line.phsNetwork = PhsNetwork::Dependent;
+  EXPECT_EQ(lineCharge(result, line, day).yen, 10);
+  line.phsNetwork.reset();
+  EXPECT_EQ(lineCharge(result, line, day).yen, 10);
+  EXPECT_EQ(lineCharge(result, line, day).lowest, 5);
 }
 
 // A call at random: anywhere, to any line with or without its details, at any moment of
@@ -125,6 +147,41 @@ LoggedCall randomCall(std::mt19937& random) {
   return {start, call, line};
 }
 
+// The charge of the call in the band as the report's rows for the line give it: the row the
+// line's details pick, or the higher of two.
+std::int32_t chargeByRows(const ChargeResult& result, const CalledLine& line, TimeBand band) {
+  const LineRows rows = rowsForLine(result, line.kind);
+  const std::int32_t first = rows[0].yen[index(band)];
+  if (rows.size() == 1) {
+    return first;
+  }
+  const std::int32_t second = rows[1].yen[index(band)];
+  std::optional<bool> firstApplies;
+  switch (rows[0].kind) {
+    case RowKind::ShortDistance:
+      if (line.distance) {
+        firstApplies = *line.distance == Distance::Short;
+      }
+      break;
+    case RowKind::SameGroupMobile:
+      if (line.group) {
+        firstApplies = *line.group == rows[0].group;
+      }
+      break;
+    case RowKind::DependentNetworkPhs:
+      if (line.phsNetwork) {
+        firstApplies = *line.phsNetwork == PhsNetwork::Dependent;
+      }
+      break;
+    default:
+      break;
+  }
+  if (!firstApplies) {
+    return std::max(first, second);
+  }
+  return *firstApplies ? first : second;
+}
+
 // What the report prints for a call: for each plan (company, radio system, plan index), the
 // charge in the call's band of the row for the line called, from the cheapest of its
 // blocks, with what that block's notes say.
@@ -145,7 +202,7 @@ class ReportFigures {
   void plan(const char*, const Plan& plan, const ChargeResult& result) {
     const TimeBand band =
         bandAt(result.tableFormat, call_.start.dayKind(), call_.start.minuteOfDay());
-    const std::int32_t yen = lineCharge(result, call_.line, band).yen;
+    const std::int32_t yen = chargeByRows(result, call_.line, band);
     const auto key = std::make_tuple(plan.company, plan.network, plan.index);
     const auto found = figures.find(key);
     if (found == figures.end() || yen < found->second.yen) {
