@@ -14,9 +14,25 @@ void Utf8Check::feed(const unsigned char* bytes, std::size_t size) {
   if (firstBadLine_ != 0) {
     return;  // the verdict is in
   }
-  // The line of the byte at `at` of this block.
+  // The line of the byte at `at` of this block. Lines end, as CSV records do, with CR LF,
+  // LF or a lone CR: every CR and LF ends one, but the LF of a CR LF.
   auto lineAt = [&](std::size_t at) {
-    return line_ + static_cast<std::uint64_t>(std::count(bytes, bytes + at, '\n'));
+    std::uint64_t lines = static_cast<std::uint64_t>(std::count(bytes, bytes + at, '\n')) +
+                          static_cast<std::uint64_t>(std::count(bytes, bytes + at, '\r'));
+    if (at > 0 && lastWasCarriageReturn_ && bytes[0] == '\n') {
+      --lines;
+    }
+    for (const unsigned char* cr = bytes; at > 0;) {
+      cr = static_cast<const unsigned char*>(std::memchr(cr, '\r', bytes + at - cr));
+      if (cr == nullptr) {
+        break;
+      }
+      ++cr;
+      if (cr < bytes + at && *cr == '\n') {
+        --lines;
+      }
+    }
+    return line_ + lines;
   };
   std::size_t i = 0;
   while (i < size) {
@@ -66,6 +82,9 @@ void Utf8Check::feed(const unsigned char* bytes, std::size_t size) {
     }
   }
   line_ = lineAt(size);
+  if (size > 0) {
+    lastWasCarriageReturn_ = bytes[size - 1] == '\r';
+  }
 }
 
 void Utf8Check::finish() {

@@ -27,7 +27,8 @@ class Utf8Check {
   std::uint64_t firstBadLine() const { return firstBadLine_; }
 
  private:
-  std::uint64_t line_ = 1;  // of the next block's first byte
+  std::uint64_t line_ = 1;              // of the next block's first byte
+  bool lastWasCarriageReturn_ = false;  // the last block ended with a CR
   std::uint64_t firstBadLine_ = 0;
   int seen_ = 0;              // of the first three bytes
   int markBytes_ = 0;         // of those, how many matched the mark
