@@ -173,6 +173,7 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
 }
 
 // Refuses two options that cannot be given together.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): either order names the same conflict
 void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
   refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
   commandLine.optionName = option;

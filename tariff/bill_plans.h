@@ -74,7 +74,7 @@ LineCharge lineCharge(const ChargeResult& result, const CalledLine& line, TimeBa
 
 // The charge of the call on the plan, or nothing when the plan cannot carry it. `carriers`
 // are carriersOf(the plan, the calling prefecture), `bands` startBands(the call's start).
-std::optional<CallCharge> chargeOnPlan(const CandidatePlan& plan, const LoggedCall& call,
+std::optional<CallCharge> chargeOnPlan(const CandidatePlan& candidate, const LoggedCall& call,
                                        const Carriers& carriers, const StartBands& bands);
 
 // The same, working out the carriers and the bands.

@@ -28,9 +28,8 @@ struct LogRead {
 
   // The fault as the program prints it, for a log named calls.csv, in UTF-8 for reading.
   std::string message() const {
-    const std::string printed =
-        support::captureOutput([&](std::FILE* out) { printLogFault(out, "calls.csv", fault); });
-    return printed;
+    return support::captureOutput(
+        [&](std::FILE* out) { printLogFault(out, "calls.csv", fault); });
   }
 };
 
