@@ -122,9 +122,9 @@ void totalsOfTheLogsCalls(benchmark::State& state) {
 }
 BENCHMARK(totalsOfTheLogsCalls)->Unit(benchmark::kMillisecond);
 
-// The whole bill: the log read from memory (both passes, the home region found from the
-// calls), every call priced on every plan, the totals, and the ranking.
-void billOfTheLog(benchmark::State& state) {
+// The whole bill: the log read from a file (both passes; the home region found from the
+// calls, or given), every call priced on every plan, the totals, and the ranking.
+void billOfTheLog(benchmark::State& state, std::optional<Region> region) {
   const std::string& text = generatedLog().text;
   // A file, as a log usually is (a stream in memory reads byte by byte when unbuffered).
   std::FILE* in = std::tmpfile();
@@ -133,7 +133,7 @@ void billOfTheLog(benchmark::State& state) {
   static BillBook book;
   for (auto _ : state) {
     std::rewind(in);
-    const LogReading reading = readCallLog("-", in, std::nullopt, CallReceiver(book));
+    const LogReading reading = readCallLog("-", in, region, CallReceiver(book));
     if (reading.fault.any() || reading.region != Home) {
       state.SkipWithError("the generated log was not read as expected");
       break;
@@ -145,7 +145,8 @@ void billOfTheLog(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(LogCalls) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
 }
-BENCHMARK(billOfTheLog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(billOfTheLog, regionFromTheCalls, std::nullopt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(billOfTheLog, regionGiven, Home)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarivo

@@ -61,7 +61,11 @@ void BillBook::begin(Region region) {
 }
 
 void BillBook::add(const LoggedCall& call) {
-  const Date date = call.start.date().value_or(FirstSupportedDate);
+  const std::optional<Date> started = call.start.date();
+  if (!started || !isSupportedDate(*started)) {
+    return;  // no log gives such a call: its reader refuses dates the calendar does not know
+  }
+  const Date date = *started;
   const int day = date.daysSinceEpoch();
   const int month = monthIndex(date.year(), date.month());
   if (calls_ == 0 || date < firstDay_) {

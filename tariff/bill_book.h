@@ -68,6 +68,8 @@ class BillBook {
  public:
   // Starts a new log, priced on the plans of the home region.
   void begin(Region region);
+  // Adds a call, which starts on a date FirstSupportedDate..LastSupportedDate (any other is
+  // left out).
   void add(const LoggedCall& call);
 
   Region region() const { return region_; }
