@@ -267,6 +267,9 @@ bool CallReader::readHeader() {
 }
 
 CallReader::Step CallReader::next() {
+  if (fault_.any()) {
+    return Step::Fault;  // nothing is read after a fault
+  }
   if (!started_) {
     started_ = true;
     if (!readHeader()) {
