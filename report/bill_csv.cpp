@@ -87,7 +87,7 @@ void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top) 
     const PlanBill plan = book.planBill(ranked.plan);
     for (int month = book.firstMonth(); month <= book.lastMonth(); ++month) {
       const MonthBill bill = book.monthBill(ranked.plan, month);
-      char monthText[8];
+      char monthText[16];
       std::snprintf(monthText, sizeof monthText, "%04d-%02d", 1970 + month / 12, month % 12 + 1);
       planFields(record, book, ranked.plan);
       record.field(monthText);
