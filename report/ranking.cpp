@@ -89,8 +89,8 @@ class Notes {
 
 // The columns of the list, in the order of an entry's line. Where that line would be wider
 // than a terminal of WidestLine columns shows, each entry takes two lines instead: the first
-// names the plan (and the row, where the plan's rows are split), the second, indented to the
-// company, gives the plan's monthly charges and the band of the charge.
+// names the plan, the second, indented to the company, names the row where the plan's rows
+// are split, and gives the plan's monthly charges and the band of the charge.
 enum class Column {
   Rank,
   Charge,
@@ -123,9 +123,25 @@ constexpr int WidestLine = 120;
 constexpr Column OneLine[] = {
     Column::Rank, Column::Charge, Column::Marks,       Column::Company,        Column::RadioSystem,
     Column::Plan, Column::Row,    Column::BasicCharge, Column::IncludedCharge, Column::Band};
-constexpr Column FirstLine[] = {Column::Rank,        Column::Charge, Column::Marks, Column::Company,
-                                Column::RadioSystem, Column::Plan,   Column::Row};
-constexpr Column SecondLine[] = {Column::BasicCharge, Column::IncludedCharge, Column::Band};
+constexpr Column FirstLine[] = {Column::Rank,    Column::Charge,      Column::Marks,
+                                Column::Company, Column::RadioSystem, Column::Plan};
+constexpr Column SecondLine[] = {Column::Row, Column::BasicCharge, Column::IncludedCharge,
+                                 Column::Band};
+
+// The radio system in a few letters, as it is known: TACS, 800MHz, 1.5GHz, cdmaOne.
+const char* shortNetworkName(NetworkKind network) {
+  switch (network) {
+    case NetworkKind::AnalogTacs:
+      return "TACS";
+    case NetworkKind::Pdc800MHz:
+      return "800MHz";
+    case NetworkKind::Pdc1500MHz:
+      return "1.5GHz";
+    case NetworkKind::CdmaOne:
+      return "cdmaOne";
+  }
+  return "";
+}
 
 // The texts of one entry, column by column.
 class EntryCells {
@@ -135,7 +151,7 @@ class EntryCells {
     std::snprintf(charge_, sizeof charge_, "%ld", long{entry.charge});
     notes.marksOf(entry, marks_, sizeof marks_);
     blockName(entry.block, company_, sizeof company_);
-    network_ = networkKindName(entry.network);
+    network_ = shortNetworkName(entry.network);
     plan_ = entry.planName;
     rowLabel(entry.row, row_, sizeof row_);
     std::snprintf(basicCharge_, sizeof basicCharge_, "%d円", entry.fee.basicCharge);

@@ -78,10 +78,8 @@ TEST(PrintRanking, PutsTheCheapestPlanOnTheFirstLineOfTheList) {
   const std::vector<std::string> list =
       listOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30), 1));
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0],
-            "順位  料金  会社           方式                 プラン      基本使用料  時間帯");
-  EXPECT_EQ(list[1],
-            "   1    25  NTTドコモ関西  1.5GHzデジタル(PDC)  長得プラン      3400円  休日");
+  EXPECT_EQ(list[0], "順位  料金  会社           方式    プラン      基本使用料  時間帯");
+  EXPECT_EQ(list[1], "   1    25  NTTドコモ関西  1.5GHz  長得プラン      3400円  休日");
 }
 
 TEST(PrintRanking, SaysHowManyRanksItKeeps) {
