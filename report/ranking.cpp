@@ -9,6 +9,7 @@
 #include "report/charge_table.h"
 #include "report/closing_notes.h"
 #include "report/report.h"
+#include "tariff/fixed_list.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -23,17 +24,13 @@ class Notes {
     for (const RankedEntry& entry : ranking) {
       notInAllowance_ = notInAllowance_ || entry.notInAllowance;
       runsPastBand_ = runsPastBand_ || entry.runsPastBand;
-      const auto daily = dailyCharges_.begin() + static_cast<std::ptrdiff_t>(dailyCount_);
-      if (entry.dailyBasicCharge != 0 &&
-          std::find(dailyCharges_.begin(), daily, entry.dailyBasicCharge) == daily) {
-        dailyCharges_[dailyCount_++] = entry.dailyBasicCharge;
+      if (entry.dailyBasicCharge != 0 && !dailyCharges_.contains(entry.dailyBasicCharge)) {
+        dailyCharges_.push_back(entry.dailyBasicCharge);
       }
     }
-    std::sort(dailyCharges_.begin(),
-              dailyCharges_.begin() + static_cast<std::ptrdiff_t>(dailyCount_));
   }
 
-  bool any() const { return notInAllowance_ || dailyCount_ > 0 || runsPastBand_; }
+  bool any() const { return notInAllowance_ || !dailyCharges_.empty() || runsPastBand_; }
 
   // The marks of the entry, such as "※1※3"; empty for none.
   void marksOf(const RankedEntry& entry, char* text, std::size_t size) const {
@@ -44,7 +41,7 @@ class Notes {
       used = std::min(size - 1, used + static_cast<std::size_t>(std::max(written, 0)));
     };
     if (entry.notInAllowance) {
-      mark(allowanceNumber());
+      mark(AllowanceNumber);
     }
     if (entry.dailyBasicCharge != 0) {
       mark(dailyNumber(entry.dailyBasicCharge));
@@ -58,11 +55,14 @@ class Notes {
   void print(std::FILE* out) const {
     if (notInAllowance_) {
       std::fprintf(out, "  ※%d この通話料金は、基本使用料込みの無料通話分に含まれません。\n",
-                   allowanceNumber());
+                   AllowanceNumber);
     }
-    for (std::size_t i = 0; i < dailyCount_; ++i) {
-      std::fprintf(out, "  ※%d 日額基本料%ld円が別途必要。\n", dailyNumber(dailyCharges_[i]),
-                   long{dailyCharges_[i]});
+    for (int number = firstDailyNumber(); number < bandNumber(); ++number) {
+      for (const std::int32_t charge : dailyCharges_) {
+        if (dailyNumber(charge) == number) {
+          std::fprintf(out, "  ※%d 日額基本料%ld円が別途必要。\n", number, long{charge});
+        }
+      }
     }
     if (runsPastBand_) {
       std::fprintf(out,
@@ -72,19 +72,22 @@ class Notes {
   }
 
  private:
-  int allowanceNumber() const { return 1; }
+  static constexpr int AllowanceNumber = 1;
+
+  int firstDailyNumber() const { return notInAllowance_ ? AllowanceNumber + 1 : 1; }
+  // The daily charges in order of size, one number each.
   int dailyNumber(std::int32_t charge) const {
-    const auto daily = dailyCharges_.begin() + static_cast<std::ptrdiff_t>(dailyCount_);
-    const int place =
-        static_cast<int>(std::find(dailyCharges_.begin(), daily, charge) - dailyCharges_.begin());
-    return (notInAllowance_ ? 1 : 0) + place + 1;
+    int smaller = 0;
+    for (const std::int32_t other : dailyCharges_) {
+      smaller += other < charge ? 1 : 0;
+    }
+    return firstDailyNumber() + smaller;
   }
-  int bandNumber() const { return (notInAllowance_ ? 1 : 0) + static_cast<int>(dailyCount_) + 1; }
+  int bandNumber() const { return firstDailyNumber() + static_cast<int>(dailyCharges_.size()); }
 
   bool notInAllowance_ = false;
   bool runsPastBand_ = false;
-  std::array<std::int32_t, RankingCapacity> dailyCharges_{};
-  std::size_t dailyCount_ = 0;
+  FixedList<std::int32_t, RankingCapacity> dailyCharges_;  // each charge once
 };
 
 // The columns of the list, in the order of an entry's line. Where that line would be wider

@@ -88,9 +88,8 @@ Ranking rankPlans(const Question& question, const Moment& moment) {
 
   // Cheapest first; equal charges in the report's order (std::sort is not stable, and
   // std::stable_sort may allocate, so the report's order decides the ties).
-  const auto first = ranking.entries_.begin();
-  const auto last = first + static_cast<std::ptrdiff_t>(ranking.size_);
-  std::sort(first, last, [](const RankedEntry& a, const RankedEntry& b) {
+  RankedEntry* const first = ranking.entries_.data();
+  std::sort(first, first + ranking.size_, [](const RankedEntry& a, const RankedEntry& b) {
     return a.charge != b.charge ? a.charge < b.charge : a.position < b.position;
   });
   for (std::size_t i = 0; i < ranking.size_; ++i) {
