@@ -172,7 +172,8 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
   }
 }
 
-// Refuses two options that cannot be given together.
+// Refuses two options that cannot be given together; the message names them in this order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
   refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
   commandLine.optionName = option;
