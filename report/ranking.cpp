@@ -17,7 +17,9 @@ namespace {
 
 // The notes that the marks of the entries point to, numbered among those that occur in a
 // fixed order: the allowance note, the daily basic charges from the smallest, then the
-// change of band during the call.
+// change of band during the call. A mark is an asterisk and the number, as the report's
+// notes begin with an asterisk (a reference mark would be one column wide on some
+// terminals and two on others, and the columns would not line up).
 class Notes {
  public:
   explicit Notes(const Ranking& ranking) {
@@ -32,12 +34,12 @@ class Notes {
 
   bool any() const { return notInAllowance_ || !dailyCharges_.empty() || runsPastBand_; }
 
-  // The marks of the entry, such as "※1※3"; empty for none.
+  // The marks of the entry, such as "*1*3"; empty for none.
   void marksOf(const RankedEntry& entry, char* text, std::size_t size) const {
     std::size_t used = 0;
     text[0] = '\0';
     const auto mark = [&](int number) {
-      const int written = std::snprintf(text + used, size - used, "※%d", number);
+      const int written = std::snprintf(text + used, size - used, "*%d", number);
       used = std::min(size - 1, used + static_cast<std::size_t>(std::max(written, 0)));
     };
     if (entry.notInAllowance) {
@@ -54,19 +56,19 @@ class Notes {
   // Explains each mark that occurs, in the order of their numbers.
   void print(std::FILE* out) const {
     if (notInAllowance_) {
-      std::fprintf(out, "  ※%d この通話料金は、基本使用料込みの無料通話分に含まれません。\n",
+      std::fprintf(out, "  *%d この通話料金は、基本使用料込みの無料通話分に含まれません。\n",
                    AllowanceNumber);
     }
     for (int number = firstDailyNumber(); number < bandNumber(); ++number) {
       for (const std::int32_t charge : dailyCharges_) {
         if (dailyNumber(charge) == number) {
-          std::fprintf(out, "  ※%d 日額基本料%ld円が別途必要。\n", number, long{charge});
+          std::fprintf(out, "  *%d 日額基本料%ld円が別途必要。\n", number, long{charge});
         }
       }
     }
     if (runsPastBand_) {
       std::fprintf(out,
-                   "  ※%d 通話の途中で時間帯が変わります。料金は、通話を始めた時間帯のものです。\n",
+                   "  *%d 通話の途中で時間帯が変わります。料金は、通話を始めた時間帯のものです。\n",
                    bandNumber());
     }
   }

@@ -108,22 +108,22 @@ TEST(PrintRanking, GivesEachEntryTwoLinesWhereOneWouldBeWiderThan120Columns) {
   const std::vector<std::string> list =
       listOf(rankingText(KantoFromHokkaido, onKind(DayKind::Weekday, 18, 30), 1));
   ASSERT_EQ(list.size(), 4u);
-  EXPECT_EQ(list[0], "順位  料金  注   会社" + std::string(44, ' ') + "方式     プラン");
-  EXPECT_EQ(list[1], std::string(17, ' ') + "基本使用料  通話料込み  時間帯");
+  EXPECT_EQ(list[0], "順位  料金  注  会社" + std::string(44, ' ') + "方式     プラン");
+  EXPECT_EQ(list[1], std::string(16, ' ') + "基本使用料  通話料込み  時間帯");
   EXPECT_EQ(list[2],
-            "   1   900  ※1  IDO(日本移動通信) : 北海道セルラーにローミング  cdmaOne  "
+            "   1   900  *1  IDO(日本移動通信) : 北海道セルラーにローミング  cdmaOne  "
             "コミコミOneファースト");
-  EXPECT_EQ(list[3], std::string(20, ' ') + "32000円   27000円分  平日昼間");
+  EXPECT_EQ(list[3], std::string(19, ' ') + "32000円   27000円分  平日昼間");
 }
 
 TEST(PrintRanking, ExplainsEachMarkThatOccursOnceInTheOrderOfTheirNumbers) {
   const std::string text = rankingText(KantoFromHokkaido, onKind(DayKind::Weekday, 18, 30));
   const std::vector<std::string> lines = linesOf(text);
   const std::vector<std::string> notes = {
-      "  ※1 この通話料金は、基本使用料込みの無料通話分に含まれません。",
-      "  ※2 日額基本料210円が別途必要。",
-      "  ※3 日額基本料270円が別途必要。",
-      "  ※4 通話の途中で時間帯が変わります。料金は、通話を始めた時間帯のものです。",
+      "  *1 この通話料金は、基本使用料込みの無料通話分に含まれません。",
+      "  *2 日額基本料210円が別途必要。",
+      "  *3 日額基本料270円が別途必要。",
+      "  *4 通話の途中で時間帯が変わります。料金は、通話を始めた時間帯のものです。",
       "",
       "  *料金には別途消費税がかかります。",
   };
@@ -131,14 +131,14 @@ TEST(PrintRanking, ExplainsEachMarkThatOccursOnceInTheOrderOfTheirNumbers) {
   ASSERT_NE(first, lines.end());
   EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(notes.size())),
             notes);
-  EXPECT_NE(text.find("※1※2※4"), std::string::npos);
+  EXPECT_NE(text.find("*1*2*4"), std::string::npos);
 
   // The Kansai list at 21:30 on a holiday has no mark, and one band of a table's rest.
   const std::vector<std::string> kansai =
       linesOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30)));
   EXPECT_EQ(
       std::count_if(kansai.begin(), kansai.end(),
-                    [](const std::string& line) { return line.find("※") != std::string::npos; }),
+                    [](const std::string& line) { return line.find("*1") != std::string::npos; }),
       0);
   EXPECT_NE(std::find(kansai.begin(), kansai.end(),
                       "  ＊時間帯の「左記以外」は、その料金表のほかの欄に当たらない時間です。"),
@@ -149,8 +149,8 @@ TEST(PrintRanking, NumbersTheMarksAmongThoseThatOccur) {
   // A call from 18:59 on runs into 平日夜間: the band's mark is the only one, and the first.
   const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
   const std::string text = rankingText(question, onKind(DayKind::Weekday, 18, 59));
-  EXPECT_NE(text.find("\n  ※1 通話の途中で時間帯が変わります。"), std::string::npos);
-  EXPECT_EQ(text.find("※2"), std::string::npos);
+  EXPECT_NE(text.find("\n  *1 通話の途中で時間帯が変わります。"), std::string::npos);
+  EXPECT_EQ(text.find("*2"), std::string::npos);
 }
 
 TEST(PrintRanking, SaysSoWhenNoPlanIsRanked) {
