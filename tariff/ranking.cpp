@@ -30,8 +30,8 @@ class EntryCollector {
     const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
     for (const LineRow& row : rowsForLine(result, question_.line)) {
       if (size_ == RankingCapacity) {
-        // The capacity is the most entries any question can have, which the tests work out
-        // from the tables; more would mean the tables changed without it.
+        // The capacity holds the entries of every question, as the tests work out from the
+        // tables; more would mean that the tables grew and the capacity did not.
         std::abort();
       }
       entries_[size_] = {.rank = 0,
