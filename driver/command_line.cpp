@@ -172,7 +172,8 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
   }
 }
 
-// Refuses two options that cannot be given together.
+// Refuses two options that cannot be given together; the message names them in this order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
   refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
   commandLine.optionName = option;
@@ -377,7 +378,8 @@ void printUsage(std::FILE* out) {
       "\n"
       "例: 大阪府から東京都の携帯電話への75秒の通話を、関西の会社で比べる\n"
       "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75\n"
-      "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo 2>/dev/null    (質問に答える番号で)\n",
+      "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo 2>/dev/null    (質問に答える番号で)\n"
+      "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75 -a '休日 21:30' -n 5    (安い順に5位まで)\n",
       out);
 }
 
