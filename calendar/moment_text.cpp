@@ -28,11 +28,11 @@ void MomentText::appendNumber(int number, int digits) {
   }
 }
 
-namespace {
-
 const char* dayKindName(DayKind kind) {
   return kind == DayKind::Holiday ? texts::HolidayKindName : texts::WeekdayKindName;
 }
+
+namespace {
 
 const char* weekdayInitial(Weekday weekday) {
   return texts::WeekdayInitials[static_cast<int>(weekday)];

@@ -42,4 +42,7 @@ class MomentText {
 MomentText canonicalText(const Moment& moment);
 MomentText headingText(const Moment& moment);
 
+// The kind of day as the texts above write it: 平日 or 休日.
+const char* dayKindName(DayKind kind);
+
 }  // namespace tarivo

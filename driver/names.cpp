@@ -98,20 +98,52 @@ Characters charactersOf(std::string_view text, bool utf8) {
   return characters;
 }
 
-// The fewest insertions, deletions and substitutions of characters that turn one text into
-// the other.
-int editDistance(const Characters& a, const Characters& b) {
+// Characters that a person may write for one another in a place name: the older or the
+// other form of a character (大坂 for 大阪, 長埼 for 長崎, 廣島 for 広島).
+// clang-format off
+#define KANJI(text) Spelling{(text), u8##text}
+constexpr std::array<std::array<Spelling, 2>, 5> VariantCharacters = {{
+    {KANJI("阪"), KANJI("坂")},
+    {KANJI("崎"), KANJI("埼")},
+    {KANJI("島"), KANJI("嶋")},
+    {KANJI("広"), KANJI("廣")},
+    {KANJI("富"), KANJI("冨")},
+}};
+#undef KANJI
+// clang-format on
+
+std::uint32_t codeOf(const Spelling& character, bool utf8) {
+  return charactersOf(utf8 ? utf8Of(character) : std::string_view(character.text), utf8).codes[0];
+}
+
+bool areVariants(std::uint32_t a, std::uint32_t b, bool utf8) {
+  for (const auto& [one, other] : VariantCharacters) {
+    const std::uint32_t first = codeOf(one, utf8);
+    const std::uint32_t second = codeOf(other, utf8);
+    if ((a == first && b == second) || (a == second && b == first)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What it costs to turn one text into the other: the fewest insertions, deletions and
+// substitutions of characters, each counting two, but for a character put for its variant,
+// which counts one.
+int editDistance(const Characters& a, const Characters& b, bool utf8) {
   std::array<int, Characters::Most + 1> previous{};
   std::array<int, Characters::Most + 1> current{};
   for (std::size_t j = 0; j <= b.count; ++j) {
-    previous[j] = static_cast<int>(j);
+    previous[j] = 2 * static_cast<int>(j);
   }
   for (std::size_t i = 1; i <= a.count; ++i) {
-    current[0] = static_cast<int>(i);
+    current[0] = 2 * static_cast<int>(i);
     for (std::size_t j = 1; j <= b.count; ++j) {
-      const int substitution = previous[j - 1] + (a.codes[i - 1] == b.codes[j - 1] ? 0 : 1);
-      const int deletion = previous[j] + 1;
-      const int insertion = current[j - 1] + 1;
+      const std::uint32_t x = a.codes[i - 1];
+      const std::uint32_t y = b.codes[j - 1];
+      const int substitution = previous[j - 1] + (x == y ? 0 : areVariants(x, y, utf8) ? 1 : 2);
+      const int deletion = previous[j] + 2;
+      const int insertion = current[j - 1] + 2;
       current[j] = std::min(substitution, std::min(deletion, insertion));
     }
     previous = current;
@@ -122,7 +154,7 @@ int editDistance(const Characters& a, const Characters& b) {
 // Gathers the names closest to a text that could not be read. A text in ASCII is compared
 // with the romanized names, any other with the Japanese names in its own encoding; a name
 // is offered when few changes for the text's length make it (a third of its letters, half
-// of its Japanese characters, at least one).
+// of its Japanese characters, at least one), and only the closest are offered.
 class Suggestions {
  public:
   explicit Suggestions(std::string_view text)
@@ -130,7 +162,7 @@ class Suggestions {
         utf8_(isValidUtf8(text)),
         text_(charactersOf(text, utf8_)),
         // A Japanese character says more than a letter: more of them may differ.
-        threshold_(std::max<int>(1, static_cast<int>(text_.count) / (ascii_ ? 3 : 2))) {}
+        threshold_(2 * std::max<int>(1, static_cast<int>(text_.count) / (ascii_ ? 3 : 2))) {}
 
   // An entry known by these Japanese names, shown as the first.
   template <std::size_t Count>
@@ -148,7 +180,7 @@ class Suggestions {
         return;
       }
       const std::string_view spelled = utf8_ ? utf8Of(name) : std::string_view(name.text);
-      const int distance = editDistance(text_, charactersOf(spelled, utf8_));
+      const int distance = editDistance(text_, charactersOf(spelled, utf8_), utf8_);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     offer(nearest, names[0].text);
@@ -165,7 +197,7 @@ class Suggestions {
       if (name == nullptr) {
         continue;
       }
-      const int distance = editDistance(text_, charactersOf(name, true));
+      const int distance = editDistance(text_, charactersOf(name, true), true);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     offer(nearest, names[0]);
@@ -193,7 +225,7 @@ class Suggestions {
   bool ascii_;
   bool utf8_;
   Characters text_;
-  int threshold_;
+  int threshold_;  // in the units of editDistance
   int best_ = 0;
   int count_ = 0;
   std::array<const char*, 3> names_{};
@@ -328,8 +360,8 @@ void printNameFault(std::FILE* out, const NameFault& fault, std::string_view tex
       std::fputs("都道府県は番号ではなく名前で指定してください: ", out);
       printQuoted(out, text);
       if (const std::optional<Prefecture> listed = prefectureFromNumber(fault.number)) {
-        std::fprintf(out, " は質問の一覧では%s、都道府県コードでは%sです",
-                     prefectureName(*listed), prefectureOfCode(fault.number));
+        std::fprintf(out, " は質問の一覧では%s、都道府県コードでは%sです", prefectureName(*listed),
+                     prefectureOfCode(fault.number));
       }
       return;
     case Cause::NumberOutOfRange:

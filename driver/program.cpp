@@ -12,6 +12,7 @@
 #include "report/bill_csv.h"
 #include "report/bill_text.h"
 #include "report/csv.h"
+#include "report/ranking.h"
 #include "report/report.h"
 #include "tariff/bill_book.h"
 #include "tariff/data_dates.h"
@@ -76,9 +77,24 @@ void printBanner(std::FILE* out) {
   std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
 }
 
+// With --at, instead of the report or the CSV table: the plans ranked by what the call costs
+// at that moment, down to the rank --top keeps.
+void writeRanking(std::FILE* out, const Question& question, const CommandLine& commandLine) {
+  Ranking ranking = rankPlans(question, *commandLine.at);
+  if (commandLine.top) {
+    ranking.keepTopRanks(*commandLine.top);
+  }
+  if (commandLine.csv) {
+    printRankingCsv(out, question, *commandLine.at, ranking);
+    return;
+  }
+  std::fputs("\n", out);
+  printRanking(out, question, *commandLine.at, ranking, commandLine.top);
+}
+
 // The dialogue (unless the answers are given as options), the final check, and the report
-// or the range error line. With --csv the output holds the CSV table alone, and the range
-// error line goes to the prompt stream.
+// (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
+// alone, and the range error line goes to the prompt stream.
 int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) {
   const bool csv = commandLine.csv;
   std::FILE* const out = streams.output;
@@ -105,6 +121,10 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
     std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
     outputWritten(streams);
     return ExitFailure;
+  }
+  if (commandLine.at) {
+    writeRanking(out, *question, commandLine);
+    return outputWritten(streams) ? ExitSuccess : ExitFailure;
   }
   if (csv) {
     printCsv(out, *question);

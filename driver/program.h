@@ -1,5 +1,6 @@
 // The whole program on the streams it is given: the banner, the five questions, the final
-// check, then the report (or the CSV table) or the range error line. Nothing here ends the
+// check, then the report (or the CSV table, or the plans ranked for a moment) or the range
+// error line. Nothing here ends the
 // process; the run gives its exit status instead, and a failure to write the output or to
 // read the answers is never given as success.
 #pragma once

@@ -5,15 +5,18 @@
 //   byte 0, flags:  1 --csv   2 -u   4 --shift-jis   8 --shift-jis before -u
 //                   16 standard output is a terminal   32 standard error is a terminal
 //                   64 the locale's character set is UTF-8   128 answer options follow
-//   byte 1, with answer options:  1 -r  2 -f  4 -t  8 -l  16 -s  (each given when set)
+//                   8 without 4: ranking options follow
+//   next, with ranking options:  1 --at, its value following up to the next NUL byte
+//                   2 written -a V rather than --at=V   4 --top=N, N from the high four bits
+//   next, with answer options:  1 -r  2 -f  4 -t  8 -l  16 -s  (each given when set)
 //                   32, 64: how they are written (-f V, -fV, --from=V, --from V)
 //                   128 -h as well
 //   then the value of each answer option given, up to the next NUL byte;
 //   the remaining bytes are the answers on standard input.
 //
 // Every run must end with status 0, 1, 2 or -1, and write valid text on both streams.
-// A report ends with the closing notes, a CSV table is one that a CSV reader accepts, a
-// rejection of the call ends with the range error line, a run whose answers ended wrote
+// A report (or a ranking) ends with the closing notes, a CSV table is one that a CSV reader
+// accepts, a rejection of the call ends with the range error line, a run whose answers ended wrote
 // nothing after the banner, a refused command line wrote one line on standard error and
 // nothing else. Given the call as options, the program writes nothing on standard error
 // (but the range error line with --csv) and exactly what the dialogue writes for the same
@@ -78,6 +81,28 @@ Setup readSetup(const std::uint8_t* data, std::size_t size) {
   setup.outputIsTerminal = (flags & 16u) != 0;
   setup.promptsIsTerminal = (flags & 32u) != 0;
   setup.localeUtf8 = (flags & 64u) != 0;
+
+  if ((flags & 12u) == 8u) {
+    const unsigned ranking = size > at ? data[at++] : 0;
+    if ((ranking & 1u) != 0) {
+      std::string value;
+      while (at < size && data[at] != 0) {
+        value.push_back(static_cast<char>(data[at++]));
+      }
+      if (at < size) {
+        ++at;  // the NUL that ends the value
+      }
+      if ((ranking & 2u) != 0) {
+        setup.flags.emplace_back("-a");
+        setup.flags.push_back(value);
+      } else {
+        setup.flags.push_back("--at=" + value);
+      }
+    }
+    if ((ranking & 4u) != 0) {
+      setup.flags.push_back("--top=" + std::to_string(ranking >> 4u));
+    }
+  }
 
   if ((flags & 128u) != 0) {
     const unsigned options = size > at ? data[at++] : 0;
@@ -232,9 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome outcome = run(commandLine, setup, setup.input);
   checkRun(commandLine, outcome);
 
-  // The call given as options: exactly what the dialogue gives for the same answers.
+  // The call given as options: exactly what the dialogue gives for the same answers (at the
+  // same moment: "now" is read once).
   if (commandLine.action == tarivo::CommandLine::Action::Run && commandLine.answers.complete()) {
-    const tarivo::CommandLine dialogueLine = parse(setup.flags);
+    tarivo::CommandLine dialogueLine = parse(setup.flags);
+    dialogueLine.at = commandLine.at;
     const Outcome dialogue = run(dialogueLine, setup, dialogueAnswers(commandLine.answers));
     if (dialogue.status != outcome.status || dialogue.output != outcome.output) {
       wrong("the answer options gave other output than the dialogue for the same answers");

@@ -39,7 +39,7 @@ struct Widths {
   int network = bytesOf("方式");
 };
 
-Widths widthsOf(const BillBook& book, const Ranking& shown) {
+Widths widthsOf(const BillBook& book, const BillRanking& shown) {
   Widths widths;
   for (const RankedPlan& ranked : shown) {
     const PlanBill bill = book.planBill(ranked.plan);
@@ -90,7 +90,7 @@ void printHeading(std::FILE* out, const BillBook& book, const BillSource& source
   }
 }
 
-void printRankedPlans(std::FILE* out, const BillBook& book, const Ranking& shown,
+void printRankedPlans(std::FILE* out, const BillBook& book, const BillRanking& shown,
                       const Widths& widths) {
   std::fprintf(out, "%*s  %*s    %*s  %*s  %*s  %-*s  %-*s  %s\n", widths.rank, "順位",
                widths.average, "月額平均", widths.basic, "基本使用料", widths.calls, "通話料",
@@ -132,7 +132,7 @@ void printUnusablePlans(std::FILE* out, const BillBook& book, const Widths& widt
   }
 }
 
-void printNotes(std::FILE* out, const BillBook& book, const Ranking& shown) {
+void printNotes(std::FILE* out, const BillBook& book, const BillRanking& shown) {
   std::fputs("\n", out);
   const bool anyMark = std::any_of(shown.begin(), shown.end(), [&](const RankedPlan& ranked) {
     return book.upperBound(ranked.plan);
@@ -188,8 +188,8 @@ void printTalkTime(std::FILE* out, std::int64_t halfSeconds) {
 
 void printBillText(std::FILE* out, const BillBook& book, const BillSource& source,
                    std::optional<int> top) {
-  const Ranking ranking = book.ranking();
-  Ranking shown;
+  const BillRanking ranking = book.ranking();
+  BillRanking shown;
   for (const RankedPlan& ranked : ranking) {
     if (!top || ranked.rank <= *top) {
       shown.push_back(ranked);

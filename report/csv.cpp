@@ -32,51 +32,31 @@ constexpr const char* Columns[] = {
     "status",
 };
 
-// Writes records field by field.
-class CsvWriter {
- public:
-  explicit CsvWriter(std::FILE* out) : out_(out) {}
-
-  void field(const char* text) {
-    separate();
-    printCsvField(out_, text);
-  }
-
-  void field(long number) {
-    separate();
-    std::fprintf(out_, "%ld", number);
-  }
-
-  void endRecord() {
-    std::fputs("\r\n", out_);
-    first_ = true;
-  }
-
- private:
-  void separate() {
-    if (!first_) {
-      std::fputc(',', out_);
-    }
-    first_ = false;
-  }
-
-  std::FILE* out_;
-  bool first_ = true;
-};
+// The fields that name the question, the block and the radio system.
+void writeBlockFields(CsvWriter& csv, const Question& question, const Block& block,
+                      NetworkKind network) {
+  const CallDuration duration = question.call.duration;
+  char callSeconds[16];
+  std::snprintf(callSeconds, sizeof callSeconds, "%ld%s", long{duration.whole},
+                duration.half == 1 ? ".5" : "");
+  csv.field(regionName(question.region));
+  csv.field(prefectureName(question.call.calling));
+  csv.field(prefectureName(question.call.called));
+  csv.field(lineName(question.line));
+  csv.field(callSeconds);
+  csv.field(companyName(block.company));
+  csv.field(block.serving ? companyName(*block.serving) : "");
+  csv.field(block.partner ? companyName(*block.partner) : "");
+  csv.field(networkKindName(network));
+}
 
 // The records of the answer, as the walk hands its parts over.
 class CsvRecords {
  public:
-  CsvRecords(std::FILE* out, const Question& question) : csv_(out), question_(question) {
-    const CallDuration duration = question.call.duration;
-    std::snprintf(callSeconds_, sizeof callSeconds_, "%ld%s", long{duration.whole},
-                  duration.half == 1 ? ".5" : "");
-  }
+  CsvRecords(std::FILE* out, const Question& question) : csv_(out), question_(question) {}
 
   void header() {
-    for (const char* column : Columns) {
-      csv_.field(column);
-    }
+    writeCsvColumnNames(csv_);
     csv_.endRecord();
   }
 
@@ -91,44 +71,21 @@ class CsvRecords {
   void plan(const char* name, const Plan& plan, const ChargeResult& result) {
     const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
     for (const LineRow& row : rowsForLine(result, question_.line)) {
-      // The row's label as the report prints it; the kind of line called for a row printed
-      // without one.
-      char label[RowLabelSize];
-      rowLabel(row, label, sizeof label);
       for (const TableColumn& column : tableColumns(result.tableFormat)) {
-        blockFields();
-        csv_.field(name);
-        csv_.field(long{fee.basicCharge});
-        csv_.field(long{fee.includedCharge});
-        csv_.field(label[0] != '\0' ? label : lineName(question_.line));
-        csv_.field(column.heading);
-        csv_.field(long{row.yen[index(column.band)]});
-        csv_.field(long{result.notInAllowance ? 1 : 0});
-        csv_.field(long{result.dailyBasicCharge});
-        csv_.field("charged");
+        writeCsvAmount(
+            csv_, question_,
+            {block_, network_, name, fee, row, column.heading, row.yen[index(column.band)],
+             result.notInAllowance, result.dailyBasicCharge});
         csv_.endRecord();
       }
     }
   }
 
  private:
-  // The fields that name the question, the block and the radio system.
-  void blockFields() {
-    csv_.field(regionName(question_.region));
-    csv_.field(prefectureName(question_.call.calling));
-    csv_.field(prefectureName(question_.call.called));
-    csv_.field(lineName(question_.line));
-    csv_.field(callSeconds_);
-    csv_.field(companyName(block_.company));
-    csv_.field(block_.serving ? companyName(*block_.serving) : "");
-    csv_.field(block_.partner ? companyName(*block_.partner) : "");
-    csv_.field(networkKindName(network_));
-  }
-
   // One record for a radio system shown without plans: the plan, row, band and figure
   // columns are empty.
   void radioSystemRecord(const char* status) {
-    blockFields();
+    writeBlockFields(csv_, question_, block_, network_);
     for (int column = 0; column < 8; ++column) {
       csv_.field("");
     }
@@ -138,7 +95,6 @@ class CsvRecords {
 
   CsvWriter csv_;
   const Question& question_;
-  char callSeconds_[16];
   Block block_ = {};
   NetworkKind network_ = {};
 };
@@ -158,6 +114,51 @@ void printCsvField(std::FILE* out, const char* text) {
     std::fputc(*c, out);
   }
   std::fputc('"', out);
+}
+
+void CsvWriter::field(const char* text) {
+  separate();
+  printCsvField(out_, text);
+}
+
+void CsvWriter::field(long number) {
+  separate();
+  std::fprintf(out_, "%ld", number);
+}
+
+void CsvWriter::endRecord() {
+  std::fputs("\r\n", out_);
+  first_ = true;
+}
+
+void CsvWriter::separate() {
+  if (!first_) {
+    std::fputc(',', out_);
+  }
+  first_ = false;
+}
+
+void writeCsvColumnNames(CsvWriter& csv) {
+  for (const char* column : Columns) {
+    csv.field(column);
+  }
+}
+
+void writeCsvAmount(CsvWriter& csv, const Question& question, const CsvAmount& amount) {
+  writeBlockFields(csv, question, amount.block, amount.network);
+  csv.field(amount.plan);
+  csv.field(long{amount.fee.basicCharge});
+  csv.field(long{amount.fee.includedCharge});
+  // The row's label as the report prints it; the kind of line called for a row printed
+  // without one.
+  char label[RowLabelSize];
+  rowLabel(amount.row, label, sizeof label);
+  csv.field(label[0] != '\0' ? label : lineName(question.line));
+  csv.field(amount.timeBand);
+  csv.field(long{amount.charge});
+  csv.field(long{amount.notInAllowance ? 1 : 0});
+  csv.field(long{amount.dailyBasicCharge});
+  csv.field("charged");
 }
 
 void printCsv(std::FILE* out, const Question& question) {

@@ -19,14 +19,9 @@ class BlockPrinter {
   void beginBlock(const Block& block) {
     std::fputs("\n", out_);
     printer_.forgetTableHeader();
-    std::fprintf(out_, "●%s", companyName(block.company));
-    if (block.partner) {
-      std::fprintf(out_, " : %sにローミング\n", companyName(*block.partner));
-    } else if (block.serving) {
-      std::fprintf(out_, " ( -> %s)\n", companyName(*block.serving));
-    } else {
-      std::fputs("\n", out_);
-    }
+    char name[BlockNameSize];
+    blockName(block, name, sizeof name);
+    std::fprintf(out_, "●%s\n", name);
   }
 
   void beginRadioSystem(NetworkKind network) {
@@ -52,15 +47,8 @@ class BlockPrinter {
 
 void printReport(std::FILE* out, const Question& question) {
   ChargeTablePrinter printer(out);
-  std::fprintf(out, "%sで営業している会社\n", regionName(question.region));
-  for (const CompanyId company : companiesOf(question.region)) {
-    std::fprintf(out, "        %s\n", companyName(company));
-  }
-  std::fputs("について、", out);
-  std::fprintf(out, "%sから%sの%sへの", prefectureName(question.call.calling),
-               prefectureName(question.call.called), lineName(question.line));
-  printDurationPhrase(out, question.call.duration);
-  std::fputs("間の\n通話料金を表示します(単位:円)。\n", out);
+  printQuestionLines(out, question);
+  std::fputs("通話料金を表示します(単位:円)。\n", out);
   std::fputs("\n", out);
   std::fputs(
       "＊特に指定がない場合、平日昼間は平日8:00-19:00, 平日夜間は平日19:00-23:00,\n"
@@ -73,10 +61,34 @@ void printReport(std::FILE* out, const Question& question) {
   printClosingNotes(out);
 }
 
+void printQuestionLines(std::FILE* out, const Question& question) {
+  std::fprintf(out, "%sで営業している会社\n", regionName(question.region));
+  for (const CompanyId company : companiesOf(question.region)) {
+    std::fprintf(out, "        %s\n", companyName(company));
+  }
+  std::fputs("について、", out);
+  std::fprintf(out, "%sから%sの%sへの", prefectureName(question.call.calling),
+               prefectureName(question.call.called), lineName(question.line));
+  printDurationPhrase(out, question.call.duration);
+  std::fputs("間の\n", out);
+}
+
 void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, const Question& question,
                         CompanyId company) {
   BlockPrinter blocks(printer, out, question.line);
   walkCompany(question.call, company, blocks);
+}
+
+void blockName(const Block& block, char* name, std::size_t size) {
+  if (block.partner) {
+    std::snprintf(name, size, "%s : %sにローミング", companyName(block.company),
+                  companyName(*block.partner));
+  } else if (block.serving) {
+    std::snprintf(name, size, "%s ( -> %s)", companyName(block.company),
+                  companyName(*block.serving));
+  } else {
+    std::snprintf(name, size, "%s", companyName(block.company));
+  }
 }
 
 void printDurationPhrase(std::FILE* out, CallDuration duration) {

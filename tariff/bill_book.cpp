@@ -134,7 +134,7 @@ PlanBill BillBook::planBill(int plan) const {
   return bill;
 }
 
-Ranking BillBook::ranking() const {
+BillRanking BillBook::ranking() const {
   struct Entry {
     int plan;
     std::int64_t total;
@@ -156,7 +156,7 @@ Ranking BillBook::ranking() const {
     }
     entries[to] = entry;
   }
-  Ranking ranking;
+  BillRanking ranking;
   for (std::size_t at = 0; at < count; ++at) {
     const bool tied = at > 0 && entries[at].total == entries[at - 1].total;
     const int rank = tied ? ranking[at - 1].rank : static_cast<int>(at) + 1;

@@ -62,7 +62,7 @@ struct RankedPlan {
   int plan;  // the plan's position among plans()
   int rank;  // from 1; equal totals share a rank
 };
-using Ranking = FixedList<RankedPlan, MostCandidatePlans>;
+using BillRanking = FixedList<RankedPlan, MostCandidatePlans>;
 
 class BillBook {
  public:
@@ -97,7 +97,7 @@ class BillBook {
   PlanBill planBill(int plan) const;
 
   // The plans that carry every call, cheapest first.
-  Ranking ranking() const;
+  BillRanking ranking() const;
 
  private:
   void clear();

@@ -89,6 +89,16 @@ const TableColumns& tableColumns(TableFormat format) {
   return Columns[index(format)];
 }
 
+const TableColumn& columnOf(TableFormat format, TimeBand band) {
+  const TableColumns& columns = tableColumns(format);
+  for (const TableColumn& column : columns) {
+    if (column.band == band) {
+      return column;
+    }
+  }
+  return columns.front();
+}
+
 TimeBand bandAt(TableFormat format, DayKind day, int minuteOfDay) {
   const TableColumn* rest = nullptr;
   for (const TableColumn& column : tableColumns(format)) {

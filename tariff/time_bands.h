@@ -91,6 +91,10 @@ using TableColumns = FixedList<TableColumn, TimeBandCount>;
 
 const TableColumns& tableColumns(TableFormat format);
 
+// The column of the format that shows the band; the first column for a band that the format
+// does not show (bandAt gives only bands that it shows).
+const TableColumn& columnOf(TableFormat format, TimeBand band);
+
 // The band of the format's column that covers the minute (0..1439) of a day of the kind.
 TimeBand bandAt(TableFormat format, DayKind day, int minuteOfDay);
 

@@ -49,7 +49,7 @@ check no/such.csv 'no/such.csv: 開けません (No such file or directory)'
 check / '/: 読めません (Is a directory)'
 printf '%s\n' "$h" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" \
   "$ok" "$ok" "$ok" '1999-12-01 10:00,東京,大坂,携帯,60' >calls.csv
-check calls.csv "calls.csv:17: called_prefecture: 都道府県名が分かりません: '大坂' (大阪府、大分県?)"
+check calls.csv "calls.csv:17: called_prefecture: 都道府県名が分かりません: '大坂' (大阪府?)"
 { printf '\xef\xbb\xbf%s\n%s\n' "$h" "$ok"; printf '%s\n' "$ok" | iconv -t SHIFT_JIS; } >log
 check - '標準入力:3: UTF-8のBOMで始まっていますが、この行は正しいUTF-8ではありません'
 { printf '%s\n' "$h" "$ok" | iconv -t SHIFT_JIS; printf '%s\n' "$ok"; } >log

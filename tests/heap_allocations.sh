@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program allocates nothing of its own: over a whole run, the heap holds only the C
 # library's stream buffers (standard input's and standard output's; standard output's alone
-# when the call is given as options and nothing is read), whether it writes the report or
-# the CSV table, and under any locale: through pipes the locale is not even looked at
+# when the call is given as options and nothing is read), whether it writes the report, the
+# CSV table or the ranking, and under any locale: through pipes the locale is not even looked at
 # (loading one costs the C library allocations of its own). With --bill, whatever the
 # log's length, the heap holds standard output's buffer and the C library's record of the
 # stream the log is read through: the file named, or the temporary file that keeps a log
@@ -53,5 +53,8 @@ for locale in C C.UTF-8; do
   expect_allocations 2 "$locale" --csv
   expect_allocations 1 "$locale" -f osaka -t tokyo -l mobile -s 75
   expect_allocations 1 "$locale" -f osaka -t tokyo -l mobile -s 75 --csv
+  # The plans ranked for a moment, as text or as CSV.
+  expect_allocations 2 "$locale" --at '1999-12-23 21:30'
+  expect_allocations 1 "$locale" -f osaka -t tokyo -l mobile -s 75 --at now --top 3 --csv
 done
 exit $failed

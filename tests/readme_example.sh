@@ -2,19 +2,21 @@
 # Usage: tests/readme_example.sh SOURCE_DIR PROGRAM
 # The report excerpt in README.md (its first fenced block) is what the program prints for
 # the README's own scripted example, line for line; and the README's first example on the
-# command line is, as it says, the same call. The excerpt of the bills (the fenced block
-# after the README's --bill command) is what that command prints.
+# command line is, as it says, the same call. Likewise the ranking's excerpt (the fenced
+# block after the README's example with --at) and the bills' excerpt (the fenced block after
+# the README's --bill command) are what those commands print.
 set -u
 readme=$1/README.md
 program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The lines of the first fenced block after the first line that matches the pattern.
+# The lines of the first fenced block (``` or ~~~) after the first line that matches the
+# pattern.
 fenced_block_after() {
   awk -v pattern="$1" '
     !started && $0 ~ pattern { started = 1 }
-    started && /^```$/ { if (inside) exit; inside = 1; next }
+    started && /^(```|~~~)$/ { if (inside) exit; inside = 1; next }
     inside { print }' "$readme"
 }
 
@@ -40,6 +42,21 @@ fenced_block_after "^    ${bill_command//./\\.}\$" >"$work/bill_excerpt"
 if [ "$(wc -l <"$work/bill_excerpt")" -lt 10 ] || ! excerpt_of "$work/bill_excerpt" "$work/bill"; then
   echo "the excerpt in README.md after '$bill_command' is not what it prints"
   diff <(sed -n '4,20p' "$work/bill") "$work/bill_excerpt"
+  exit 1
+fi
+
+at_example=$(grep -oE "^    printf '[0-9\\n]+' \| \./build/tarivo --at '[^']+' --utf-8 2>/dev/null$" "$readme" |
+  head -n 1)
+if [ -z "$at_example" ]; then
+  echo "README.md has no example with --at"
+  exit 1
+fi
+fenced_block_after "^${at_example//./\\.}\$" >"$work/ranking_excerpt"
+at_answers=$(sed -E "s/^    printf '([^']*)'.*/\1/" <<<"$at_example")
+moment=$(sed -E "s/.* --at '([^']*)'.*/\1/" <<<"$at_example")
+printf "$at_answers" | "$program" --at "$moment" --utf-8 >"$work/ranking" 2>/dev/null
+if [ "$(wc -l <"$work/ranking_excerpt")" -lt 5 ] || ! excerpt_of "$work/ranking_excerpt" "$work/ranking"; then
+  echo "the ranking excerpt in README.md is not what the program prints for its example"
   exit 1
 fi
 

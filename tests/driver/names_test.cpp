@@ -176,10 +176,15 @@ struct SuggestionCase {
 
 TEST(NameFault, NamesTheValueAndTheClosestNames) {
   const SuggestionCase cases[] = {
-      // 大阪 and 大分 are each one character away.
+      // 大阪 and 大分 are each one character away, but 坂 is the older form of 阪.
       {NameKind::Prefecture, std::string(utf8(u8"大坂")),
-       "都道府県名が分かりません: '大坂' (大阪府、大分県?)"},
-      {NameKind::Prefecture, "大坂", "都道府県名が分かりません: '大坂' (大阪府、大分県?)"},
+       "都道府県名が分かりません: '大坂' (大阪府?)"},
+      {NameKind::Prefecture, "大坂", "都道府県名が分かりません: '大坂' (大阪府?)"},
+      {NameKind::Prefecture, std::string(utf8(u8"廣島")),
+       "都道府県名が分かりません: '廣島' (広島県?)"},
+      // With no variant, both names one character away are offered.
+      {NameKind::Prefecture, std::string(utf8(u8"大版")),
+       "都道府県名が分かりません: '大版' (大阪府、大分県?)"},
       {NameKind::Prefecture, std::string(utf8(u8"大坂府")),
        "都道府県名が分かりません: '大坂府' (大阪府?)"},
       {NameKind::Prefecture, std::string(utf8(u8"東京府")),

@@ -232,7 +232,7 @@ TEST_F(KantoBills, APlanThatCannotCarryACallIsNotRanked) {
 
 TEST_F(KantoBills, RanksByTotalThenInTheReportsOrderWithEqualTotalsSharingARank) {
   add(callAt(Weekday10, Tokyo, Tokyo, Fixed));
-  const Ranking ranking = book_->ranking();
+  const BillRanking ranking = book_->ranking();
   ASSERT_FALSE(ranking.empty());
   EXPECT_EQ(ranking[0].rank, 1);
   for (std::size_t at = 1; at < ranking.size(); ++at) {

@@ -9,6 +9,8 @@
 namespace tarivo {
 namespace {
 
+// The date and the time in the order they are written: 1999-12-23 21:30(:05).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Moment onDate(int year, int month, int day, int hour, int minute, int second = -1) {
   const TimeOfDay time = second < 0 ? *TimeOfDay::fromHourMinute(hour, minute)
                                     : *TimeOfDay::fromHourMinuteSecond(hour, minute, second);

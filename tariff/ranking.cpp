@@ -1,0 +1,103 @@
+#include "tariff/ranking.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "tariff/charge.h"
+#include "tariff/moment_band.h"
+
+namespace tarivo {
+namespace {
+
+// Takes the plans as the walk prices them, and makes an entry of each row shown.
+class EntryCollector {
+ public:
+  EntryCollector(const Question& question, const Moment& moment,
+                 std::array<RankedEntry, RankingCapacity>& entries, std::size_t& size)
+      : question_(question), moment_(moment), entries_(entries), size_(size) {}
+
+  void beginBlock(const Block& block) { block_ = block; }
+  void beginRadioSystem(NetworkKind network) { network_ = network; }
+  void noPlans() {}
+  void outOfArea() {}
+
+  void plan(const char* name, const Plan& plan, const ChargeResult& result) {
+    if (result.status != ChargeStatus::Charged) {
+      return;  // no tariff priced the call: its zeros are no price
+    }
+    const MomentBand at = bandOf(result.tableFormat);
+    const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
+    for (const LineRow& row : rowsForLine(result, question_.line)) {
+      if (size_ == RankingCapacity) {
+        // The capacity holds the entries of every question, as the tests work out from the
+        // tables; more would mean that the tables grew and the capacity did not.
+        std::abort();
+      }
+      entries_[size_] = {.rank = 0,
+                         .position = static_cast<int>(size_),
+                         .block = block_,
+                         .network = network_,
+                         .planName = name,
+                         .plan = plan,
+                         .fee = fee,
+                         .row = row,
+                         .tableFormat = result.tableFormat,
+                         .column = &columnOf(result.tableFormat, at.band),
+                         .charge = row.yen[index(at.band)],
+                         .runsPastBand = at.runsPastBand,
+                         .notInAllowance = result.notInAllowance,
+                         .dailyBasicCharge = result.dailyBasicCharge};
+      ++size_;
+    }
+  }
+
+ private:
+  // The band of the format at the moment, worked out once for each format.
+  MomentBand bandOf(TableFormat format) {
+    std::optional<MomentBand>& band = bands_[index(format)];
+    if (!band) {
+      band = momentBand(format, moment_, question_.call.duration);
+    }
+    return *band;
+  }
+
+  const Question& question_;
+  const Moment& moment_;
+  std::array<RankedEntry, RankingCapacity>& entries_;
+  std::size_t& size_;
+  Block block_ = {};
+  NetworkKind network_ = {};
+  std::array<std::optional<MomentBand>, TableFormatCount> bands_{};
+};
+
+}  // namespace
+
+void Ranking::keepTopRanks(int top) {
+  std::size_t kept = 0;
+  while (kept < size_ && entries_[kept].rank <= top) {
+    ++kept;
+  }
+  size_ = kept;
+}
+
+Ranking rankPlans(const Question& question, const Moment& moment) {
+  Ranking ranking;
+  EntryCollector collector(question, moment, ranking.entries_, ranking.size_);
+  walkQuestion(question, collector);
+
+  // Cheapest first; equal charges in the report's order (std::sort is not stable, and
+  // std::stable_sort may allocate, so the report's order decides the ties).
+  RankedEntry* const first = ranking.entries_.data();
+  std::sort(first, first + ranking.size_, [](const RankedEntry& a, const RankedEntry& b) {
+    return a.charge != b.charge ? a.charge < b.charge : a.position < b.position;
+  });
+  for (std::size_t i = 0; i < ranking.size_; ++i) {
+    RankedEntry& entry = ranking.entries_[i];
+    const bool tied = i > 0 && ranking.entries_[i - 1].charge == entry.charge;
+    entry.rank = tied ? ranking.entries_[i - 1].rank : static_cast<int>(i) + 1;
+  }
+  return ranking;
+}
+
+}  // namespace tarivo
