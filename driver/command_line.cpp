@@ -173,7 +173,7 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
 }
 
 // Refuses two options that cannot be given together; the message names them in this order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): either order names the same conflict
 void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
   refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
   commandLine.optionName = option;
@@ -371,15 +371,19 @@ void printUsage(std::FILE* out) {
       "\n"
       "終了ステータス:\n"
       "  0    料金表を書いた\n"
-      "  1    通話時間が最長の31622400秒 (366日) を超えた、または標準出力に\n"
-      "       書けなかった\n"
+      "  1    通話時間が最長の31622400秒 (366日) を超えた、標準出力に書けなかった、\n"
+      "       または --bill の通話の記録が読めなかった\n"
       "  2    コマンドラインが正しくない (何も尋ねない)\n"
       "  255  答え終わる前に入力が終わった、または入力を読めなかった\n"
       "\n"
       "例: 大阪府から東京都の携帯電話への75秒の通話を、関西の会社で比べる\n"
       "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75\n"
       "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo 2>/dev/null    (質問に答える番号で)\n"
-      "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75 -a '休日 21:30' -n 5    (安い順に5位まで)\n",
+      "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75 -a '休日 21:30' -n 5    (安い順に5位まで)\n"
+      "\n"
+      "例: 通話の記録 (CSV、列は start, calling_prefecture, called_prefecture, line,\n"
+      "seconds) の通話が、どのプランでいくらになったかを比べる\n"
+      "  tarivo --bill calls.csv\n",
       out);
 }
 

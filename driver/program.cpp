@@ -4,13 +4,17 @@
 #include <cstring>
 #include <optional>
 
+#include "call_log/call_log.h"
 #include "driver/answers.h"
 #include "driver/dialogue.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
+#include "report/bill_csv.h"
+#include "report/bill_text.h"
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"
+#include "tariff/bill_book.h"
 #include "tariff/data_dates.h"
 
 namespace tarivo {
@@ -66,6 +70,13 @@ bool outputWritten(const ProgramStreams& streams) {
   return false;
 }
 
+// The banner line and the copyright line.
+void printBanner(std::FILE* out) {
+  std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
+               long{newestDataDate()});
+  std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+}
+
 // With --at, instead of the report or the CSV table: the plans ranked by what the call costs
 // at that moment, down to the rank --top keeps.
 void writeRanking(std::FILE* out, const Question& question, const CommandLine& commandLine) {
@@ -88,9 +99,7 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
   const bool csv = commandLine.csv;
   std::FILE* const out = streams.output;
   if (!csv) {
-    std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
-                 long{newestDataDate()});
-    std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+    printBanner(out);
   }
 
   std::optional<Question> question;
@@ -126,6 +135,30 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
   return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
+// --bill: the calls of the log priced on every plan of the home region, and the plans ranked
+// by what the calls would have cost (as text after the banner, or as CSV); or, when the log
+// cannot be read, one line on the prompt stream that says where and why, and nothing else.
+int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
+  // Several megabytes of totals: kept out of the stack, and made before the program starts.
+  constinit static BillBook book;
+  const LogReading reading = readCallLog(commandLine.bill, streams.answers,
+                                         commandLine.answers.region, CallReceiver(book));
+  if (reading.fault.any()) {
+    printLogFault(streams.prompts, commandLine.bill, reading.fault);
+    std::fflush(streams.prompts);
+    return ExitFailure;
+  }
+  if (commandLine.csv) {
+    printBillCsv(streams.output, book, commandLine.top);
+  } else {
+    printBanner(streams.output);
+    std::fputs("\n", streams.output);
+    printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
+                  commandLine.top);
+  }
+  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+}
+
 }  // namespace
 
 int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
@@ -142,6 +175,9 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
       return outputWritten(streams) ? ExitSuccess : ExitFailure;
     case CommandLine::Action::Run:
       break;
+  }
+  if (commandLine.bill != nullptr) {
+    return billLog(streams, commandLine);
   }
   return askAndReport(streams, commandLine);
 }

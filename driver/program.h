@@ -14,7 +14,8 @@ namespace tarivo {
 // Exit statuses of a run.
 // The report, the CSV table, the usage text or the version line was written.
 constexpr int ExitSuccess = 0;
-// The final check rejected the answers, or a write to the output failed.
+// The final check rejected the answers, a write to the output failed, or the log of --bill
+// could not be read.
 constexpr int ExitFailure = 1;
 // The answers ended, or could not be read, before the last question was answered.
 constexpr int ExitNoAnswer = -1;
@@ -28,12 +29,12 @@ struct ProgramStreams {
 };
 
 // Runs the program once as the command line asks: the dialogue and the report or CSV table,
-// the usage text or the version line, or the refusal of the command line on the prompt
-// stream. Before
-// it gives status 0 or 1 it flushes the output and checks it: if any write to it failed, it
-// writes one error line to the prompt stream and gives 1. When the answers end it gives -1
-// silently; when they cannot be read it first writes an error line to the prompt stream.
-// The streams are given already in the chosen encoding.
+// the bills of a log of calls (--bill, read from its file or from the answers' stream), the
+// usage text or the version line, or the refusal of the command line on the prompt stream.
+// Before it gives status 0 or 1 it flushes the output and checks it: if any write to it
+// failed, it writes one error line to the prompt stream and gives 1. When the answers end it
+// gives -1 silently; when they cannot be read it first writes an error line to the prompt
+// stream. The streams are given already in the chosen encoding.
 int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {});
 
 }  // namespace tarivo

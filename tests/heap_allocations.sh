@@ -3,10 +3,14 @@
 # library's stream buffers (standard input's and standard output's; standard output's alone
 # when the call is given as options and nothing is read), whether it writes the report, the
 # CSV table or the ranking, and under any locale: through pipes the locale is not even looked at
-# (loading one costs the C library allocations of its own).
-# Usage: heap_allocations.sh PROGRAM
+# (loading one costs the C library allocations of its own). With --bill, whatever the
+# log's length, the heap holds standard output's buffer and the C library's record of the
+# stream the log is read through: the file named, or the temporary file that keeps a log
+# read from a pipe (a log is read in blocks of the program's own, unbuffered).
+# Usage: heap_allocations.sh PROGRAM [SOURCE_DIR]
 set -u
 program=$1
+source_dir=${2:-.}
 failed=0
 # Runs the program under valgrind; the count of allocations must be as expected.
 expect_allocations() {
@@ -21,6 +25,29 @@ expect_allocations() {
     failed=1
   fi
 }
+# Runs the program on a log of calls fed as the first argument says (file, pipe or
+# redirected); the count of allocations must be as expected.
+expect_bill_allocations() {
+  local expected=$1 locale=$2 feed=$3 usage
+  shift 3
+  local log=$source_dir/examples/calls.csv
+  case $feed in
+    file) usage=$(LC_ALL=$locale valgrind "$program" --bill "$log" "$@" 2>&1 >/dev/null </dev/null) ;;
+    pipe) usage=$(cat "$log" | LC_ALL=$locale valgrind "$program" --bill - "$@" 2>&1 >/dev/null) ;;
+    redirected) usage=$(LC_ALL=$locale valgrind "$program" --bill - "$@" 2>&1 >/dev/null <"$log") ;;
+  esac
+  usage=$(grep -o 'total heap usage: [0-9,]* allocs' <<<"$usage")
+  if [ "$usage" != "total heap usage: $expected allocs" ]; then
+    echo "under LC_ALL=$locale, the log from a $feed, with arguments '$*': $usage (expected $expected allocs)"
+    failed=1
+  fi
+}
+for locale in C C.UTF-8; do
+  expect_bill_allocations 2 "$locale" file
+  expect_bill_allocations 2 "$locale" file --csv
+  expect_bill_allocations 2 "$locale" pipe --top 3
+  expect_bill_allocations 1 "$locale" redirected
+done
 for locale in C C.UTF-8; do
   expect_allocations 2 "$locale"
   expect_allocations 2 "$locale" --csv

@@ -54,7 +54,7 @@ for variant in plain sanitized; do
 done
 
 echo "== fuzzing"
-for target in scanner program command_line moment; do
+for target in scanner program command_line moment call_log; do
   tools/fuzz.sh "$target" 30
   count "fuzzing $target" $?
 done

@@ -9,6 +9,8 @@
 #   CASE.args     optional: the command-line arguments, one per line (UTF-8)
 #   CASE.args-encoding optional: "SHIFT_JIS" when the arguments are to be given to the
 #                 program in Shift-JIS (converted from CASE.args)
+#   CASE.in-encoding optional: "SHIFT_JIS" when standard input is to be given in Shift-JIS
+#                 (converted from CASE.in)
 #   CASE.encoding optional: "UTF-8" when the program writes UTF-8, which is compared as it is
 #   CASE.locale   optional: the one locale (LC_ALL) to run under; without it the case runs
 #                 twice, under C and under C.UTF-8, and must give the same bytes under both
@@ -59,6 +61,10 @@ run_case() {
   local locale=$1
   export LC_ALL=$locale
   in=$case.in
+  if [ -f "$case.in-encoding" ]; then
+    in=$work/in
+    iconv -f UTF-8 -t "$(tr -d '[:space:]' <"$case.in-encoding")" "$case.in" >"$in"
+  fi
   out=$work/out.raw
   err=$work/err.raw
   case $streams in

@@ -1,0 +1,427 @@
+#include "call_log/call_reader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "calendar/moment_reader.h"
+#include "calendar/national_holidays.h"
+#include "driver/answers.h"
+#include "driver/call_length.h"
+#include "driver/name_table.h"
+#include "driver/names.h"
+#include "driver/outside_text.h"
+
+namespace tarivo {
+namespace {
+
+std::string_view withoutBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+char lowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameInAnyCase(std::string_view text, std::string_view name) {
+  return text.size() == name.size() &&
+         std::equal(text.begin(), text.end(), name.begin(),
+                    [](char a, char b) { return lowerCase(a) == lowerCase(b); });
+}
+
+bool isAscii(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool spells(const Spelling& word, std::string_view text) {
+  return text == word.text || text == reinterpret_cast<const char*>(word.utf8);
+}
+
+// A word spelled once in the source and kept in both encodings.
+#define WORD(text)   \
+  Spelling {         \
+    (text), u8##text \
+  }
+
+// The values of the optional columns, each by its spellings.
+template <typename Value>
+struct DetailWord {
+  Value value;
+  Spelling spelling;
+};
+
+constexpr DetailWord<Distance> DistanceWords[] = {
+    {Distance::Short, WORD("近距離")},
+    {Distance::Other, WORD("それ以外")},
+};
+
+constexpr DetailWord<PhsNetwork> PhsNetworkWords[] = {
+    {PhsNetwork::Dependent, WORD("依存網")},
+    {PhsNetwork::Dependent, WORD("依存網PHS")},
+    {PhsNetwork::Own, WORD("独自網")},
+    {PhsNetwork::Own, WORD("独自網PHS")},
+};
+
+// As the report's rows name the groups (" NTTドコモの携帯").
+constexpr DetailWord<CompanyGroup> GroupWords[] = {
+    {CompanyGroup::Docomo, WORD("NTTドコモ")},
+    {CompanyGroup::Cellular, WORD("セルラー")},
+    {CompanyGroup::Ido, WORD("IDO(日本移動通信)")},
+    {CompanyGroup::Tuka, WORD("ツーカー(ツーカーセルラー)")},
+    {CompanyGroup::JphoneDigitalPhone, WORD("J-フォン(旧デジタルホン)")},
+    {CompanyGroup::JphoneDigitalTuka, WORD("J-フォン(旧デジタルツーカー)")},
+};
+
+#undef WORD
+
+// The value the text spells; nothing when it spells none.
+template <typename Value, std::size_t Count>
+std::optional<Value> detailValue(const DetailWord<Value> (&words)[Count], std::string_view text) {
+  for (const DetailWord<Value>& word : words) {
+    if (spells(word.spelling, text)) {
+      return word.value;
+    }
+  }
+  return std::nullopt;
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The value of the digits at text[at..at+count), or -1 where one is not a digit.
+int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (!isDigit(text[i])) {
+      return -1;
+    }
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// A start written in full, YYYY-MM-DD HH:MM or with T, and :SS if wanted, of a supported date
+// and a time of the clock, as readMoment reads it, without the general reader's work;
+// nothing for any other text.
+std::optional<Moment> fullStart(std::string_view text) {
+  if ((text.size() != 16 && text.size() != 19) || text[4] != '-' || text[7] != '-' ||
+      (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+      (text.size() == 19 && text[16] != ':')) {
+    return std::nullopt;
+  }
+  const std::optional<Date> date =
+      Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+  if (!date || !isSupportedDate(*date)) {
+    return std::nullopt;
+  }
+  const int hour = digitsAt(text, 11, 2);
+  const int minute = digitsAt(text, 14, 2);
+  const std::optional<TimeOfDay> time =
+      text.size() == 16 ? TimeOfDay::fromHourMinute(hour, minute)
+                        : TimeOfDay::fromHourMinuteSecond(hour, minute, digitsAt(text, 17, 2));
+  if (!time) {
+    return std::nullopt;
+  }
+  return Moment::onDate(*date, *time);
+}
+
+// A length of whole seconds written with digits alone (75), above 0, as readCallLength reads
+// it, without the general reader's work; nothing for any other text.
+std::optional<CallDuration> wholeSeconds(std::string_view text) {
+  if (text.empty() || text.size() > 8) {
+    return std::nullopt;
+  }
+  std::int32_t seconds = 0;
+  for (const char c : text) {
+    if (!isDigit(c)) {
+      return std::nullopt;
+    }
+    seconds = seconds * 10 + (c - '0');
+  }
+  if (seconds == 0) {
+    return std::nullopt;
+  }
+  return CallDuration{seconds, 0};
+}
+
+}  // namespace
+
+std::optional<Distance> readDistance(std::string_view text) {
+  return detailValue(DistanceWords, text);
+}
+
+std::optional<CompanyGroup> readCalledGroup(std::string_view text) {
+  return detailValue(GroupWords, text);
+}
+
+std::optional<PhsNetwork> readPhsNetwork(std::string_view text) {
+  return detailValue(PhsNetworkWords, text);
+}
+
+CallReader::CallReader(LogBytes& bytes, std::optional<LogEncoding> encoding, Reading reading)
+    : csv_(bytes), encoding_(encoding), reading_(reading) {}
+
+CallReader::Step CallReader::refuse(LogFault::Kind kind) {
+  fault_.kind = kind;
+  return Step::Fault;
+}
+
+CallReader::Step CallReader::refuseValue(LogFault::Kind kind, LogColumn column,
+                                         std::string_view value) {
+  fault_.line = record_.line();
+  fault_.column = column;
+  fault_.keepValue(value);
+  return refuse(kind);
+}
+
+CallReader::Step CallReader::csvFault(CsvReader::Outcome outcome) {
+  fault_.line = record_.line();
+  fault_.position = csv_.faultPosition();
+  for (int column = 0; column < LogColumnCount; ++column) {
+    if (positions_[column] == csv_.faultPosition()) {
+      fault_.column = static_cast<LogColumn>(column);
+    }
+  }
+  switch (outcome) {
+    case CsvReader::Outcome::ReadFailed:
+      fault_.line = 0;
+      fault_.column.reset();
+      fault_.errorNumber = csv_.readError();
+      return refuse(LogFault::Kind::ReadFailed);
+    case CsvReader::Outcome::StrayQuote:
+      return refuse(LogFault::Kind::StrayQuote);
+    case CsvReader::Outcome::TextAfterQuote:
+      return refuse(LogFault::Kind::TextAfterQuote);
+    case CsvReader::Outcome::UnclosedQuote:
+      return refuse(LogFault::Kind::UnclosedQuote);
+    case CsvReader::Outcome::Record:
+    case CsvReader::Outcome::End:
+      break;
+  }
+  return refuse(LogFault::Kind::ReadFailed);
+}
+
+bool CallReader::readHeader() {
+  byteOrderMark_ = csv_.skipByteOrderMark();
+  CsvReader::Kept all;
+  all.fill(true);
+  CsvReader::Outcome outcome;
+  do {
+    outcome = csv_.next(record_, all);
+  } while (outcome == CsvReader::Outcome::Record && record_.blank());
+  if (outcome == CsvReader::Outcome::End) {
+    refuse(LogFault::Kind::NoCalls);
+    return false;
+  }
+  if (outcome != CsvReader::Outcome::Record) {
+    csvFault(outcome);
+    return false;
+  }
+  fault_.line = record_.line();
+  headerFields_ = record_.fieldCount();
+  if (headerFields_ > CsvRecord::KeptColumns) {
+    refuse(LogFault::Kind::TooManyColumns);
+    return false;
+  }
+  for (std::uint64_t position = 0; position < headerFields_; ++position) {
+    if (record_.overlong(position)) {
+      continue;
+    }
+    const std::string_view name = withoutBlanks(record_.field(position));
+    for (int column = 0; column < LogColumnCount; ++column) {
+      if (!sameInAnyCase(name, logColumnName(static_cast<LogColumn>(column)))) {
+        continue;
+      }
+      if (positions_[column]) {
+        fault_.column = static_cast<LogColumn>(column);
+        refuse(LogFault::Kind::DuplicateColumn);
+        return false;
+      }
+      positions_[column] = position;
+    }
+  }
+  for (int column = 0; column < LogColumnCount; ++column) {
+    if (!positions_[column] && isRequired(static_cast<LogColumn>(column))) {
+      fault_.column = static_cast<LogColumn>(column);
+      refuse(LogFault::Kind::MissingColumn);
+      return false;
+    }
+  }
+  fault_.line = 0;
+  for (int column = 0; column < LogColumnCount; ++column) {
+    const bool wanted = reading_ == Reading::Calls ||
+                        static_cast<LogColumn>(column) == LogColumn::CallingPrefecture;
+    if (positions_[column] && wanted) {
+      kept_[*positions_[column]] = true;
+      columnAt_[*positions_[column]] = static_cast<LogColumn>(column);
+    }
+  }
+  return true;
+}
+
+CallReader::Step CallReader::next() {
+  if (fault_.any()) {
+    return Step::Fault;  // nothing is read after a fault
+  }
+  if (!started_) {
+    started_ = true;
+    if (!readHeader()) {
+      return Step::Fault;
+    }
+  }
+  return readRecord();
+}
+
+CallReader::Step CallReader::readRecord() {
+  CsvReader::Outcome outcome;
+  do {
+    outcome = csv_.next(record_, kept_);
+  } while (outcome == CsvReader::Outcome::Record && record_.blank());
+  if (outcome == CsvReader::Outcome::End) {
+    if (calls_ == 0 && reading_ == Reading::Calls) {
+      return refuse(LogFault::Kind::NoCalls);
+    }
+    return Step::End;
+  }
+  if (outcome != CsvReader::Outcome::Record) {
+    return csvFault(outcome);
+  }
+  if (record_.fieldCount() != headerFields_) {
+    fault_.line = record_.line();
+    fault_.fields = record_.fieldCount();
+    fault_.expectedFields = headerFields_;
+    return refuse(LogFault::Kind::FieldCount);
+  }
+  if (calls_ == MaximumLogCalls) {
+    fault_.line = record_.line();
+    return refuse(LogFault::Kind::TooManyCalls);
+  }
+
+  // The values, left to right.
+  std::optional<Moment> start;
+  std::optional<Prefecture> calling;
+  std::optional<Prefecture> called;
+  std::optional<DestinationKind> line;
+  std::optional<CallDuration> duration;
+  CalledLine details;
+  for (std::uint64_t position = 0; position < headerFields_; ++position) {
+    if (!kept_[position]) {
+      continue;
+    }
+    const LogColumn column = columnAt_[position];
+    if (record_.overlong(position)) {
+      return refuseValue(LogFault::Kind::FieldTooLong, column, record_.field(position));
+    }
+    const std::string_view text = withoutBlanks(record_.field(position));
+    if (encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text)) {
+      return refuseValue(LogFault::Kind::WrongEncoding, column, text);
+    }
+    switch (column) {
+      case LogColumn::Start: {
+        // Only a date and a time: not `now`, nor a day of the week or a kind of day, which
+        // begin with a letter.
+        if ((start = fullStart(text))) {
+          break;
+        }
+        const bool startsWithDigit = !text.empty() && isDigit(text.front());
+        const MomentReading reading = readMoment(text, UnixTime{});
+        if (startsWithDigit && reading.moment && reading.moment->named() == Moment::Day::Date) {
+          start = reading.moment;
+          break;
+        }
+        if (!reading.moment && (startsWithDigit || text.empty()) &&
+            reading.fault != MomentFault::Unreadable && reading.fault != MomentFault::MissingDay) {
+          fault_.momentFault = reading.fault;
+          return refuseValue(LogFault::Kind::Moment, column, text);
+        }
+        return refuseValue(LogFault::Kind::NotADateTime, column, text);
+      }
+      case LogColumn::CallingPrefecture:
+      case LogColumn::CalledPrefecture: {
+        std::optional<Prefecture>& prefecture =
+            column == LogColumn::CallingPrefecture ? calling : called;
+        prefecture = prefectures_.find(text);
+        if (prefecture) {
+          break;
+        }
+        const NameReading<Prefecture> reading = readPrefecture(text);
+        if (!reading.read()) {
+          fault_.nameFault = reading.fault;
+          return refuseValue(LogFault::Kind::Name, column, text);
+        }
+        prefecture = reading.value;
+        prefectures_.keep(text, reading.value);
+        break;
+      }
+      case LogColumn::Line: {
+        line = lines_.find(text);
+        if (line) {
+          break;
+        }
+        const NameReading<DestinationKind> reading = readLine(text);
+        if (!reading.read()) {
+          fault_.nameFault = reading.fault;
+          return refuseValue(LogFault::Kind::Name, column, text);
+        }
+        line = reading.value;
+        lines_.keep(text, reading.value);
+        break;
+      }
+      case LogColumn::Seconds: {
+        if ((duration = wholeSeconds(text)) && isPricedLength(*duration)) {
+          break;
+        }
+        const LengthReading reading = readCallLength(text);
+        if (reading.fault != LengthFault::None) {
+          fault_.lengthFault = reading.fault;
+          return refuseValue(LogFault::Kind::Length, column, text);
+        }
+        if (!isPricedLength(reading.duration)) {
+          return refuseValue(LogFault::Kind::LengthAboveMaximum, column, text);
+        }
+        duration = reading.duration;
+        break;
+      }
+      case LogColumn::Distance:
+      case LogColumn::CalledGroup:
+      case LogColumn::PhsNetwork: {
+        if (text.empty()) {
+          break;
+        }
+        bool known = false;
+        if (column == LogColumn::Distance) {
+          details.distance = readDistance(text);
+          known = details.distance.has_value();
+        } else if (column == LogColumn::CalledGroup) {
+          details.group = readCalledGroup(text);
+          known = details.group.has_value();
+        } else {
+          details.phsNetwork = readPhsNetwork(text);
+          known = details.phsNetwork.has_value();
+        }
+        if (!known) {
+          return refuseValue(LogFault::Kind::Detail, column, text);
+        }
+        break;
+      }
+    }
+  }
+
+  ++calls_;
+  if (reading_ == Reading::CallingPlaces) {
+    calling_ = *calling;
+    return Step::Call;
+  }
+  details.kind = *line;
+  call_.emplace(LoggedCall{*start, {*duration, *calling, *called}, details});
+  return Step::Call;
+}
+
+}  // namespace tarivo

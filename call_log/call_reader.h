@@ -1,0 +1,105 @@
+// Reads the calls of a log, record by record: the header, which names the columns in any
+// order, then one call per record. Column names are matched in any ASCII case, blanks
+// (spaces and tabs) around them left out; columns of other names are ignored; a column the
+// program reads may appear once. Values lose the blanks around them. Records with nothing
+// in any field (empty lines) are skipped. Every other record has as many fields as the
+// header and gives one call, or the fault that stops the reading.
+//
+// The values:
+//   start               YYYY-MM-DD HH:MM, with :SS if wanted, T allowed instead of the
+//                       blank (1999-12-23T21:30:05); Japan time; 1970-01-01 to 2050-12-31
+//   calling_prefecture, called_prefecture
+//                       a prefecture's name, as the command line reads it (driver/names.h)
+//   line                a kind of line called, likewise (一般加入電話, 携帯電話, PHS ...)
+//   seconds             a length as the command line reads it, rounded up to the half
+//                       second; above 0 and no longer than MaximumCallSeconds
+//   distance            optional: 近距離 or それ以外
+//   called_group        optional: a company group's name as the report's rows name it
+//                       (NTTドコモ, セルラー, IDO(日本移動通信) ...)
+//   phs_network         optional: 依存網 or 独自網 (依存網PHS and 独自網PHS too)
+// An optional column's value may be empty (not known); where it is given it must be one of
+// those, whatever the kind of line of the call.
+//
+// The log's encoding is decided before it is read (see call_log/call_log.h). In a log read
+// as Shift-JIS a value in UTF-8 is a fault. In a log read as UTF-8 only UTF-8 names can
+// match: no name's Shift-JIS spelling is well-formed UTF-8.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "call_log/csv_reader.h"
+#include "call_log/log_bytes.h"
+#include "call_log/log_fault.h"
+#include "call_log/reading_cache.h"
+#include "geography/geography.h"
+#include "tariff/logged_call.h"
+
+namespace tarivo {
+
+enum class LogEncoding { Utf8, ShiftJis };
+
+// The values of the optional columns, in either encoding; nothing for any other text.
+std::optional<Distance> readDistance(std::string_view text);
+std::optional<CompanyGroup> readCalledGroup(std::string_view text);
+std::optional<PhsNetwork> readPhsNetwork(std::string_view text);
+
+class CallReader {
+ public:
+  // What is read of each record.
+  enum class Reading {
+    Calls,          // every column: whole calls
+    CallingPlaces,  // the calling prefecture alone, to count where calls are made from
+  };
+
+  // `encoding` is the log's; without one (while it is not yet known) values are taken in
+  // either encoding.
+  CallReader(LogBytes& bytes, std::optional<LogEncoding> encoding, Reading reading);
+
+  enum class Step {
+    Call,   // a call was read: call(), or callingPrefecture() when counting
+    End,    // no record is left
+    Fault,  // fault() says why
+  };
+
+  // Reads the header, skipping a UTF-8 byte order mark before it and empty lines, and then
+  // each record in turn.
+  Step next();
+
+  const LoggedCall& call() const { return *call_; }
+  Prefecture callingPrefecture() const { return calling_; }
+  const LogFault& fault() const { return fault_; }
+  // True when the log began with a UTF-8 byte order mark.
+  bool hadByteOrderMark() const { return byteOrderMark_; }
+
+ private:
+  bool readHeader();
+  Step readRecord();
+  Step refuse(LogFault::Kind kind);
+  Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
+  Step csvFault(CsvReader::Outcome outcome);
+
+  CsvReader csv_;
+  std::optional<LogEncoding> encoding_;
+  Reading reading_;
+  bool started_ = false;
+  bool byteOrderMark_ = false;
+  CsvRecord record_;
+  CsvReader::Kept kept_{};
+  std::uint64_t headerFields_ = 0;
+  // The position of each column read, by LogColumn.
+  std::array<std::optional<std::uint64_t>, LogColumnCount> positions_{};
+  // The column read at each position kept.
+  std::array<LogColumn, CsvRecord::KeptColumns> columnAt_{};
+  std::uint64_t calls_ = 0;
+  std::optional<LoggedCall> call_;
+  Prefecture calling_ = Prefecture::Hokkaido;
+  LogFault fault_;
+  // The names read so far.
+  ReadingCache<Prefecture> prefectures_;
+  ReadingCache<DestinationKind> lines_;
+};
+
+}  // namespace tarivo

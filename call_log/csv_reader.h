@@ -1,0 +1,93 @@
+// Reads CSV (RFC 4180) record by record, in constant memory: fields separated by commas,
+// records ended by CR LF, LF or a lone CR; a field in double quotes may hold commas, line
+// ends and doubled double quotes (""), which stand for one. A record begins on the line of
+// its first byte; a quoted line end inside it moves the lines of the records after it on.
+//
+// Only the fields at the positions asked for are kept, each up to FieldCapacity bytes (a
+// longer one is kept cut short and marked); the others are read and counted, whatever their
+// length.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "call_log/log_bytes.h"
+
+namespace tarivo {
+
+class CsvRecord {
+ public:
+  // The fields kept: the first KeptColumns positions at most.
+  static constexpr std::size_t KeptColumns = 64;
+  static constexpr std::size_t FieldCapacity = 256;
+
+  // The line (from 1) on which the record begins.
+  std::uint64_t line() const { return line_; }
+  // How many fields it has, kept or not.
+  std::uint64_t fieldCount() const { return fieldCount_; }
+  // True when every field is empty: an empty line, or only commas.
+  bool blank() const { return blank_; }
+
+  // The kept field at the position (from 0); empty where the record has no field there or
+  // it was not kept.
+  std::string_view field(std::size_t position) const {
+    if (position >= fieldCount_) {
+      return {};
+    }
+    return {fields_[position].data(), sizes_[position]};
+  }
+  // True when the field at the position was kept and was longer than FieldCapacity, and is
+  // cut short.
+  bool overlong(std::size_t position) const {
+    return position < fieldCount_ && overlong_[position];
+  }
+
+ private:
+  friend class CsvReader;
+
+  std::uint64_t line_ = 0;
+  std::uint64_t fieldCount_ = 0;
+  bool blank_ = true;
+  std::array<std::array<char, FieldCapacity>, KeptColumns> fields_{};
+  std::array<std::size_t, KeptColumns> sizes_{};
+  std::array<bool, KeptColumns> overlong_{};
+};
+
+class CsvReader {
+ public:
+  // Which of the first KeptColumns positions to keep.
+  using Kept = std::array<bool, CsvRecord::KeptColumns>;
+
+  enum class Outcome {
+    Record,          // a record was read
+    End,             // no record is left
+    ReadFailed,      // the bytes could not be read
+    StrayQuote,      // a double quote inside a field that does not begin with one
+    TextAfterQuote,  // something other than a comma or a line end after a closing quote
+    UnclosedQuote,   // the log ends inside a quoted field
+  };
+
+  explicit CsvReader(LogBytes& bytes) : bytes_(bytes) {}
+
+  // Skips a UTF-8 byte order mark, if the bytes begin with one; true when there was one.
+  // Call before the first record.
+  bool skipByteOrderMark();
+
+  // Reads the next record into `record`, keeping the fields at the positions set in `kept`.
+  // With a fault, the record's line is the line on which the faulty record begins, and
+  // faultPosition() the position of the field at fault.
+  Outcome next(CsvRecord& record, const Kept& kept);
+
+  std::uint64_t faultPosition() const { return faultPosition_; }
+  // With Outcome::ReadFailed: why (an errno value).
+  int readError() const { return bytes_.readError(); }
+
+ private:
+  LogBytes& bytes_;
+  std::uint64_t line_ = 1;
+  std::uint64_t faultPosition_ = 0;
+};
+
+}  // namespace tarivo

@@ -1,0 +1,70 @@
+// Remembers the values of texts already read, so that a log, which names the same few
+// prefectures and kinds of line again and again, reads each text once. A fixed table of
+// short texts: a hash of the text chooses a set of two slots, which hold the last two texts
+// that fell there. A text is found only if it is one of those, byte for byte.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace tarivo {
+
+template <typename Value>
+class ReadingCache {
+ public:
+  // Texts longer than this are not kept.
+  static constexpr std::size_t LongestText = 30;
+
+  std::optional<Value> find(std::string_view text) const {
+    if (text.empty() || text.size() > LongestText) {
+      return std::nullopt;
+    }
+    for (const Slot& slot : sets_[setOf(text)].slots) {
+      if (slot.size == text.size() &&
+          std::memcmp(slot.text.data(), text.data(), text.size()) == 0) {
+        return slot.value;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void keep(std::string_view text, Value value) {
+    if (text.empty() || text.size() > LongestText) {
+      return;
+    }
+    Set& set = sets_[setOf(text)];
+    Slot& slot = set.slots[set.next];
+    set.next ^= 1;  // the other slot goes next
+    std::memcpy(slot.text.data(), text.data(), text.size());
+    slot.size = static_cast<std::uint8_t>(text.size());
+    slot.value = value;
+  }
+
+ private:
+  struct Slot {
+    std::array<char, LongestText> text{};
+    std::uint8_t size = 0;  // 0: empty
+    Value value{};
+  };
+  struct Set {
+    std::array<Slot, 2> slots{};
+    std::uint8_t next = 0;
+  };
+  static constexpr std::size_t SetCount = 128;
+
+  static std::size_t setOf(std::string_view text) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : text) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash % SetCount;
+  }
+
+  std::array<Set, SetCount> sets_{};
+};
+
+}  // namespace tarivo

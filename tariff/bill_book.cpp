@@ -1,0 +1,168 @@
+#include "tariff/bill_book.h"
+
+#include <algorithm>
+
+#include "calendar/national_holidays.h"
+
+namespace tarivo {
+namespace {
+
+// The days of the month, as positions from 1970-01-01: [first, last].
+struct DaySpan {
+  int first;
+  int last;
+};
+
+DaySpan daysOf(int month) {
+  const int year = 1970 + month / 12;
+  const int monthOfYear = month % 12 + 1;
+  const int first = Date::fromYearMonthDay(year, monthOfYear, 1)->daysSinceEpoch();
+  return {first, first + daysInMonth(year, monthOfYear) - 1};
+}
+
+}  // namespace
+
+void BillBook::clear() {
+  if (calls_ > 0) {
+    for (int month = firstMonth(); month <= lastMonth(); ++month) {
+      monthCalls_[month] = 0;
+      covered_[month].fill(0);
+      uncovered_[month].fill(0);
+    }
+    for (int day = firstDayIndex_; day <= lastDayIndex_; ++day) {
+      daily_[day].fill(0);
+    }
+  }
+  unusable_.fill(0);
+  upperBound_.fill(false);
+  calls_ = 0;
+  talkHalfSeconds_ = 0;
+  firstDay_ = lastDay_ = Date();
+  firstDayIndex_ = lastDayIndex_ = 0;
+}
+
+void BillBook::begin(Region region) {
+  clear();
+  region_ = region;
+  plans_ = candidatePlans(region);
+  if (!bandsKnown_) {
+    for (const DayKind kind : {DayKind::Weekday, DayKind::Holiday}) {
+      for (int minute = 0; minute < MinutesPerDay; ++minute) {
+        bands_[static_cast<int>(kind)][minute] = startBands(kind, minute);
+      }
+    }
+    bandsKnown_ = true;
+  }
+  for (const Prefecture calling : allPrefectures()) {
+    for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
+      carriers_[index(calling)][plan] = carriersOf(plans_[plan].plan, calling);
+    }
+  }
+}
+
+void BillBook::add(const LoggedCall& call) {
+  const std::optional<Date> started = call.start.date();
+  if (!started || !isSupportedDate(*started)) {
+    return;  // no log gives such a call: its reader refuses dates the calendar does not know
+  }
+  const Date date = *started;
+  const int day = date.daysSinceEpoch();
+  const int month = monthIndex(date.year(), date.month());
+  if (calls_ == 0 || date < firstDay_) {
+    firstDay_ = date;
+    firstDayIndex_ = day;
+  }
+  if (calls_ == 0 || date > lastDay_) {
+    lastDay_ = date;
+    lastDayIndex_ = day;
+  }
+  ++calls_;
+  ++monthCalls_[month];
+  talkHalfSeconds_ += 2 * std::int64_t{call.call.duration.whole} + call.call.duration.half;
+
+  const std::array<Carriers, MostCandidatePlans>& carriers = carriers_[index(call.call.calling)];
+  const StartBands& bands =
+      bands_[static_cast<int>(call.start.dayKind())][call.start.minuteOfDay()];
+  std::array<std::int64_t, MostCandidatePlans>& covered = covered_[month];
+  std::array<std::int64_t, MostCandidatePlans>& uncovered = uncovered_[month];
+  std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day];
+  const std::size_t planCount = plans_.size();
+  for (std::size_t plan = 0; plan < planCount; ++plan) {
+    const std::optional<CallCharge> charge =
+        chargeOnPlan(plans_[plan], call, carriers[plan], bands);
+    if (!charge) {
+      ++unusable_[plan];
+      continue;
+    }
+    (charge->notInAllowance ? uncovered : covered)[plan] += charge->yen;
+    if (charge->dailyBasicCharge > daily[plan]) {
+      daily[plan] = charge->dailyBasicCharge;
+    }
+    if (charge->upperBound) {
+      upperBound_[plan] = true;
+    }
+  }
+}
+
+MonthBill BillBook::monthBill(int plan, int month) const {
+  const PlanFee fee = plans_[plan].fee;
+  MonthBill bill;
+  const std::int64_t covered = covered_[month][plan];
+  bill.notInAllowance = uncovered_[month][plan];
+  bill.callCharges = covered + bill.notInAllowance;
+  bill.chargesAfterIncluded =
+      std::max<std::int64_t>(0, covered - fee.includedCharge) + bill.notInAllowance;
+  const DaySpan days = daysOf(month);
+  for (int day = days.first; day <= days.last; ++day) {
+    bill.dailyCharges += daily_[day][plan];
+  }
+  bill.bill = fee.basicCharge + bill.chargesAfterIncluded + bill.dailyCharges;
+  return bill;
+}
+
+PlanBill BillBook::planBill(int plan) const {
+  PlanBill bill;
+  for (int month = firstMonth(); month <= lastMonth(); ++month) {
+    const MonthBill monthly = monthBill(plan, month);
+    bill.basicCharges += plans_[plan].fee.basicCharge;
+    bill.chargesAfterIncluded += monthly.chargesAfterIncluded;
+    bill.dailyCharges += monthly.dailyCharges;
+  }
+  bill.total = bill.basicCharges + bill.chargesAfterIncluded + bill.dailyCharges;
+  const std::int64_t months = monthCount();
+  bill.average = bill.total / months + (2 * (bill.total % months) >= months ? 1 : 0);
+  return bill;
+}
+
+BillRanking BillBook::ranking() const {
+  struct Entry {
+    int plan;
+    std::int64_t total;
+  };
+  std::array<Entry, MostCandidatePlans> entries{};
+  std::size_t count = 0;
+  for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
+    if (unusable_[plan] == 0) {
+      entries[count++] = {static_cast<int>(plan), planBill(static_cast<int>(plan)).total};
+    }
+  }
+  // Sorted by total, plans of equal totals kept in the report's order (an insertion sort:
+  // a few dozen plans, and nothing allocated).
+  for (std::size_t at = 1; at < count; ++at) {
+    const Entry entry = entries[at];
+    std::size_t to = at;
+    for (; to > 0 && entries[to - 1].total > entry.total; --to) {
+      entries[to] = entries[to - 1];
+    }
+    entries[to] = entry;
+  }
+  BillRanking ranking;
+  for (std::size_t at = 0; at < count; ++at) {
+    const bool tied = at > 0 && entries[at].total == entries[at - 1].total;
+    const int rank = tied ? ranking[at - 1].rank : static_cast<int>(at) + 1;
+    ranking.push_back({entries[at].plan, rank});
+  }
+  return ranking;
+}
+
+}  // namespace tarivo

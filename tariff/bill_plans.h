@@ -1,0 +1,83 @@
+// The plans a bill compares, and what one logged call costs on each of them.
+//
+// The plans are those the report lists for the companies of the home region: for each
+// company, each of its radio systems and each plan of its list, in the report's order. A
+// call is priced on a plan exactly as the report prices that call for that plan: where the
+// company's group has a company in the calling prefecture, on the company itself (a sister
+// company may carry the call); elsewhere on each roaming partner that offers the plan's radio
+// system, taking the partner that charges least for the call (of equal charges, the first);
+// its daily basic charge and whether its charge is covered by the included call charges come
+// with it.
+// The charge is the one of the row for the line called, in the band of the minute the call
+// starts. A plan whose radio system is out of area where the call is made, or that has no
+// partner there, cannot carry the call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "calendar/moment.h"
+#include "tariff/charge_result.h"
+#include "tariff/fixed_list.h"
+#include "tariff/logged_call.h"
+#include "tariff/plan_walk.h"
+#include "tariff/types.h"
+
+namespace tarivo {
+
+struct CandidatePlan {
+  Plan plan;  // without a partner: the subscriber's plan
+  const char* name;
+  PlanFee fee;
+};
+
+// More than any region has (44 for 中部; a test checks every region).
+constexpr int MostCandidatePlans = 48;
+using CandidatePlans = FixedList<CandidatePlan, MostCandidatePlans>;
+
+// The plans of the region's companies, in the report's order.
+CandidatePlans candidatePlans(Region region);
+
+// The band of each table format (by TableFormat) at the minute (0..1439) of a day of the
+// kind: the band in which a call that starts then is priced whole (bandAt).
+using StartBands = std::array<TimeBand, TableFormatCount>;
+StartBands startBands(DayKind day, int minuteOfDay);
+
+// The networks on which a plan prices a call made in a prefecture, in the report's order:
+// the company's own (none: a sister company may carry it), or each roaming partner that
+// offers the plan's radio system there. Empty where the plan has no way to carry the call.
+using Carriers = FixedList<std::optional<CompanyId>, 2>;
+Carriers carriersOf(const Plan& plan, Prefecture calling);
+
+// What a call costs on a plan that carries it.
+struct CallCharge {
+  std::int32_t yen = 0;
+  bool notInAllowance = false;        // not covered by the plan's included call charges
+  std::int32_t dailyBasicCharge = 0;  // payable once on each day with such a call
+  bool upperBound = false;            // the log did not say which of two rows applies, and
+                                      // the higher charge was taken
+  std::optional<CompanyId> partner;   // the roaming partner that carries the call
+
+  friend bool operator==(const CallCharge&, const CallCharge&) = default;
+};
+
+// The charge of a priced result for the line called, in the band: the row that the line's
+// details pick where the table prices part of the calls apart, else the higher of the two;
+// and the lowest charge the call may really have (the lower of the two rows where the log
+// does not say which applies).
+struct LineCharge {
+  std::int32_t yen;
+  std::int32_t lowest;
+};
+LineCharge lineCharge(const ChargeResult& result, const CalledLine& line, TimeBand band);
+
+// The charge of the call on the plan, or nothing when the plan cannot carry it. `carriers`
+// are carriersOf(the plan, the calling prefecture), `bands` startBands(the call's start).
+std::optional<CallCharge> chargeOnPlan(const CandidatePlan& candidate, const LoggedCall& call,
+                                       const Carriers& carriers, const StartBands& bands);
+
+// The same, working out the carriers and the bands.
+std::optional<CallCharge> chargeOnPlan(const CandidatePlan& plan, const LoggedCall& call);
+
+}  // namespace tarivo

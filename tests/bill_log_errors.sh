@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Logs of calls that cannot be read: for each, the program writes one line on standard error
+# that names the file, the line of the bad record, the column and what is wrong, writes
+# nothing on standard output, and ends with status 1. The lines are compared in UTF-8 (-u).
+# Usage: bill_log_errors.sh PROGRAM
+set -u
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failed=0
+
+# Runs the program on the log FILE ("-": the file log, on standard input) and compares what
+# it writes with the expected error line.
+check() {
+  local file=$1 expected=$2 status
+  if [ "$file" = - ]; then
+    "$program" -u --bill - <log >out 2>err
+  else
+    "$program" -u --bill "$file" >out 2>err
+  fi
+  status=$?
+  if [ "$(cat err)" != "$expected" ] || [ -s out ] || [ "$status" != 1 ]; then
+    echo "log: $(head -c 200 "${file/#-/log}" 2>/dev/null | cat -v)"
+    echo "expected: $expected"
+    echo "got:      $(cat err) (status $status, $(wc -c <out) bytes of output)"
+    failed=1
+  fi
+}
+
+# A log whose lines are the arguments, on standard input.
+expect() {
+  local expected=$1
+  shift
+  printf '%s\n' "$@" >log
+  check - "$expected"
+}
+
+h='start,calling_prefecture,called_prefecture,line,seconds'
+ok='1999-12-01 10:00,東京,大阪,携帯,60'
+hd="$h,distance,called_group,phs_network"
+okd="$ok,,,"
+
+# The file as a whole.
+: >log
+check - '標準入力: 通話の記録がありません (1行目に列名、2行目から1行に1件の通話)'
+expect '標準入力: 通話の記録がありません (1行目に列名、2行目から1行に1件の通話)' '' "$h" ''
+check no/such.csv 'no/such.csv: 開けません (No such file or directory)'
+check / '/: 読めません (Is a directory)'
+printf '%s\n' "$h" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" "$ok" \
+  "$ok" "$ok" "$ok" '1999-12-01 10:00,東京,大坂,携帯,60' >calls.csv
+check calls.csv "calls.csv:17: called_prefecture: 都道府県名が分かりません: '大坂' (大阪府?)"
+{ printf '\xef\xbb\xbf%s\n%s\n' "$h" "$ok"; printf '%s\n' "$ok" | iconv -t SHIFT_JIS; } >log
+check - '標準入力:3: UTF-8のBOMで始まっていますが、この行は正しいUTF-8ではありません'
+{ printf '%s\n' "$h" "$ok" | iconv -t SHIFT_JIS; printf '%s\n' "$ok"; } >log
+check - "標準入力:3: calling_prefecture: ファイルをShift-JISとして読んでいますが、この値はUTF-8です: '東京'"
+
+# The header.
+expect '標準入力:2: seconds: この列がありません' '' 'start,calling_prefecture,called_prefecture,line'
+expect '標準入力:1: line: 同じ名前の列が2つあります' "$h,Line" "$ok,携帯"
+expect '標準入力:1: 列が多すぎます (64列まで)' "$(printf 'x,%.0s' {1..64})$h"
+
+# Records that are not well-formed CSV.
+expect '標準入力:3: 値が4個あります (列名は5個)' "$h" "$ok" '1999-12-01 10:00,東京,大阪,携帯'
+expect '標準入力:2: 値が6個あります (列名は5個)' "$h" "$ok,"
+expect '標準入力:2: 1列目: " で始まらない値の中に " があります (" を含む値は全体を " で囲み、中の " は "" と書きます)' \
+  "memo,$h" "a\"b,$ok"
+expect '標準入力:2: calling_prefecture: " で閉じた値の後に , や改行以外の文字があります' \
+  "$h" '1999-12-01 10:00,"東京"都,大阪,携帯,60'
+expect '標準入力:3: seconds: " で始まった値が閉じないままファイルが終わっています' \
+  "$h" "$ok" '1999-12-01 10:00,東京,大阪,携帯,"60' '' 'more'
+expect '標準入力:2: called_prefecture: 値が長すぎます (256バイトまで)' \
+  "$h" "1999-12-01 10:00,東京,$(printf 'x%.0s' {1..300}),携帯,60"
+
+# Values.
+expect "標準入力:2: start: 日付と時刻ではありません (例: 1999-12-23 21:30): 'now'" \
+  "$h" 'now,東京,大阪,携帯,60'
+expect "標準入力:2: start: 日付と時刻ではありません (例: 1999-12-23 21:30): '休日 21:30'" \
+  "$h" '休日 21:30,東京,大阪,携帯,60'
+expect "標準入力:2: start: その日付は暦にありません: '1999-02-29 10:00'" \
+  "$h" '1999-02-29 10:00,東京,大阪,携帯,60'
+expect "標準入力:2: start: 日付は 1970-01-01 から 2050-12-31 までです: '1969-12-31 23:59'" \
+  "$h" '1969-12-31 23:59,東京,大阪,携帯,60'
+expect "標準入力:2: start: 時刻は 0:00 から 23:59 までの 時:分 です: '1999-12-01 24:00'" \
+  "$h" '1999-12-01 24:00,東京,大阪,携帯,60'
+expect "標準入力:2: start: 時刻がありません: '1999-12-01'" "$h" '1999-12-01,東京,大阪,携帯,60'
+expect "標準入力:2: start: 値が空です: ''" "$h" ',東京,大阪,携帯,60'
+expect '標準入力:2: calling_prefecture: 都道府県名がありません' "$h" '1999-12-01 10:00,,大阪,携帯,60'
+expect "標準入力:2: calling_prefecture: 都道府県は番号ではなく名前で指定してください: '13' は質問の一覧では山梨県、都道府県コードでは東京都です" \
+  "$h" '1999-12-01 10:00,13,大阪,携帯,60'
+expect "標準入力:2: line: 通話先の種類が分かりません: 'ファクス' (一般加入電話、携帯電話、PHS または 1-3)" \
+  "$h" '1999-12-01 10:00,東京,大阪,ファクス,60'
+expect "標準入力:2: seconds: 通話時間として読めません: '1,000' (秒数 75、10.2 か、分と秒 1:15、1分15秒 で指定してください)" \
+  "$h" '1999-12-01 10:00,東京,大阪,携帯,"1,000"'
+expect "標準入力:2: seconds: 通話時間は 0 より長くしてください: '0'" "$h" '1999-12-01 10:00,東京,大阪,携帯,0'
+expect "標準入力:2: seconds: 通話時間が最長の31622400秒 (366日) を超えています: '31622400.2'" \
+  "$h" '1999-12-01 10:00,東京,大阪,携帯,31622400.2'
+expect "標準入力:3: distance: 近距離 か それ以外 です: '遠距離'" "$hd" "$okd" '1999-12-01 10:00,東京,大阪,固定,60,遠距離,,'
+expect "標準入力:2: called_group: 携帯電話の会社のグループ名 (NTTドコモ、セルラー、IDO(日本移動通信)、ツーカー(ツーカーセルラー)、J-フォン(旧デジタルホン)、J-フォン(旧デジタルツーカー)) です: 'ドコモ'" \
+  "$hd" '1999-12-01 10:00,東京,大阪,携帯,60,,ドコモ,'
+expect "標準入力:2: phs_network: 依存網 か 独自網 です: 'アステル'" "$hd" '1999-12-01 10:00,東京,大阪,PHS,60,,,アステル'
+
+exit $failed

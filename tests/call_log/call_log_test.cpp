@@ -1,0 +1,192 @@
+#include "call_log/call_log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "geography/menu_regions.h"
+#include "support/printing.h"
+
+namespace tarivo {
+namespace {
+
+std::string utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
+
+class Collected {
+ public:
+  void begin(Region region) { regions.push_back(region); }
+  void add(const LoggedCall& call) { calls.push_back(call); }
+
+  std::vector<Region> regions;
+  std::vector<LoggedCall> calls;
+};
+
+// How the log reaches the reader.
+enum class Source {
+  File,          // a file named on the command line
+  RedirectedIn,  // standard input redirected from a file (it can be rewound)
+  Pipe,          // standard input from a pipe (it cannot)
+};
+
+struct Reading {
+  LogReading log;
+  Collected collected;
+};
+
+Reading readAs(const std::string& text, Source source, std::optional<Region> region = {}) {
+  Reading reading;
+  char path[] = "/tmp/tarivo-call-log-XXXXXX";
+  const int descriptor = mkstemp(path);
+  EXPECT_GE(descriptor, 0);
+  EXPECT_EQ(write(descriptor, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(descriptor);
+  switch (source) {
+    case Source::File:
+      reading.log = readCallLog(path, nullptr, region, CallReceiver(reading.collected));
+      break;
+    case Source::RedirectedIn: {
+      std::FILE* in = std::fopen(path, "rb");
+      reading.log = readCallLog("-", in, region, CallReceiver(reading.collected));
+      std::fclose(in);
+      break;
+    }
+    case Source::Pipe: {
+      int ends[2];
+      EXPECT_EQ(pipe(ends), 0);
+      // Small logs fit the pipe's buffer: all of it is written before it is read.
+      EXPECT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+      close(ends[1]);
+      std::FILE* in = fdopen(ends[0], "rb");
+      reading.log = readCallLog("-", in, region, CallReceiver(reading.collected));
+      std::fclose(in);
+      break;
+    }
+  }
+  unlink(path);
+  return reading;
+}
+
+constexpr Source Sources[] = {Source::File, Source::RedirectedIn, Source::Pipe};
+
+const std::string Header = "start,calling_prefecture,called_prefecture,line,seconds\n";
+
+TEST(ReadCallLog, DecidesTheEncodingOnTheWholeLogFromAFileOrAPipe) {
+  const std::string utf8Log =
+      Header +
+      utf8(u8"1999-12-01 10:00,大阪,東京,携帯電話,60\n1999-12-02 10:00,京都,大阪,固定,60\n");
+  // Compiled into Shift-JIS, as the program's texts are.
+  const std::string shiftJisLog =
+      Header + "1999-12-01 10:00,大阪,東京,携帯電話,60\n1999-12-02 10:00,京都,大阪,固定,60\n";
+  struct Case {
+    std::string log;
+    LogEncoding encoding;
+  };
+  const Case cases[] = {
+      {utf8Log, LogEncoding::Utf8},
+      {"\xef\xbb\xbf" + utf8Log, LogEncoding::Utf8},
+      {shiftJisLog, LogEncoding::ShiftJis},
+  };
+  for (const Case& c : cases) {
+    for (const Source source : Sources) {
+      const Reading reading = readAs(c.log, source);
+      ASSERT_FALSE(reading.log.fault.any()) << static_cast<int>(source);
+      EXPECT_EQ(reading.log.encoding, c.encoding);
+      ASSERT_EQ(reading.collected.calls.size(), 2u);
+      EXPECT_EQ(reading.collected.calls[0].call.calling, Prefecture::Osaka);
+      EXPECT_EQ(reading.collected.calls[1].call.called, Prefecture::Osaka);
+      EXPECT_EQ(reading.collected.regions, std::vector<Region>{Region::Kansai});
+      EXPECT_TRUE(reading.log.regionInferred);
+    }
+  }
+}
+
+TEST(ReadCallLog, ReadsALogLongerThanItsBlocksFromAPipeToo) {
+  std::string log = Header;
+  for (int i = 0; i < 2000; ++i) {
+    log += "1999-12-01 10:00,osaka,tokyo,mobile,60\n";
+  }
+  // Longer than a pipe's buffer: written by another process while it is read.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    close(ends[0]);
+    const bool written = write(ends[1], log.data(), log.size()) == static_cast<ssize_t>(log.size());
+    _exit(written ? 0 : 1);
+  }
+  close(ends[1]);
+  std::FILE* in = fdopen(ends[0], "rb");
+  Collected collected;
+  const LogReading reading = readCallLog("-", in, Region::Kansai, CallReceiver(collected));
+  std::fclose(in);
+  EXPECT_FALSE(reading.fault.any());
+  EXPECT_EQ(collected.calls.size(), 2000u);
+  EXPECT_FALSE(reading.regionInferred);
+}
+
+TEST(ReadCallLog, RefusesALogThatBeginsWithAByteOrderMarkButIsNotUtf8) {
+  const std::string log = "\xef\xbb\xbf" + Header + "1999-12-01 10:00,osaka,tokyo,mobile,60\n" +
+                          "1999-12-01 10:00,\x91\xe5\x8d\xe3,tokyo,mobile,60\n";
+  for (const Source source : Sources) {
+    const Reading reading = readAs(log, source);
+    EXPECT_EQ(reading.log.fault.kind, LogFault::Kind::NotUtf8AfterMark);
+    EXPECT_EQ(reading.log.fault.line, 3u);
+    EXPECT_TRUE(reading.collected.calls.empty());
+  }
+}
+
+TEST(ReadCallLog, NamesAFileThatCannotBeOpenedOrRead) {
+  Collected collected;
+  LogReading reading = readCallLog("/nonexistent/calls.csv", nullptr, {}, CallReceiver(collected));
+  EXPECT_EQ(reading.fault.kind, LogFault::Kind::CannotOpen);
+  EXPECT_NE(reading.fault.errorNumber, 0);
+  reading = readCallLog("/", nullptr, {}, CallReceiver(collected));
+  EXPECT_EQ(reading.fault.kind, LogFault::Kind::ReadFailed);
+  EXPECT_TRUE(collected.regions.empty());
+}
+
+TEST(ReadCallLog, TakesTheRegionGivenOrTheOneOfMostCalls) {
+  // 新潟県 is a region of its own; 山梨県 and 長野県 belong to 関東・甲信地域.
+  const std::string log = Header + "1999-12-01 10:00,niigata,tokyo,mobile,60\n" +
+                          "1999-12-01 10:00,yamanashi,tokyo,mobile,60\n" +
+                          "1999-12-01 10:00,nagano,tokyo,mobile,60\n" +
+                          "1999-12-01 10:00,niigata,tokyo,mobile,60\n";
+  Reading reading = readAs(log, Source::File);
+  EXPECT_EQ(reading.log.region, Region::Niigata);  // two calls each: the menu's first
+  reading = readAs(log + "1999-12-01 10:00,tokyo,tokyo,mobile,60\n", Source::File);
+  EXPECT_EQ(reading.log.region, Region::KantoKoshin);
+  reading = readAs(log, Source::Pipe, Region::Okinawa);
+  EXPECT_EQ(reading.log.region, Region::Okinawa);
+  EXPECT_FALSE(reading.log.regionInferred);
+}
+
+TEST(RegionOfMostCalls, TakesTheRegionTheMenuListsFirstOfEqualCounts) {
+  std::array<std::uint64_t, PrefectureCount> callsFrom{};
+  EXPECT_EQ(regionOfMostCalls(callsFrom), Region::Hokkaido);
+  callsFrom[index(Prefecture::Osaka)] = 2;
+  callsFrom[index(Prefecture::Kyoto)] = 1;
+  callsFrom[index(Prefecture::Tokyo)] = 3;
+  EXPECT_EQ(regionOfMostCalls(callsFrom), Region::KantoKoshin);  // 3 calls in each
+  callsFrom[index(Prefecture::Hyogo)] = 1;
+  EXPECT_EQ(regionOfMostCalls(callsFrom), Region::Kansai);
+}
+
+TEST(ReadCallLog, GivesTheFaultOfTheFirstBadRecordAfterTheCallsBeforeIt) {
+  const std::string log = Header + "1999-12-01 10:00,osaka,tokyo,mobile,60\n" +
+                          "1999-12-01 10:00,osaka,tokyo,mobile,-1\n" +
+                          "1999-12-01 10:00,nowhere,tokyo,mobile,60\n";
+  for (const Source source : Sources) {
+    const Reading reading = readAs(log, source);
+    EXPECT_EQ(reading.log.fault.kind, LogFault::Kind::Length);
+    EXPECT_EQ(reading.log.fault.line, 3u);
+    EXPECT_EQ(reading.log.region, Region::Kansai);  // from the calls read before
+  }
+}
+
+}  // namespace
+}  // namespace tarivo

@@ -1,0 +1,353 @@
+#include "call_log/call_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/name_table.h"
+#include "driver/outside_text.h"
+#include "support/output_capture.h"
+#include "support/printing.h"
+#include "tariff/registry.h"
+
+namespace tarivo {
+namespace {
+
+std::string utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
+
+// What reading a whole log gave: its calls, and the fault that stopped it, if any.
+struct LogRead {
+  std::vector<LoggedCall> calls;
+  LogFault fault;
+
+  // The fault as the program prints it, for a log named calls.csv, in UTF-8 for reading.
+  std::string message() const {
+    return support::captureOutput(
+        [&](std::FILE* out) { printLogFault(out, "calls.csv", fault); });
+  }
+};
+
+LogRead readLog(std::string text, std::optional<LogEncoding> encoding = LogEncoding::Utf8) {
+  std::FILE* in = text.empty() ? std::tmpfile() : fmemopen(text.data(), text.size(), "rb");
+  LogBytes bytes(in);
+  CallReader reader(bytes, encoding, CallReader::Reading::Calls);
+  LogRead read;
+  for (;;) {
+    const CallReader::Step step = reader.next();
+    if (step == CallReader::Step::Call) {
+      read.calls.push_back(reader.call());
+      continue;
+    }
+    if (step == CallReader::Step::Fault) {
+      read.fault = reader.fault();
+    }
+    break;
+  }
+  std::fclose(in);
+  return read;
+}
+
+const std::string Header = "start,calling_prefecture,called_prefecture,line,seconds\n";
+
+TEST(CallReader, ReadsEachRecordAsACall) {
+  const LogRead read = readLog(Header + utf8(u8"1999-12-23 21:30,大阪,東京都,携帯電話,75\n") +
+                               "1999-12-24T08:00:59,osaka,tokyo,fixed,10.2\n");
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), 2u);
+  const LoggedCall& first = read.calls[0];
+  EXPECT_EQ(first.start.date(), Date::fromYearMonthDay(1999, 12, 23));
+  EXPECT_EQ(first.start.minuteOfDay(), 21 * 60 + 30);
+  EXPECT_EQ(first.start.dayKind(), DayKind::Holiday);  // a national holiday then
+  EXPECT_EQ(first.call.calling, Prefecture::Osaka);
+  EXPECT_EQ(first.call.called, Prefecture::Tokyo);
+  EXPECT_EQ(first.line, (CalledLine{DestinationKind::Mobile, {}, {}, {}}));
+  EXPECT_EQ(first.call.duration.whole, 75);
+  EXPECT_EQ(first.call.duration.half, 0);
+  const LoggedCall& second = read.calls[1];
+  EXPECT_EQ(second.start.minuteOfDay(), 8 * 60);
+  EXPECT_EQ(second.start.time().second(), 59);
+  EXPECT_EQ(second.start.dayKind(), DayKind::Weekday);
+  EXPECT_EQ(second.line.kind, DestinationKind::Fixed);
+  // Rounded up to the half second, as the dialogue rounds it.
+  EXPECT_EQ(second.call.duration.whole, 10);
+  EXPECT_EQ(second.call.duration.half, 1);
+}
+
+TEST(CallReader, TakesColumnsInAnyOrderAndCaseIgnoringOthersAndBlanks) {
+  const LogRead read = readLog(
+      " Seconds ,memo,LINE,called_prefecture,Start,calling_prefecture\n"
+      "  75 ,\"a, long \"\"memo\"\"\",  2 ,kyoto,1999-01-04 9:00 , kochi\n");
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), 1u);
+  EXPECT_EQ(read.calls[0].call.calling, Prefecture::Kochi);
+  EXPECT_EQ(read.calls[0].call.called, Prefecture::Kyoto);
+  EXPECT_EQ(read.calls[0].line.kind, DestinationKind::Mobile);
+  EXPECT_EQ(read.calls[0].start.minuteOfDay(), 9 * 60);
+}
+
+TEST(CallReader, ReadsTheOptionalDetailsOfTheLineCalled) {
+  const std::string header =
+      "start,calling_prefecture,called_prefecture,line,seconds,"
+      "distance,called_group,phs_network\n";
+  const LogRead read =
+      readLog(header + utf8(u8"1999-12-01 10:00,東京,東京,固定,60,近距離,,\n"
+                            u8"1999-12-01 10:00,東京,東京,固定,60,それ以外,,\n"
+                            u8"1999-12-01 10:00,東京,東京,携帯,60,,IDO(日本移動通信),\n"
+                            u8"1999-12-01 10:00,東京,東京,PHS,60,,,独自網\n"
+                            u8"1999-12-01 10:00,東京,東京,PHS,60,,,依存網PHS\n"
+                            u8"1999-12-01 10:00,東京,東京,PHS,60,,,\n"));
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), 6u);
+  EXPECT_EQ(read.calls[0].line.distance, Distance::Short);
+  EXPECT_EQ(read.calls[1].line.distance, Distance::Other);
+  EXPECT_EQ(read.calls[2].line.group, CompanyGroup::Ido);
+  EXPECT_EQ(read.calls[3].line.phsNetwork, PhsNetwork::Own);
+  EXPECT_EQ(read.calls[4].line.phsNetwork, PhsNetwork::Dependent);
+  EXPECT_EQ(read.calls[5].line, (CalledLine{DestinationKind::Phs, {}, {}, {}}));
+}
+
+TEST(CallReader, ReadsTheCompanyGroupsAsTheReportsRowsNameThem) {
+  for (const CompanyGroup group : allGroups()) {
+    EXPECT_EQ(readCalledGroup(groupName(group)), group) << group;
+  }
+  EXPECT_EQ(readCalledGroup(utf8(u8"J-フォン(旧デジタルツーカー)")),
+            CompanyGroup::JphoneDigitalTuka);
+  EXPECT_EQ(readCalledGroup(utf8(u8"ドコモ")), std::nullopt);
+}
+
+TEST(CallReader, SkipsEmptyLinesAndAByteOrderMark) {
+  const LogRead read =
+      readLog("\xef\xbb\xbf\n" + Header + "\n,,,,\n" + "1999-12-01 10:00,tokyo,tokyo,fixed,60\n\n");
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  EXPECT_EQ(read.calls.size(), 1u);
+}
+
+// Each fault, with the line and the column it names.
+struct FaultCase {
+  std::string log;
+  LogFault::Kind kind;
+  std::uint64_t line;
+  std::optional<LogColumn> column;
+};
+
+void expectFaults(const std::vector<FaultCase>& cases, LogEncoding encoding) {
+  for (const FaultCase& c : cases) {
+    const LogRead read = readLog(c.log, encoding);
+    EXPECT_EQ(read.fault.kind, c.kind) << c.log << "\n" << read.message();
+    EXPECT_EQ(read.fault.line, c.line) << c.log;
+    EXPECT_EQ(read.fault.column, c.column) << c.log;
+  }
+}
+
+TEST(CallReader, RefusesAHeaderThatDoesNotNameTheColumns) {
+  using enum LogFault::Kind;
+  std::string wide;
+  for (int i = 0; i < 65; ++i) {
+    wide += "x,";
+  }
+  expectFaults(
+      {
+          {"", NoCalls, 0, std::nullopt},
+          {"\n\n", NoCalls, 0, std::nullopt},
+          {Header, NoCalls, 0, std::nullopt},
+          {Header + "\n,,,,\n", NoCalls, 0, std::nullopt},
+          {"\nstart,calling_prefecture,called_prefecture,line\n", MissingColumn, 2,
+           LogColumn::Seconds},
+          {"start,calling_prefecture,called_prefecture,line,seconds,START\n", DuplicateColumn, 1,
+           LogColumn::Start},
+          {wide + Header, TooManyColumns, 1, std::nullopt},
+      },
+      LogEncoding::Utf8);
+}
+
+TEST(CallReader, RefusesEachBadValueWithItsLineAndColumn) {
+  using enum LogFault::Kind;
+  const std::string good = "1999-12-01 10:00,tokyo,tokyo,fixed,60\n";
+  const std::string header =
+      "start,calling_prefecture,called_prefecture,line,seconds,"
+      "distance,called_group,phs_network\n";
+  const std::string ok = "1999-12-01 10:00,tokyo,tokyo,fixed,60,,,\n";
+  expectFaults(
+      {
+          {Header + good + "1999-12-01 10:00,tokyo,oosaka,fixed,60\n", Name, 3,
+           LogColumn::CalledPrefecture},
+          {Header + good + "1999-12-01 10:00,13,tokyo,fixed,60\n", Name, 3,
+           LogColumn::CallingPrefecture},
+          {Header + "1999-12-01 10:00,tokyo,tokyo,4,60\n", Name, 2, LogColumn::Line},
+          {Header + "1999-12-01 10:00,tokyo,tokyo,fixed,75x\n", Length, 2, LogColumn::Seconds},
+          {Header + "1999-12-01 10:00,tokyo,tokyo,fixed,0\n", Length, 2, LogColumn::Seconds},
+          {Header + "1999-12-01 10:00,tokyo,tokyo,fixed,31622400.2\n", LengthAboveMaximum, 2,
+           LogColumn::Seconds},
+          {Header + "1999-02-29 10:00,tokyo,tokyo,fixed,60\n", Moment, 2, LogColumn::Start},
+          {Header + "1969-12-31 10:00,tokyo,tokyo,fixed,60\n", Moment, 2, LogColumn::Start},
+          {Header + "1999-12-01 25:00,tokyo,tokyo,fixed,60\n", Moment, 2, LogColumn::Start},
+          {Header + "1999-12-01,tokyo,tokyo,fixed,60\n", Moment, 2, LogColumn::Start},
+          {Header + ",tokyo,tokyo,fixed,60\n", Moment, 2, LogColumn::Start},
+          {Header + "now,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
+          {Header + "sat 10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
+          {Header + "10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
+          {Header + "1999/12/01 10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
+          {header + ok + "1999-12-01 10:00,tokyo,tokyo,fixed,60,near,,\n", Detail, 3,
+           LogColumn::Distance},
+          {header + "1999-12-01 10:00,tokyo,tokyo,fixed,60,,docomo,\n", Detail, 2,
+           LogColumn::CalledGroup},
+          {header + "1999-12-01 10:00,tokyo,tokyo,fixed,60,,,PHS\n", Detail, 2,
+           LogColumn::PhsNetwork},
+          // The leftmost bad value is the one named.
+          {Header + "nope,nowhere,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
+          {"calling_prefecture,start,called_prefecture,line,seconds\nnowhere,nope,tokyo,fixed,"
+           "60\n",
+           Name, 2, LogColumn::CallingPrefecture},
+      },
+      LogEncoding::Utf8);
+}
+
+TEST(CallReader, RefusesRecordsThatAreNotWellFormed) {
+  using enum LogFault::Kind;
+  const std::string good = "1999-12-01 10:00,tokyo,tokyo,fixed,60\n";
+  expectFaults(
+      {
+          {Header + good + "1999-12-01 10:00,tokyo,tokyo,fixed\n", FieldCount, 3, std::nullopt},
+          {Header + good + good + "1999-12-01 10:00,tokyo,tokyo,fixed,60,\n", FieldCount, 4,
+           std::nullopt},
+          {Header + "1999-12-01 10:00,to\"kyo,tokyo,fixed,60\n", StrayQuote, 2,
+           LogColumn::CallingPrefecture},
+          {"memo," + Header + "\"a\"b,1999-12-01 10:00,tokyo,tokyo,fixed,60\n", TextAfterQuote, 2,
+           std::nullopt},
+          {Header + good + "\"1999-12-01 10:00,tokyo,tokyo,fixed,60\n", UnclosedQuote, 3,
+           LogColumn::Start},
+          {Header + "1999-12-01 10:00," + std::string(300, 'x') + ",tokyo,fixed,60\n", FieldTooLong,
+           2, LogColumn::CallingPrefecture},
+      },
+      LogEncoding::Utf8);
+  // An ignored column may be as long as it likes.
+  const LogRead read = readLog("memo," + Header + std::string(100000, 'x') + "," + good);
+  EXPECT_FALSE(read.fault.any()) << read.message();
+  EXPECT_EQ(read.calls.size(), 1u);
+}
+
+TEST(CallReader, ReadsShiftJisAndRefusesUtf8InIt) {
+  // The test's own literals are compiled into Shift-JIS, as the program's texts are.
+  const LogRead read =
+      readLog(Header + "1999-12-01 10:00,大阪,東京,携帯電話,1分15秒\n", LogEncoding::ShiftJis);
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  EXPECT_EQ(read.calls[0].call.calling, Prefecture::Osaka);
+  EXPECT_EQ(read.calls[0].call.duration.whole, 75);
+  expectFaults({{Header + "1999-12-01 10:00,大阪,東京,携帯電話,60\n" +
+                     utf8(u8"1999-12-01 10:00,大阪,東京,携帯電話,60\n"),
+                 LogFault::Kind::WrongEncoding, 3, LogColumn::CallingPrefecture}},
+               LogEncoding::ShiftJis);
+}
+
+TEST(CallReader, MatchesOnlyUtf8NamesInAUtf8Log) {
+  // No Shift-JIS spelling of a word a log's value may hold is well-formed UTF-8, so a log
+  // read as UTF-8 can match only UTF-8 spellings.
+  std::vector<std::string> spellings;
+  for (const PrefectureNames& entry : prefectureNameTable()) {
+    spellings.emplace_back(entry.name.text);
+    spellings.emplace_back(entry.shortName.text);
+  }
+  for (const LineNames& entry : lineNameTable()) {
+    for (const Spelling& name : entry.names) {
+      if (!name.empty()) {
+        spellings.emplace_back(name.text);
+      }
+    }
+  }
+  for (const CompanyGroup group : allGroups()) {
+    spellings.emplace_back(groupName(group));
+  }
+  for (const char* word : {"近距離", "それ以外", "依存網", "独自網", "分", "秒", "　"}) {
+    spellings.emplace_back(word);
+  }
+  for (const std::string& spelling : spellings) {
+    if (spelling != "PHS") {
+      EXPECT_FALSE(isValidUtf8(spelling)) << spelling;
+    }
+  }
+}
+
+TEST(CallReader, ReadsEachLengthAsTheCommandLineReadsIt) {
+  // Whole seconds are read by a shortcut: it must give what the general reader gives.
+  std::string log = Header;
+  std::vector<std::string> lengths = {"1",        "007",  "75",   "0.2",   "10.5",  "1:15",
+                                      "31622400", "59.7", "9999", "86400", "10.51", "31622399.5"};
+  for (int seconds = 1; seconds < 5000; seconds += 37) {
+    lengths.push_back(std::to_string(seconds));
+  }
+  for (const std::string& length : lengths) {
+    log += "1999-12-01 10:00,tokyo,tokyo,fixed," + length + "\n";
+  }
+  const LogRead read = readLog(log);
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), lengths.size());
+  for (std::size_t at = 0; at < lengths.size(); ++at) {
+    const CallDuration expected = readCallLength(lengths[at]).duration;
+    EXPECT_EQ(read.calls[at].call.duration.whole, expected.whole) << lengths[at];
+    EXPECT_EQ(read.calls[at].call.duration.half, expected.half) << lengths[at];
+  }
+  for (const char* refused : {"0", "00", "31622401", "99999999", "123456789"}) {
+    EXPECT_TRUE(
+        readLog(Header + "1999-12-01 10:00,tokyo,tokyo,fixed," + refused + "\n").fault.any())
+        << refused;
+  }
+}
+
+TEST(CallReader, ReadsEachStartAsTheMomentReaderDoes) {
+  // Starts written in full are read by a shortcut: it must give what readMoment gives, and
+  // leave the rest to it.
+  std::mt19937 random(23);
+  auto digits = [&](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      text += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+    }
+    return text;
+  };
+  std::vector<std::string> starts = {
+      "1999-12-23 21:30",  "1999-12-23T21:30:05", "2050-12-31 23:59:59", "1970-01-01 00:00",
+      "1969-12-31 23:59",  "2051-01-01 00:00",    "1999-02-29 10:00",    "2000-02-29 10:00",
+      "1999-12-23 24:00",  "1999-12-23 23:60",    "1999-12-23 23:59:60", "1999-1-5 9:00",
+      "1999-12-23  21:30", "1999-12-23x21:30"};
+  for (int i = 0; i < 3000; ++i) {
+    const std::string year = i % 2 == 0 ? "19" + digits(2) : "20" + digits(2);
+    starts.push_back(year + "-" + digits(2) + "-" + digits(2) + (i % 3 == 0 ? "T" : " ") +
+                     digits(2) + ":" + digits(2) + (i % 4 == 0 ? ":" + digits(2) : ""));
+  }
+  for (const std::string& start : starts) {
+    const MomentReading expected = readMoment(start, UnixTime{});
+    const LogRead read = readLog(Header + start + ",tokyo,tokyo,fixed,60\n");
+    if (expected.moment) {
+      ASSERT_FALSE(read.fault.any()) << start;
+      EXPECT_EQ(read.calls[0].start, *expected.moment) << start;
+    } else if (expected.fault == MomentFault::Unreadable) {
+      EXPECT_EQ(read.fault.kind, LogFault::Kind::NotADateTime) << start;
+    } else {
+      EXPECT_EQ(read.fault.kind, LogFault::Kind::Moment) << start;
+      EXPECT_EQ(read.fault.momentFault, expected.fault) << start;
+    }
+  }
+}
+
+TEST(CallReader, CountsWhereCallsAreMadeFromReadingThatColumnAlone) {
+  std::string log = Header + "1999-12-01 10:00,tokyo,tokyo,fixed,60\n" +
+                    "garbage,osaka,,,\n";  // only the calling prefecture is read
+  std::FILE* in = fmemopen(log.data(), log.size(), "rb");
+  LogBytes bytes(in);
+  CallReader reader(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
+  ASSERT_EQ(reader.next(), CallReader::Step::Call);
+  EXPECT_EQ(reader.callingPrefecture(), Prefecture::Tokyo);
+  ASSERT_EQ(reader.next(), CallReader::Step::Call);
+  EXPECT_EQ(reader.callingPrefecture(), Prefecture::Osaka);
+  EXPECT_EQ(reader.next(), CallReader::Step::End);
+  std::fclose(in);
+}
+
+}  // namespace
+}  // namespace tarivo
