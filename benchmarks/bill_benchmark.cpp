@@ -122,6 +122,28 @@ void totalsOfTheLogsCalls(benchmark::State& state) {
 }
 BENCHMARK(totalsOfTheLogsCalls)->Unit(benchmark::kMillisecond);
 
+// The reading alone: the log read from a file (both passes, the home region given), each
+// call handed to a receiver that keeps nothing.
+void readingTheLog(benchmark::State& state) {
+  const std::string& text = generatedLog().text;
+  std::FILE* in = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), in);
+  std::fflush(in);
+  struct Counter {
+    void begin(Region) {}
+    void add(const LoggedCall& call) { benchmark::DoNotOptimize(call); }
+  } counter;
+  for (auto _ : state) {
+    std::rewind(in);
+    benchmark::DoNotOptimize(readCallLog("-", in, Home, CallReceiver(counter)));
+  }
+  std::fclose(in);
+  state.counters["calls_per_second"] =
+      benchmark::Counter(static_cast<double>(LogCalls) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(readingTheLog)->Unit(benchmark::kMillisecond);
+
 // The whole bill: the log read from a file (both passes; the home region found from the
 // calls, or given), every call priced on every plan, the totals, and the ranking.
 void billOfTheLog(benchmark::State& state, std::optional<Region> region) {
