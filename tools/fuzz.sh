@@ -15,9 +15,8 @@ target=$1
 seconds=$2
 build=build/fuzz
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake --preset fuzz >/dev/null  # clang, in build/fuzz
-fi
+# Configured every time, so that a target added since the last build is known.
+cmake --preset fuzz >/dev/null  # clang, in build/fuzz
 cmake --build "$build" --target "${target}_fuzzer" -j "$(nproc)"
 
 fuzzer=$build/fuzz/${target}_fuzzer
