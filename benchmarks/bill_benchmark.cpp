@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -49,6 +50,7 @@ const GeneratedLog& generatedLog() {
     generated.text =
         "start,calling_prefecture,called_prefecture,line,seconds,distance,called_group,"
         "phs_network\n";
+    std::vector<std::string> records;
     for (int call = 0; call < LogCalls; ++call) {
       // Nine calls in ten from the home region's prefectures (7 to 14 and 16), the others
       // from anywhere.
@@ -66,6 +68,11 @@ const GeneratedLog& generatedLog() {
                     prefectureName(static_cast<Prefecture>(calling)),
                     prefectureName(static_cast<Prefecture>(called)), lines[pick(3)], seconds,
                     distances[pick(3)], groups[pick(4)]);
+      records.emplace_back(record);
+    }
+    // In the order of their starts, as a phone's log lists its calls.
+    std::sort(records.begin(), records.end());
+    for (const std::string& record : records) {
       generated.text += record;
     }
     std::FILE* in = fmemopen(generated.text.data(), generated.text.size(), "rb");

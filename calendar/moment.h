@@ -26,6 +26,13 @@ class Moment {
   static Moment onWeekday(Weekday weekday, TimeOfDay time);
   static Moment onKindOfDay(DayKind kind, TimeOfDay time);
 
+  // The same day (date, day of the week or kind of day) at another time.
+  Moment at(TimeOfDay time) const {
+    Moment moment = *this;
+    moment.time_ = time;
+    return moment;
+  }
+
   Day named() const { return named_; }
   DayKind dayKind() const { return kind_; }
   TimeOfDay time() const { return time_; }

@@ -39,13 +39,22 @@ bool isAscii(std::string_view text) {
                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-bool spells(const Spelling& word, std::string_view text) {
-  return text == word.text || text == reinterpret_cast<const char*>(word.utf8);
-}
+// A word in both encodings, its lengths known at compile time.
+struct Word {
+  std::string_view text;  // in the program's own encoding, Shift-JIS
+  std::u8string_view utf8;
+
+  bool spelledBy(std::string_view given) const {
+    return given == text ||
+           (given.size() == utf8.size() &&
+            std::equal(given.begin(), given.end(), utf8.begin(),
+                       [](char a, char8_t b) { return static_cast<char8_t>(a) == b; }));
+  }
+};
 
 // A word spelled once in the source and kept in both encodings.
 #define WORD(text)   \
-  Spelling {         \
+  Word {             \
     (text), u8##text \
   }
 
@@ -53,7 +62,7 @@ bool spells(const Spelling& word, std::string_view text) {
 template <typename Value>
 struct DetailWord {
   Value value;
-  Spelling spelling;
+  Word word;
 };
 
 constexpr DetailWord<Distance> DistanceWords[] = {
@@ -84,7 +93,7 @@ constexpr DetailWord<CompanyGroup> GroupWords[] = {
 template <typename Value, std::size_t Count>
 std::optional<Value> detailValue(const DetailWord<Value> (&words)[Count], std::string_view text) {
   for (const DetailWord<Value>& word : words) {
-    if (spells(word.spelling, text)) {
+    if (word.word.spelledBy(text)) {
       return word.value;
     }
   }
@@ -107,18 +116,16 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
   return value;
 }
 
+}  // namespace
+
 // A start written in full, YYYY-MM-DD HH:MM or with T, and :SS if wanted, of a supported date
 // and a time of the clock, as readMoment reads it, without the general reader's work;
-// nothing for any other text.
-std::optional<Moment> fullStart(std::string_view text) {
+// nothing for any other text. A log's calls come day after day, so the day of the last start
+// is kept, and a start on the same day reads only its time.
+std::optional<Moment> CallReader::fullStart(std::string_view text) {
   if ((text.size() != 16 && text.size() != 19) || text[4] != '-' || text[7] != '-' ||
       (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
       (text.size() == 19 && text[16] != ':')) {
-    return std::nullopt;
-  }
-  const std::optional<Date> date =
-      Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-  if (!date || !isSupportedDate(*date)) {
     return std::nullopt;
   }
   const int hour = digitsAt(text, 11, 2);
@@ -129,8 +136,21 @@ std::optional<Moment> fullStart(std::string_view text) {
   if (!time) {
     return std::nullopt;
   }
-  return Moment::onDate(*date, *time);
+  const std::string_view day = text.substr(0, LastStartDay::TextSize);
+  if (!lastStartDay_ || day != std::string_view(lastStartDay_->text.data(), day.size())) {
+    const std::optional<Date> date =
+        Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (!date || !isSupportedDate(*date)) {
+      return std::nullopt;
+    }
+    std::array<char, LastStartDay::TextSize> dayText{};
+    std::copy(day.begin(), day.end(), dayText.begin());
+    lastStartDay_.emplace(LastStartDay{dayText, Moment::onDate(*date, *time)});
+  }
+  return lastStartDay_->moment.at(*time);
 }
+
+namespace {
 
 // A length of whole seconds written with digits alone (75), above 0, as readCallLength reads
 // it, without the general reader's work; nothing for any other text.

@@ -80,6 +80,7 @@ class CallReader {
   Step refuse(LogFault::Kind kind);
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
+  std::optional<Moment> fullStart(std::string_view text);
 
   CsvReader csv_;
   std::optional<LogEncoding> encoding_;
@@ -97,6 +98,13 @@ class CallReader {
   std::optional<LoggedCall> call_;
   Prefecture calling_ = Prefecture::Hokkaido;
   LogFault fault_;
+  // The day of the last start written in full (YYYY-MM-DD), and a moment on it.
+  struct LastStartDay {
+    static constexpr std::size_t TextSize = 10;
+    std::array<char, TextSize> text;
+    Moment moment;
+  };
+  std::optional<LastStartDay> lastStartDay_;
   // The names read so far.
   ReadingCache<Prefecture> prefectures_;
   ReadingCache<DestinationKind> lines_;

@@ -56,12 +56,16 @@ class ReadingCache {
   };
   static constexpr std::size_t SetCount = 128;
 
+  // The set of a text, from its size and its first and last bytes: the few names of a log
+  // differ there already, and any two that fall in one set are still told apart by their
+  // bytes.
   static std::size_t setOf(std::string_view text) {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : text) {
-      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash % SetCount;
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto second = static_cast<unsigned char>(text[text.size() / 2]);
+    const auto last = static_cast<unsigned char>(text.back());
+    const std::uint32_t mixed =
+        (static_cast<std::uint32_t>(text.size()) * 31u + first) * 31u + second * 7u + last;
+    return (mixed ^ (mixed >> 7)) % SetCount;
   }
 
   std::array<Set, SetCount> sets_{};

@@ -28,8 +28,7 @@ struct LogRead {
 
   // The fault as the program prints it, for a log named calls.csv, in UTF-8 for reading.
   std::string message() const {
-    return support::captureOutput(
-        [&](std::FILE* out) { printLogFault(out, "calls.csv", fault); });
+    return support::captureOutput([&](std::FILE* out) { printLogFault(out, "calls.csv", fault); });
   }
 };
 
@@ -333,6 +332,31 @@ TEST(CallReader, ReadsEachStartAsTheMomentReaderDoes) {
       EXPECT_EQ(read.fault.momentFault, expected.fault) << start;
     }
   }
+}
+
+TEST(CallReader, ReadsStartsOfOneDayAfterAnotherAsTheMomentReaderDoes) {
+  // A start on the day of the one before reads only its time: each must still be its own.
+  const std::vector<std::string> starts = {
+      "1999-12-23 21:30", "1999-12-23 08:00",    "1999-12-23T23:59:59", "1999-12-24 00:00",
+      "1999-12-23 10:00", "2000-02-29 10:00",    "2000-02-29 10:01",    "2000-03-01 10:01",
+      "2000-02-29 10:01", "1999-12-25T07:59:30", "1999-12-25 08:00"};
+  std::string log = Header;
+  for (const std::string& start : starts) {
+    log += start + ",tokyo,tokyo,fixed,60\n";
+  }
+  const LogRead read = readLog(log);
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), starts.size());
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    EXPECT_EQ(read.calls[i].start, *readMoment(starts[i], UnixTime{}).moment) << starts[i];
+  }
+
+  // A time out of the clock on the day of the start before is still refused, on its line.
+  const LogRead refused = readLog(Header + "1999-12-23 21:30,tokyo,tokyo,fixed,60\n" +
+                                  "1999-12-23 24:00,tokyo,tokyo,fixed,60\n");
+  EXPECT_EQ(refused.fault.kind, LogFault::Kind::Moment);
+  EXPECT_EQ(refused.fault.line, 3u);
+  EXPECT_EQ(refused.fault.momentFault, readMoment("1999-12-23 24:00", UnixTime{}).fault);
 }
 
 TEST(CallReader, CountsWhereCallsAreMadeFromReadingThatColumnAlone) {

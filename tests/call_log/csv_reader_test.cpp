@@ -173,7 +173,7 @@ TEST(Utf8Check, FindsTheLineOfTheFirstIllFormedByteAcrossBlocks) {
       {"\xf4\x90\x80\x80", 1},                            // beyond U+10FFFF
       {"ok\n\xe6\x9d", 2},                                // cut short at the end
       {"\xe6\n\x9d\xb1", 1},                              // a line end inside a character
-      {"a\r\nb\rc\n\r\n\xff", 5},                        // lines as CSV counts them
+      {"a\r\nb\rc\n\r\n\xff", 5},                         // lines as CSV counts them
   };
   for (const Case& c : cases) {
     // Fed whole, and byte by byte (as if each byte ended a block).
