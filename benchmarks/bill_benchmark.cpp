@@ -137,13 +137,17 @@ void readingTheLog(benchmark::State& state) {
   std::fwrite(text.data(), 1, text.size(), in);
   std::fflush(in);
   struct Counter {
+    std::int64_t talkHalfSeconds = 0;
     void begin(Region) {}
-    void add(const LoggedCall& call) { benchmark::DoNotOptimize(call); }
+    void add(const LoggedCall& call) {
+      talkHalfSeconds += 2 * std::int64_t{call.call.duration.whole} + call.call.duration.half;
+    }
   } counter;
   for (auto _ : state) {
     std::rewind(in);
     benchmark::DoNotOptimize(readCallLog("-", in, Home, CallReceiver(counter)));
   }
+  benchmark::DoNotOptimize(counter.talkHalfSeconds);
   std::fclose(in);
   state.counters["calls_per_second"] =
       benchmark::Counter(static_cast<double>(LogCalls) * static_cast<double>(state.iterations()),
