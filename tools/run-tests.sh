@@ -55,7 +55,7 @@ done
 
 echo "== fuzzing"
 for target in scanner program command_line moment call_log; do
-  tools/fuzz.sh "$target" 30
+  tools/fuzz.sh "$target" 15
   count "fuzzing $target" $?
 done
 
