@@ -299,6 +299,21 @@ CallReader::Step CallReader::next() {
   return readRecord();
 }
 
+template <typename Value>
+std::optional<Value> CallReader::readName(ReadingCache<Value>& cache, std::string_view text,
+                                          NameReading<Value> (*read)(std::string_view)) {
+  if (const std::optional<Value> known = cache.find(text)) {
+    return known;
+  }
+  const NameReading<Value> reading = read(text);
+  if (!reading.read()) {
+    fault_.nameFault = reading.fault;
+    return std::nullopt;
+  }
+  cache.keep(text, reading.value);
+  return reading.value;
+}
+
 CallReader::Step CallReader::readRecord() {
   CsvReader::Outcome outcome;
   do {
@@ -367,31 +382,15 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::CalledPrefecture: {
         std::optional<Prefecture>& prefecture =
             column == LogColumn::CallingPrefecture ? calling : called;
-        prefecture = prefectures_.find(text);
-        if (prefecture) {
-          break;
-        }
-        const NameReading<Prefecture> reading = readPrefecture(text);
-        if (!reading.read()) {
-          fault_.nameFault = reading.fault;
+        if (!(prefecture = readName(prefectures_, text, readPrefecture))) {
           return refuseValue(LogFault::Kind::Name, column, text);
         }
-        prefecture = reading.value;
-        prefectures_.keep(text, reading.value);
         break;
       }
       case LogColumn::Line: {
-        line = lines_.find(text);
-        if (line) {
-          break;
-        }
-        const NameReading<DestinationKind> reading = readLine(text);
-        if (!reading.read()) {
-          fault_.nameFault = reading.fault;
+        if (!(line = readName(lines_, text, readLine))) {
           return refuseValue(LogFault::Kind::Name, column, text);
         }
-        line = reading.value;
-        lines_.keep(text, reading.value);
         break;
       }
       case LogColumn::Seconds: {

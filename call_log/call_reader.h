@@ -34,6 +34,7 @@
 #include "call_log/log_bytes.h"
 #include "call_log/log_fault.h"
 #include "call_log/reading_cache.h"
+#include "driver/names.h"
 #include "geography/geography.h"
 #include "tariff/logged_call.h"
 
@@ -81,6 +82,11 @@ class CallReader {
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
   std::optional<Moment> fullStart(std::string_view text);
+  // The name's value, from the names read before or read now and kept; nothing, with the
+  // fault noted, when the text names nothing.
+  template <typename Value>
+  std::optional<Value> readName(ReadingCache<Value>& cache, std::string_view text,
+                                NameReading<Value> (*read)(std::string_view));
 
   CsvReader csv_;
   std::optional<LogEncoding> encoding_;
