@@ -1,6 +1,7 @@
 #include "call_log/csv_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace tarivo {
@@ -48,6 +49,31 @@ bool endsUnquoted(unsigned char byte) {
   return EndsUnquoted[byte];
 }
 
+// The position of the first byte from `at` on that ends an unquoted field or is out of place
+// in it, or the size of the bytes when none does. Eight bytes are looked at a time: a byte of
+// a word equal to one sought is a zero byte of the word XOR that byte repeated, and the
+// lowest zero byte of a word is found exactly by the borrow of subtracting 1 from each byte.
+std::size_t stopFrom(std::span<const unsigned char> bytes, std::size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    const auto zeroBytes = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
+    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      const std::uint64_t found = zeroBytes(word ^ (Ones * ',')) | zeroBytes(word ^ (Ones * '\n')) |
+                                  zeroBytes(word ^ (Ones * '\r')) | zeroBytes(word ^ (Ones * '"'));
+      if (found != 0) {
+        return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+      }
+    }
+  }
+  while (at < bytes.size() && !endsUnquoted(bytes[at])) {
+    ++at;
+  }
+  return at;
+}
+
 }  // namespace
 
 bool CsvReader::skipByteOrderMark() {
@@ -65,12 +91,64 @@ CsvReader::Outcome CsvReader::next(CsvRecord& record, const Kept& kept) {
     return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::End;
   }
   record.line_ = line_;
+  if (readInPlace(record, kept)) {
+    return Outcome::Record;
+  }
+  return readCopying(record, kept);
+}
+
+bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
+  const std::span<const unsigned char> bytes = bytes_.buffered();
+  const char* const text = reinterpret_cast<const char*>(bytes.data());
+  std::size_t fieldStart = 0;
+  std::uint64_t position = 0;
+  bool blank = true;
+  for (std::size_t at = stopFrom(bytes, 0); at < bytes.size(); at = stopFrom(bytes, at + 1)) {
+    const unsigned char byte = bytes[at];
+    if (byte == '"') {
+      return false;
+    }
+    // A field ends.
+    const std::size_t size = at - fieldStart;
+    if (position < CsvRecord::KeptColumns) {
+      const bool keep = kept[position];
+      record.fields_[position] =
+          keep ? std::string_view(text + fieldStart, std::min(size, CsvRecord::FieldCapacity))
+               : std::string_view();
+      record.overlong_[position] = keep && size > CsvRecord::FieldCapacity;
+    }
+    blank = blank && size == 0;
+    ++position;
+    if (byte == ',') {
+      fieldStart = at + 1;
+      continue;
+    }
+    // And the record with it: CR LF, LF or a lone CR.
+    std::size_t end = at + 1;
+    if (byte == '\r') {
+      if (end == bytes.size()) {
+        return false;  // an LF may begin the next block
+      }
+      if (bytes[end] == '\n') {
+        ++end;
+      }
+    }
+    record.fieldCount_ = position;
+    record.blank_ = blank;
+    bytes_.take(end);
+    ++line_;
+    return true;
+  }
+  return false;
+}
+
+CsvReader::Outcome CsvReader::readCopying(CsvRecord& record, const Kept& kept) {
   record.fieldCount_ = 0;
   record.blank_ = true;
 
   for (std::uint64_t position = 0;; ++position) {
     const bool keep = position < CsvRecord::KeptColumns && kept[position];
-    FieldText text(keep ? &record.fields_[position] : nullptr);
+    FieldText text(keep ? &record.copies_[position] : nullptr);
     faultPosition_ = position;
     if (bytes_.peek() == '"') {
       bytes_.take(1);
@@ -115,7 +193,10 @@ CsvReader::Outcome CsvReader::next(CsvRecord& record, const Kept& kept) {
       record.blank_ = false;
     }
     if (position < CsvRecord::KeptColumns) {
-      record.sizes_[position] = keep ? std::min(text.size(), CsvRecord::FieldCapacity) : 0;
+      record.fields_[position] =
+          keep ? std::string_view(record.copies_[position].data(),
+                                  std::min(text.size(), CsvRecord::FieldCapacity))
+               : std::string_view();
       record.overlong_[position] = keep && text.size() > CsvRecord::FieldCapacity;
     }
     const int after = bytes_.get();

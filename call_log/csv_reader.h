@@ -5,7 +5,10 @@
 //
 // Only the fields at the positions asked for are kept, each up to FieldCapacity bytes (a
 // longer one is kept cut short and marked); the others are read and counted, whatever their
-// length.
+// length. A record that lies wholly in the block of bytes read and has no quoted field, as
+// nearly every record of a log does, is read in place: its fields are views of the block.
+// Any other is copied into the record. Either way, a record's fields stay valid until the
+// next record is read.
 #pragma once
 
 #include <array>
@@ -36,7 +39,7 @@ class CsvRecord {
     if (position >= fieldCount_) {
       return {};
     }
-    return {fields_[position].data(), sizes_[position]};
+    return fields_[position];
   }
   // True when the field at the position was kept and was longer than FieldCapacity, and is
   // cut short.
@@ -50,9 +53,11 @@ class CsvRecord {
   std::uint64_t line_ = 0;
   std::uint64_t fieldCount_ = 0;
   bool blank_ = true;
-  std::array<std::array<char, FieldCapacity>, KeptColumns> fields_{};
-  std::array<std::size_t, KeptColumns> sizes_{};
+  // The kept fields, in the block read or in copies_; empty for the others.
+  std::array<std::string_view, KeptColumns> fields_{};
   std::array<bool, KeptColumns> overlong_{};
+  // The kept fields of a record that is not read in place.
+  std::array<std::array<char, FieldCapacity>, KeptColumns> copies_{};
 };
 
 class CsvReader {
@@ -85,6 +90,12 @@ class CsvReader {
   int readError() const { return bytes_.readError(); }
 
  private:
+  // Reads the next record in place if it lies wholly in the bytes buffered and has no
+  // quotes; false, with nothing taken, if not.
+  bool readInPlace(CsvRecord& record, const Kept& kept);
+  // Reads the next record, a byte or a run of bytes at a time, copying the kept fields.
+  Outcome readCopying(CsvRecord& record, const Kept& kept);
+
   LogBytes& bytes_;
   std::uint64_t line_ = 1;
   std::uint64_t faultPosition_ = 0;

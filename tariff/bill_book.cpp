@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/national_holidays.h"
+#include "tariff/charge.h"
 
 namespace tarivo {
 namespace {
@@ -26,8 +27,7 @@ void BillBook::clear() {
   if (calls_ > 0) {
     for (int month = firstMonth(); month <= lastMonth(); ++month) {
       monthCalls_[month] = 0;
-      covered_[month].fill(0);
-      uncovered_[month].fill(0);
+      callCharges_[month].fill({});
     }
     for (int day = firstDayIndex_; day <= lastDayIndex_; ++day) {
       daily_[day].fill(0);
@@ -38,6 +38,7 @@ void BillBook::clear() {
   calls_ = 0;
   talkHalfSeconds_ = 0;
   firstDay_ = lastDay_ = Date();
+  dayOfLastCall_.reset();
   firstDayIndex_ = lastDayIndex_ = 0;
 }
 
@@ -55,7 +56,10 @@ void BillBook::begin(Region region) {
   }
   for (const Prefecture calling : allPrefectures()) {
     for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
-      carriers_[index(calling)][plan] = carriersOf(plans_[plan].plan, calling);
+      Route& route = routes_[index(calling)][plan];
+      route.carriers = carriersOf(plans_[plan].plan, calling);
+      route.carrier = plans_[plan].plan;
+      route.carrier.partner = route.carriers.empty() ? std::nullopt : route.carriers.front();
     }
   }
 }
@@ -65,50 +69,83 @@ void BillBook::add(const LoggedCall& call) {
   if (!started || !isSupportedDate(*started)) {
     return;  // no log gives such a call: its reader refuses dates the calendar does not know
   }
-  const Date date = *started;
-  const int day = date.daysSinceEpoch();
-  const int month = monthIndex(date.year(), date.month());
-  if (calls_ == 0 || date < firstDay_) {
-    firstDay_ = date;
-    firstDayIndex_ = day;
+  // A log's calls come day after day: the positions of a day are worked out once.
+  if (!dayOfLastCall_ || dayOfLastCall_->date != *started) {
+    dayOfLastCall_ = DayOfCalls{*started, started->daysSinceEpoch(),
+                                monthIndex(started->year(), started->month())};
   }
-  if (calls_ == 0 || date > lastDay_) {
-    lastDay_ = date;
-    lastDayIndex_ = day;
+  const DayOfCalls& day = *dayOfLastCall_;
+  if (calls_ == 0 || day.date < firstDay_) {
+    firstDay_ = day.date;
+    firstDayIndex_ = day.index;
+  }
+  if (calls_ == 0 || day.date > lastDay_) {
+    lastDay_ = day.date;
+    lastDayIndex_ = day.index;
   }
   ++calls_;
-  ++monthCalls_[month];
+  ++monthCalls_[day.month];
   talkHalfSeconds_ += 2 * std::int64_t{call.call.duration.whole} + call.call.duration.half;
+  switch (call.line.kind) {
+    case DestinationKind::Fixed:
+      return addToPlans<DestinationKind::Fixed>(call, day);
+    case DestinationKind::Mobile:
+      return addToPlans<DestinationKind::Mobile>(call, day);
+    case DestinationKind::Phs:
+      return addToPlans<DestinationKind::Phs>(call, day);
+  }
+}
 
-  const std::array<Carriers, MostCandidatePlans>& carriers = carriers_[index(call.call.calling)];
+template <DestinationKind Line>
+void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
+  const std::array<Route, MostCandidatePlans>& routes = routes_[index(call.call.calling)];
   const StartBands& bands =
       bands_[static_cast<int>(call.start.dayKind())][call.start.minuteOfDay()];
-  std::array<std::int64_t, MostCandidatePlans>& covered = covered_[month];
-  std::array<std::int64_t, MostCandidatePlans>& uncovered = uncovered_[month];
-  std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day];
+  std::array<CallCharges, MostCandidatePlans>& charges = callCharges_[day.month];
+  std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day.index];
   const std::size_t planCount = plans_.size();
   for (std::size_t plan = 0; plan < planCount; ++plan) {
-    const std::optional<CallCharge> charge =
-        chargeOnPlan(plans_[plan], call, carriers[plan], bands);
-    if (!charge) {
-      ++unusable_[plan];
-      continue;
+    const Route& route = routes[plan];
+    std::int32_t yen = 0;
+    bool notInAllowance = false;
+    std::int32_t dailyBasicCharge = 0;
+    bool upperBound = false;
+    if (route.carriers.size() == 1) {
+      // The common case, priced here: the company's own network, or a single partner.
+      const ChargeResult result = computeCharge(call.call, route.carrier);
+      if (result.status != ChargeStatus::Charged) {
+        ++unusable_[plan];
+        continue;
+      }
+      const LineCharge charge =
+          lineChargeTo<Line>(result, call.line, bands[index(result.tableFormat)]);
+      yen = charge.yen;
+      notInAllowance = result.notInAllowance;
+      dailyBasicCharge = result.dailyBasicCharge;
+      upperBound = charge.lowest < charge.yen;
+    } else {
+      const std::optional<CallCharge> charge =
+          chargeOnPlan(plans_[plan], call, route.carriers, bands);
+      if (!charge) {
+        ++unusable_[plan];
+        continue;
+      }
+      yen = charge->yen;
+      notInAllowance = charge->notInAllowance;
+      dailyBasicCharge = charge->dailyBasicCharge;
+      upperBound = charge->upperBound;
     }
-    (charge->notInAllowance ? uncovered : covered)[plan] += charge->yen;
-    if (charge->dailyBasicCharge > daily[plan]) {
-      daily[plan] = charge->dailyBasicCharge;
-    }
-    if (charge->upperBound) {
-      upperBound_[plan] = true;
-    }
+    charges[plan][notInAllowance ? 1 : 0] += yen;
+    daily[plan] = std::max(daily[plan], dailyBasicCharge);
+    upperBound_[plan] = upperBound_[plan] || upperBound;
   }
 }
 
 MonthBill BillBook::monthBill(int plan, int month) const {
   const PlanFee fee = plans_[plan].fee;
   MonthBill bill;
-  const std::int64_t covered = covered_[month][plan];
-  bill.notInAllowance = uncovered_[month][plan];
+  const std::int64_t covered = callCharges_[month][plan][0];
+  bill.notInAllowance = callCharges_[month][plan][1];
   bill.callCharges = covered + bill.notInAllowance;
   bill.chargesAfterIncluded =
       std::max<std::int64_t>(0, covered - fee.includedCharge) + bill.notInAllowance;

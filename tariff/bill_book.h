@@ -100,28 +100,45 @@ class BillBook {
   BillRanking ranking() const;
 
  private:
+  // A day on which calls start, and its positions.
+  struct DayOfCalls {
+    Date date;
+    int index;  // days since 1970-01-01
+    int month;  // monthIndex
+  };
+  // How a plan carries the calls made in one prefecture.
+  struct Route {
+    Carriers carriers;  // carriersOf(the plan, the prefecture)
+    Plan carrier;       // the plan with the partner of a single carrier
+  };
+
   void clear();
+  // Adds the call, to a line of the kind, to every plan's totals.
+  template <DestinationKind Line>
+  void addToPlans(const LoggedCall& call, const DayOfCalls& day);
 
   Region region_ = Region::Hokkaido;
   CandidatePlans plans_;
   // By kind of day, then minute of the day: the band of each table format (worked out once).
   std::array<std::array<StartBands, MinutesPerDay>, 2> bands_{};
   bool bandsKnown_ = false;
-  // By calling prefecture, then plan: the networks that carry the plan's calls made there.
-  std::array<std::array<Carriers, MostCandidatePlans>, PrefectureCount> carriers_{};
+  // By calling prefecture, then plan.
+  std::array<std::array<Route, MostCandidatePlans>, PrefectureCount> routes_{};
   std::uint64_t calls_ = 0;
   std::int64_t talkHalfSeconds_ = 0;
   Date firstDay_;
   Date lastDay_;
   int firstDayIndex_ = 0;  // days since 1970-01-01
   int lastDayIndex_ = 0;
+  std::optional<DayOfCalls> dayOfLastCall_;
 
   std::array<std::uint64_t, MostCandidatePlans> unusable_{};
   std::array<bool, MostCandidatePlans> upperBound_{};
   std::array<std::uint64_t, BilledMonthCount> monthCalls_{};
-  // By month, then plan.
-  std::array<std::array<std::int64_t, MostCandidatePlans>, BilledMonthCount> covered_{};
-  std::array<std::array<std::int64_t, MostCandidatePlans>, BilledMonthCount> uncovered_{};
+  // By month, then plan: the call charges that the included call charges cover, and those
+  // they do not.
+  using CallCharges = std::array<std::int64_t, 2>;
+  std::array<std::array<CallCharges, MostCandidatePlans>, BilledMonthCount> callCharges_{};
   // By day, then plan: the highest daily basic charge of the day's calls, 0 for none.
   std::array<std::array<std::int32_t, MostCandidatePlans>, BilledDayCount> daily_{};
 };

@@ -6,33 +6,6 @@
 #include "tariff/registry.h"
 
 namespace tarivo {
-namespace {
-
-// The charge of a call to the line in the band: the row's, or those of the two rows that the
-// line's detail picks from (the first where it names the first). The rows are those that
-// rowsForLine gives for the line, read in place.
-LineCharge pickedCharge(std::int32_t first, std::optional<std::int32_t> second,
-                        std::optional<bool> firstPicked) {
-  if (!second) {
-    return {first, first};
-  }
-  if (firstPicked) {
-    const std::int32_t yen = *firstPicked ? first : *second;
-    return {yen, yen};
-  }
-  return {std::max(first, *second), std::min(first, *second)};
-}
-
-template <typename Detail>
-std::optional<bool> isDetail(const std::optional<Detail>& given, Detail first) {
-  if (!given) {
-    return std::nullopt;
-  }
-  return *given == first;
-}
-
-}  // namespace
-
 CandidatePlans candidatePlans(Region region) {
   CandidatePlans plans;
   for (const CompanyId company : companiesOf(region)) {
@@ -69,45 +42,8 @@ Carriers carriersOf(const Plan& plan, Prefecture calling) {
   return carriers;
 }
 
-LineCharge lineCharge(const ChargeResult& result, const CalledLine& line, TimeBand band) {
-  const int at = index(band);
-  switch (line.kind) {
-    case DestinationKind::Fixed:
-      if (result.shortDistanceRow) {
-        return pickedCharge((*result.shortDistanceRow)[at], result.fixedRow[at],
-                            isDetail(line.distance, Distance::Short));
-      }
-      return pickedCharge(result.fixedRow[at], std::nullopt, std::nullopt);
-    case DestinationKind::Mobile:
-      if (result.sameGroupMobile) {
-        return pickedCharge(result.sameGroupMobile->row[at], result.otherMobileRow[at],
-                            isDetail(line.group, result.sameGroupMobile->group));
-      }
-      return pickedCharge(result.otherMobileRow[at], std::nullopt, std::nullopt);
-    case DestinationKind::Phs:
-      if (result.ownNetworkPhsRow) {
-        return pickedCharge(result.phsRow[at], (*result.ownNetworkPhsRow)[at],
-                            isDetail(line.phsNetwork, PhsNetwork::Dependent));
-      }
-      return pickedCharge(result.phsRow[at], std::nullopt, std::nullopt);
-  }
-  return {0, 0};
-}
-
 std::optional<CallCharge> chargeOnPlan(const CandidatePlan& candidate, const LoggedCall& call,
                                        const Carriers& carriers, const StartBands& bands) {
-  if (carriers.size() == 1) {
-    // The common case: the company's own network, or a single partner.
-    Plan plan = candidate.plan;
-    plan.partner = carriers.front();
-    const ChargeResult result = computeCharge(call.call, plan);
-    if (result.status != ChargeStatus::Charged) {
-      return std::nullopt;
-    }
-    const LineCharge charge = lineCharge(result, call.line, bands[index(result.tableFormat)]);
-    return CallCharge{charge.yen, result.notInAllowance, result.dailyBasicCharge,
-                      charge.lowest < charge.yen, plan.partner};
-  }
   CallCharge cheapest;
   bool carried = false;
   std::int32_t lowest = 0;  // the least any carrier may really charge

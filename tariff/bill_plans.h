@@ -20,6 +20,7 @@
 #include "calendar/moment.h"
 #include "tariff/charge_result.h"
 #include "tariff/fixed_list.h"
+#include "tariff/line_charge.h"
 #include "tariff/logged_call.h"
 #include "tariff/plan_walk.h"
 #include "tariff/types.h"
@@ -61,16 +62,6 @@ struct CallCharge {
 
   friend bool operator==(const CallCharge&, const CallCharge&) = default;
 };
-
-// The charge of a priced result for the line called, in the band: the row that the line's
-// details pick where the table prices part of the calls apart, else the higher of the two;
-// and the lowest charge the call may really have (the lower of the two rows where the log
-// does not say which applies).
-struct LineCharge {
-  std::int32_t yen;
-  std::int32_t lowest;
-};
-LineCharge lineCharge(const ChargeResult& result, const CalledLine& line, TimeBand band);
 
 // The charge of the call on the plan, or nothing when the plan cannot carry it. `carriers`
 // are carriersOf(the plan, the calling prefecture), `bands` startBands(the call's start).
