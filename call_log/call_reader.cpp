@@ -152,18 +152,43 @@ std::optional<Moment> CallReader::fullStart(std::string_view text) {
 
 namespace {
 
-// A length of whole seconds written with digits alone (75), above 0, as readCallLength reads
-// it, without the general reader's work; nothing for any other text.
-std::optional<CallDuration> wholeSeconds(std::string_view text) {
-  if (text.empty() || text.size() > 8) {
+// A length written with digits alone, with up to three decimals if wanted (75, 10.2), above
+// 0, as readCallLength reads it, without the general reader's work; nothing for any other
+// text. With so few digits the nearest double, which the general reader rounds up to the
+// half second, lies on the same side of each half second as the numeral itself.
+std::optional<CallDuration> plainSeconds(std::string_view text) {
+  constexpr std::size_t MostWholeDigits = 8;
+  constexpr std::size_t MostDecimals = 3;
+  const std::size_t point = std::min(text.find('.'), text.size());
+  const std::string_view whole(text.data(), point);
+  const bool hasPoint = point < text.size();
+  const std::string_view decimals =
+      hasPoint ? std::string_view(text.data() + point + 1, text.size() - point - 1)
+               : std::string_view();
+  if (whole.empty() || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
+      (hasPoint && decimals.empty())) {
     return std::nullopt;
   }
   std::int32_t seconds = 0;
-  for (const char c : text) {
+  for (const char c : whole) {
     if (!isDigit(c)) {
       return std::nullopt;
     }
     seconds = seconds * 10 + (c - '0');
+  }
+  // The decimals as thousandths.
+  int thousandths = 0;
+  for (std::size_t at = 0; at < MostDecimals; ++at) {
+    if (at < decimals.size() && !isDigit(decimals[at])) {
+      return std::nullopt;
+    }
+    thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
+  }
+  if (thousandths > 500) {
+    return CallDuration{seconds + 1, 0};
+  }
+  if (thousandths > 0) {
+    return CallDuration{seconds, 1};
   }
   if (seconds == 0) {
     return std::nullopt;
@@ -299,15 +324,25 @@ CallReader::Step CallReader::next() {
   return readRecord();
 }
 
+bool CallReader::inWrongEncoding(std::string_view text) const {
+  return encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text);
+}
+
 template <typename Value>
-std::optional<Value> CallReader::readName(ReadingCache<Value>& cache, std::string_view text,
+std::optional<Value> CallReader::readName(ReadingCache<Value>& cache, LogColumn column,
+                                          std::string_view text,
                                           NameReading<Value> (*read)(std::string_view)) {
   if (const std::optional<Value> known = cache.find(text)) {
-    return known;
+    return known;  // read before, in this log's encoding
+  }
+  if (inWrongEncoding(text)) {
+    refuseValue(LogFault::Kind::WrongEncoding, column, text);
+    return std::nullopt;
   }
   const NameReading<Value> reading = read(text);
   if (!reading.read()) {
     fault_.nameFault = reading.fault;
+    refuseValue(LogFault::Kind::Name, column, text);
     return std::nullopt;
   }
   cache.keep(text, reading.value);
@@ -355,15 +390,17 @@ CallReader::Step CallReader::readRecord() {
       return refuseValue(LogFault::Kind::FieldTooLong, column, record_.field(position));
     }
     const std::string_view text = withoutBlanks(record_.field(position));
-    if (encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text)) {
-      return refuseValue(LogFault::Kind::WrongEncoding, column, text);
-    }
+    // A value in UTF-8 in a log read as Shift-JIS is refused before it is read. The quick
+    // readings below take only ASCII, or texts read before, and so skip that check.
     switch (column) {
       case LogColumn::Start: {
         // Only a date and a time: not `now`, nor a day of the week or a kind of day, which
         // begin with a letter.
         if ((start = fullStart(text))) {
           break;
+        }
+        if (inWrongEncoding(text)) {
+          return refuseValue(LogFault::Kind::WrongEncoding, column, text);
         }
         const bool startsWithDigit = !text.empty() && isDigit(text.front());
         const MomentReading reading = readMoment(text, UnixTime{});
@@ -382,20 +419,23 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::CalledPrefecture: {
         std::optional<Prefecture>& prefecture =
             column == LogColumn::CallingPrefecture ? calling : called;
-        if (!(prefecture = readName(prefectures_, text, readPrefecture))) {
-          return refuseValue(LogFault::Kind::Name, column, text);
+        if (!(prefecture = readName(prefectures_, column, text, readPrefecture))) {
+          return Step::Fault;
         }
         break;
       }
       case LogColumn::Line: {
-        if (!(line = readName(lines_, text, readLine))) {
-          return refuseValue(LogFault::Kind::Name, column, text);
+        if (!(line = readName(lines_, column, text, readLine))) {
+          return Step::Fault;
         }
         break;
       }
       case LogColumn::Seconds: {
-        if ((duration = wholeSeconds(text)) && isPricedLength(*duration)) {
+        if ((duration = plainSeconds(text)) && isPricedLength(*duration)) {
           break;
+        }
+        if (inWrongEncoding(text)) {
+          return refuseValue(LogFault::Kind::WrongEncoding, column, text);
         }
         const LengthReading reading = readCallLength(text);
         if (reading.fault != LengthFault::None) {
@@ -413,6 +453,9 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::PhsNetwork: {
         if (text.empty()) {
           break;
+        }
+        if (inWrongEncoding(text)) {
+          return refuseValue(LogFault::Kind::WrongEncoding, column, text);
         }
         bool known = false;
         if (column == LogColumn::Distance) {

@@ -82,10 +82,12 @@ class CallReader {
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
   std::optional<Moment> fullStart(std::string_view text);
+  // True when the log is read as Shift-JIS and the text is UTF-8 (and not ASCII).
+  bool inWrongEncoding(std::string_view text) const;
   // The name's value, from the names read before or read now and kept; nothing, with the
-  // fault noted, when the text names nothing.
+  // fault noted, when the text is in the wrong encoding or names nothing.
   template <typename Value>
-  std::optional<Value> readName(ReadingCache<Value>& cache, std::string_view text,
+  std::optional<Value> readName(ReadingCache<Value>& cache, LogColumn column, std::string_view text,
                                 NameReading<Value> (*read)(std::string_view));
 
   CsvReader csv_;

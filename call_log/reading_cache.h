@@ -24,8 +24,7 @@ class ReadingCache {
       return std::nullopt;
     }
     for (const Slot& slot : sets_[setOf(text)].slots) {
-      if (slot.size == text.size() &&
-          std::memcmp(slot.text.data(), text.data(), text.size()) == 0) {
+      if (slot.size == text.size() && sameBytes(slot.text.data(), text)) {
         return slot.value;
       }
     }
@@ -55,6 +54,27 @@ class ReadingCache {
     std::uint8_t next = 0;
   };
   static constexpr std::size_t SetCount = 128;
+
+  // True when the text's bytes begin `kept`. Compared eight bytes at a time in place: the
+  // texts are short, and a call to memcmp costs more than comparing them.
+  static bool sameBytes(const char* kept, std::string_view text) {
+    std::size_t at = 0;
+    for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+      std::uint64_t a;
+      std::uint64_t b;
+      std::memcpy(&a, kept + at, sizeof a);
+      std::memcpy(&b, text.data() + at, sizeof b);
+      if (a != b) {
+        return false;
+      }
+    }
+    for (; at < text.size(); ++at) {
+      if (kept[at] != text[at]) {
+        return false;
+      }
+    }
+    return true;
+  }
 
   // The set of a text, from its size and its first and last bytes: the few names of a log
   // differ there already, and any two that fall in one set are still told apart by their

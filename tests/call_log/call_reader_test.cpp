@@ -238,10 +238,24 @@ TEST(CallReader, ReadsShiftJisAndRefusesUtf8InIt) {
   ASSERT_FALSE(read.fault.any()) << read.message();
   EXPECT_EQ(read.calls[0].call.calling, Prefecture::Osaka);
   EXPECT_EQ(read.calls[0].call.duration.whole, 75);
-  expectFaults({{Header + "1999-12-01 10:00,大阪,東京,携帯電話,60\n" +
-                     utf8(u8"1999-12-01 10:00,大阪,東京,携帯電話,60\n"),
-                 LogFault::Kind::WrongEncoding, 3, LogColumn::CallingPrefecture}},
-               LogEncoding::ShiftJis);
+  // Each column, whether its value is read quickly or not, and after the same value was
+  // read in Shift-JIS.
+  const std::string sjis = "1999-12-01 10:00,大阪,東京,携帯電話,60,近距離\n";
+  const std::string header = "start,calling_prefecture,called_prefecture,line,seconds,distance\n";
+  expectFaults(
+      {
+          {header + sjis + utf8(u8"1999-12-01 10:00,大阪,東京,携帯電話,60,\n"),
+           LogFault::Kind::WrongEncoding, 3, LogColumn::CallingPrefecture},
+          {header + sjis + "1999-12-01 10:00,大阪,東京," + utf8(u8"携帯電話") + ",60,\n",
+           LogFault::Kind::WrongEncoding, 3, LogColumn::Line},
+          {header + sjis + "1999-12-01 10:00,大阪,東京,携帯電話," + utf8(u8"1分") + ",\n",
+           LogFault::Kind::WrongEncoding, 3, LogColumn::Seconds},
+          {header + sjis + utf8(u8"1999年12月1日 10:00") + ",大阪,東京,携帯電話,60,\n",
+           LogFault::Kind::WrongEncoding, 3, LogColumn::Start},
+          {header + sjis + "1999-12-01 10:00,大阪,東京,携帯電話,60," + utf8(u8"近距離") + "\n",
+           LogFault::Kind::WrongEncoding, 3, LogColumn::Distance},
+      },
+      LogEncoding::ShiftJis);
 }
 
 TEST(CallReader, MatchesOnlyUtf8NamesInAUtf8Log) {
@@ -273,12 +287,21 @@ TEST(CallReader, MatchesOnlyUtf8NamesInAUtf8Log) {
 }
 
 TEST(CallReader, ReadsEachLengthAsTheCommandLineReadsIt) {
-  // Whole seconds are read by a shortcut: it must give what the general reader gives.
+  // Whole seconds and seconds with up to three decimals are read by a shortcut: it must give
+  // what the general reader gives, on either side of every half second.
   std::string log = Header;
-  std::vector<std::string> lengths = {"1",        "007",  "75",   "0.2",   "10.5",  "1:15",
-                                      "31622400", "59.7", "9999", "86400", "10.51", "31622399.5"};
+  std::vector<std::string> lengths = {
+      "1",     "007",          "75",     "0.2",    "10.5",   "1:15",    "31622400",
+      "59.7",  "9999",         "86400",  "10.51",  "0.5",    "0.500",   "0.501",
+      "0.499", "0.001",        "0.6",    "1.000",  "12.999", "00.5",    "5.",
+      ".5",    "31622399.501", "1.2345", "0.0001", "2.50",   "7.50000", "31622399.5"};
   for (int seconds = 1; seconds < 5000; seconds += 37) {
     lengths.push_back(std::to_string(seconds));
+  }
+  for (int thousandths = 1; thousandths < 1000; thousandths += 7) {
+    const std::string decimals = std::to_string(1000 + thousandths).substr(1);
+    lengths.push_back(std::to_string(thousandths * 3) + "." + decimals);
+    lengths.push_back("31622398." + decimals.substr(0, 1 + thousandths % 3));
   }
   for (const std::string& length : lengths) {
     log += "1999-12-01 10:00,tokyo,tokyo,fixed," + length + "\n";
@@ -291,7 +314,8 @@ TEST(CallReader, ReadsEachLengthAsTheCommandLineReadsIt) {
     EXPECT_EQ(read.calls[at].call.duration.whole, expected.whole) << lengths[at];
     EXPECT_EQ(read.calls[at].call.duration.half, expected.half) << lengths[at];
   }
-  for (const char* refused : {"0", "00", "31622401", "99999999", "123456789"}) {
+  for (const char* refused : {"0", "00", "31622401", "99999999", "123456789", "0.0", "0.000",
+                              "31622400.001", "99999999.9", "1.x", "1..5"}) {
     EXPECT_TRUE(
         readLog(Header + "1999-12-01 10:00,tokyo,tokyo,fixed," + refused + "\n").fault.any())
         << refused;
