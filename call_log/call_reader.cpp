@@ -1,6 +1,7 @@
 #include "call_log/call_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "calendar/moment_reader.h"
@@ -137,7 +138,8 @@ std::optional<Moment> CallReader::fullStart(std::string_view text) {
     return std::nullopt;
   }
   const std::string_view day = text.substr(0, LastStartDay::TextSize);
-  if (!lastStartDay_ || day != std::string_view(lastStartDay_->text.data(), day.size())) {
+  if (!lastStartDay_ ||
+      std::memcmp(day.data(), lastStartDay_->text.data(), LastStartDay::TextSize) != 0) {
     const std::optional<Date> date =
         Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
     if (!date || !isSupportedDate(*date)) {
@@ -328,10 +330,9 @@ bool CallReader::inWrongEncoding(std::string_view text) const {
   return encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text);
 }
 
-template <typename Value>
-std::optional<Value> CallReader::readName(ReadingCache<Value>& cache, LogColumn column,
-                                          std::string_view text,
-                                          NameReading<Value> (*read)(std::string_view)) {
+template <typename Value, typename Read>
+std::optional<Value> CallReader::readRemembered(ReadingCache<Value>& cache, LogColumn column,
+                                                std::string_view text, Read read) {
   if (const std::optional<Value> known = cache.find(text)) {
     return known;  // read before, in this log's encoding
   }
@@ -339,14 +340,31 @@ std::optional<Value> CallReader::readName(ReadingCache<Value>& cache, LogColumn 
     refuseValue(LogFault::Kind::WrongEncoding, column, text);
     return std::nullopt;
   }
-  const NameReading<Value> reading = read(text);
+  const std::optional<Value> value = read(text);
+  if (value) {
+    cache.keep(text, *value);
+  }
+  return value;
+}
+
+template <typename Value>
+std::optional<Value> CallReader::nameOrRefuse(const NameReading<Value>& reading, LogColumn column,
+                                              std::string_view text) {
   if (!reading.read()) {
     fault_.nameFault = reading.fault;
     refuseValue(LogFault::Kind::Name, column, text);
     return std::nullopt;
   }
-  cache.keep(text, reading.value);
   return reading.value;
+}
+
+template <typename Value>
+std::optional<Value> CallReader::detailOrRefuse(std::optional<Value> value, LogColumn column,
+                                                std::string_view text) {
+  if (!value) {
+    refuseValue(LogFault::Kind::Detail, column, text);
+  }
+  return value;
 }
 
 CallReader::Step CallReader::readRecord() {
@@ -419,13 +437,19 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::CalledPrefecture: {
         std::optional<Prefecture>& prefecture =
             column == LogColumn::CallingPrefecture ? calling : called;
-        if (!(prefecture = readName(prefectures_, column, text, readPrefecture))) {
+        prefecture = readRemembered(prefectures_, column, text, [&](std::string_view name) {
+          return nameOrRefuse(readPrefecture(name), column, name);
+        });
+        if (!prefecture) {
           return Step::Fault;
         }
         break;
       }
       case LogColumn::Line: {
-        if (!(line = readName(lines_, column, text, readLine))) {
+        line = readRemembered(lines_, column, text, [&](std::string_view name) {
+          return nameOrRefuse(readLine(name), column, name);
+        });
+        if (!line) {
           return Step::Fault;
         }
         break;
@@ -454,22 +478,26 @@ CallReader::Step CallReader::readRecord() {
         if (text.empty()) {
           break;
         }
-        if (inWrongEncoding(text)) {
-          return refuseValue(LogFault::Kind::WrongEncoding, column, text);
-        }
         bool known = false;
         if (column == LogColumn::Distance) {
-          details.distance = readDistance(text);
+          details.distance = readRemembered(distances_, column, text, [&](std::string_view word) {
+            return detailOrRefuse(readDistance(word), column, word);
+          });
           known = details.distance.has_value();
         } else if (column == LogColumn::CalledGroup) {
-          details.group = readCalledGroup(text);
+          details.group = readRemembered(groups_, column, text, [&](std::string_view word) {
+            return detailOrRefuse(readCalledGroup(word), column, word);
+          });
           known = details.group.has_value();
         } else {
-          details.phsNetwork = readPhsNetwork(text);
+          details.phsNetwork =
+              readRemembered(phsNetworks_, column, text, [&](std::string_view word) {
+                return detailOrRefuse(readPhsNetwork(word), column, word);
+              });
           known = details.phsNetwork.has_value();
         }
         if (!known) {
-          return refuseValue(LogFault::Kind::Detail, column, text);
+          return Step::Fault;
         }
         break;
       }

@@ -84,11 +84,19 @@ class CallReader {
   std::optional<Moment> fullStart(std::string_view text);
   // True when the log is read as Shift-JIS and the text is UTF-8 (and not ASCII).
   bool inWrongEncoding(std::string_view text) const;
-  // The name's value, from the names read before or read now and kept; nothing, with the
-  // fault noted, when the text is in the wrong encoding or names nothing.
+  // The value of a name or a detail: from the texts read before, or read now by `read`
+  // and kept. Nothing, with the fault noted, when the text is in the wrong encoding or
+  // `read` refuses it (noting why).
+  template <typename Value, typename Read>
+  std::optional<Value> readRemembered(ReadingCache<Value>& cache, LogColumn column,
+                                      std::string_view text, Read read);
+  // The value a name or a detail reads as, or nothing with the fault noted.
   template <typename Value>
-  std::optional<Value> readName(ReadingCache<Value>& cache, LogColumn column, std::string_view text,
-                                NameReading<Value> (*read)(std::string_view));
+  std::optional<Value> nameOrRefuse(const NameReading<Value>& reading, LogColumn column,
+                                    std::string_view text);
+  template <typename Value>
+  std::optional<Value> detailOrRefuse(std::optional<Value> value, LogColumn column,
+                                      std::string_view text);
 
   CsvReader csv_;
   std::optional<LogEncoding> encoding_;
@@ -116,6 +124,9 @@ class CallReader {
   // The names read so far.
   ReadingCache<Prefecture> prefectures_;
   ReadingCache<DestinationKind> lines_;
+  ReadingCache<Distance> distances_;
+  ReadingCache<CompanyGroup> groups_;
+  ReadingCache<PhsNetwork> phsNetworks_;
 };
 
 }  // namespace tarivo

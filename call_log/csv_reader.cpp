@@ -49,29 +49,15 @@ bool endsUnquoted(unsigned char byte) {
   return EndsUnquoted[byte];
 }
 
-// The position of the first byte from `at` on that ends an unquoted field or is out of place
-// in it, or the size of the bytes when none does. Eight bytes are looked at a time: a byte of
-// a word equal to one sought is a zero byte of the word XOR that byte repeated, and the
-// lowest zero byte of a word is found exactly by the borrow of subtracting 1 from each byte.
-std::size_t stopFrom(std::span<const unsigned char> bytes, std::size_t at) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
-    const auto zeroBytes = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
-    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes.data() + at, sizeof word);
-      const std::uint64_t found = zeroBytes(word ^ (Ones * ',')) | zeroBytes(word ^ (Ones * '\n')) |
-                                  zeroBytes(word ^ (Ones * '\r')) | zeroBytes(word ^ (Ones * '"'));
-      if (found != 0) {
-        return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-      }
-    }
-  }
-  while (at < bytes.size() && !endsUnquoted(bytes[at])) {
-    ++at;
-  }
-  return at;
+// The bytes of an eight-byte word below '-' (0x2d), among them every byte that ends an
+// unquoted field or is out of place in it: the high bit of each such byte, and no other
+// bit, is set in the mask. Adding 0x53 to the low seven bits of a byte sets its high bit
+// when they are 0x2d or more, and cannot carry into the next byte.
+std::uint64_t bytesBelowDash(std::uint64_t word) {
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  constexpr std::uint64_t Lows = Ones * 0x7f;
+  constexpr std::uint64_t Highs = Ones * 0x80;
+  return ~(((word & Lows) + Ones * (0x80 - '-')) | word) & Highs;
 }
 
 }  // namespace
@@ -103,10 +89,12 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
   std::size_t fieldStart = 0;
   std::uint64_t position = 0;
   bool blank = true;
-  for (std::size_t at = stopFrom(bytes, 0); at < bytes.size(); at = stopFrom(bytes, at + 1)) {
+  enum class Step { NextField, RecordRead, NotInPlace };
+  // At a comma, a line end or a quote.
+  const auto stopAt = [&](std::size_t at) {
     const unsigned char byte = bytes[at];
     if (byte == '"') {
-      return false;
+      return Step::NotInPlace;
     }
     // A field ends.
     const std::size_t size = at - fieldStart;
@@ -121,13 +109,13 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
     ++position;
     if (byte == ',') {
       fieldStart = at + 1;
-      continue;
+      return Step::NextField;
     }
     // And the record with it: CR LF, LF or a lone CR.
     std::size_t end = at + 1;
     if (byte == '\r') {
       if (end == bytes.size()) {
-        return false;  // an LF may begin the next block
+        return Step::NotInPlace;  // an LF may begin the next block
       }
       if (bytes[end] == '\n') {
         ++end;
@@ -137,7 +125,34 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
     record.blank_ = blank;
     bytes_.take(end);
     ++line_;
-    return true;
+    return Step::RecordRead;
+  };
+  std::size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes at a time, the few below '-' looked at one by one.
+    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      for (std::uint64_t below = bytesBelowDash(word); below != 0; below &= below - 1) {
+        const std::size_t byte = at + static_cast<std::size_t>(std::countr_zero(below)) / 8;
+        if (!endsUnquoted(bytes[byte])) {
+          continue;
+        }
+        const Step step = stopAt(byte);
+        if (step != Step::NextField) {
+          return step == Step::RecordRead;
+        }
+      }
+    }
+  }
+  for (; at < bytes.size(); ++at) {
+    if (!endsUnquoted(bytes[at])) {
+      continue;
+    }
+    const Step step = stopAt(at);
+    if (step != Step::NextField) {
+      return step == Step::RecordRead;
+    }
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,82 @@ TEST(CsvReader, EndsRecordsAtCrLfLfOrALoneCrAndCountsTheirLines) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(records[i].fields, Fields{expected[i].first}) << i;
     EXPECT_EQ(records[i].line, expected[i].second) << i;
+  }
+}
+
+TEST(CsvReader, ReadsRecordsOfEveryShapeAcrossBlocksAsTheyWereWritten) {
+  // Logs of several blocks, written here record by record: plain fields (read in place) and
+  // quoted ones with commas, quotes and line ends (read by copying), fields longer than those
+  // kept, and every kind of line end, so that records, fields and CR LF pairs straddle the
+  // ends of blocks at many places.
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int count) {
+      return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const std::string plainBytes = "abc 019-:.\x93\x8c\x8b\x9e\xe6\x9d\xb1";
+    const std::string quotedBytes = "ab,\"\n\r";
+    std::string text;
+    std::vector<Read> expected;
+    std::uint64_t line = 1;
+    while (text.size() < 5 * 16384) {
+      Read record;
+      record.outcome = CsvReader::Outcome::Record;
+      record.line = line;
+      const int fieldCount = 1 + pick(6);
+      for (int position = 0; position < fieldCount; ++position) {
+        std::string field;
+        const bool quoted = pick(4) == 0;
+        const int size = pick(20) == 0 ? 250 + pick(20) : (position == 0 ? 1 : 0) + pick(12);
+        for (int at = 0; at < size; ++at) {
+          field += quoted ? quotedBytes[pick(static_cast<int>(quotedBytes.size()))]
+                          : plainBytes[pick(static_cast<int>(plainBytes.size()))];
+        }
+        if (position > 0) {
+          text += ',';
+        }
+        if (quoted) {
+          text += '"';
+          for (std::size_t at = 0; at < field.size(); ++at) {
+            text += field[at] == '"' ? "\"\"" : std::string(1, field[at]);
+            const bool lineEnds =
+                field[at] == '\n' ||
+                (field[at] == '\r' && (at + 1 == field.size() || field[at + 1] != '\n'));
+            line += lineEnds ? 1 : 0;
+          }
+          text += '"';
+        } else {
+          text += field;
+        }
+        record.fields.push_back(field.substr(0, CsvRecord::FieldCapacity));
+      }
+      record.fieldCount = static_cast<std::uint64_t>(fieldCount);
+      text += std::vector<std::string>{"\n", "\r\n", "\r"}[pick(3)];
+      ++line;
+      expected.push_back(record);
+    }
+    const std::vector<Read> records = readAll(text);
+    ASSERT_EQ(records.size(), expected.size() + 1) << seed;
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+      ASSERT_EQ(records[at].outcome, CsvReader::Outcome::Record) << seed << " " << at;
+      EXPECT_EQ(records[at].line, expected[at].line) << seed << " " << at;
+      EXPECT_EQ(records[at].fieldCount, expected[at].fieldCount) << seed << " " << at;
+      EXPECT_EQ(records[at].fields, expected[at].fields) << seed << " " << at;
+    }
+    EXPECT_EQ(records.back().outcome, CsvReader::Outcome::End);
+  }
+}
+
+TEST(CsvReader, TakesACrLfAcrossTheEndOfABlockAsOneLineEnd) {
+  // The first field is long enough that the CR LF after it, or the one after the second
+  // record, falls on either side of the end of the first block (16384 bytes).
+  for (std::size_t size = 16370; size < 16390; ++size) {
+    const auto records = readAll(std::string(size, 'a') + "\r\nb\r\nc\r");
+    ASSERT_EQ(records.size(), 4u) << size;
+    EXPECT_EQ(records[1].fields, Fields{"b"}) << size;
+    EXPECT_EQ(records[1].line, 2u) << size;
+    EXPECT_EQ(records[2].fields, Fields{"c"}) << size;
+    EXPECT_EQ(records[2].line, 3u) << size;
   }
 }
 
