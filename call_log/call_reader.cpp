@@ -213,7 +213,10 @@ std::optional<PhsNetwork> readPhsNetwork(std::string_view text) {
 }
 
 CallReader::CallReader(LogBytes& bytes, std::optional<LogEncoding> encoding, Reading reading)
-    : csv_(bytes), encoding_(encoding), reading_(reading) {}
+    : csv_(bytes),
+      encoding_(encoding),
+      reading_(reading),
+      call_{Moment::onKindOfDay(DayKind::Weekday, TimeOfDay()), {}, {}} {}
 
 CallReader::Step CallReader::refuse(LogFault::Kind kind) {
   fault_.kind = kind;
@@ -392,13 +395,9 @@ CallReader::Step CallReader::readRecord() {
     return refuse(LogFault::Kind::TooManyCalls);
   }
 
-  // The values, left to right.
-  std::optional<Moment> start;
-  std::optional<Prefecture> calling;
-  std::optional<Prefecture> called;
-  std::optional<DestinationKind> line;
-  std::optional<CallDuration> duration;
-  CalledLine details;
+  // The values, left to right, written into the call in place (the header names every
+  // column a call needs).
+  call_.line = CalledLine{};
   for (std::uint64_t position = 0; position < headerFields_; ++position) {
     if (!kept_[position]) {
       continue;
@@ -414,7 +413,8 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::Start: {
         // Only a date and a time: not `now`, nor a day of the week or a kind of day, which
         // begin with a letter.
-        if ((start = fullStart(text))) {
+        if (const std::optional<Moment> start = fullStart(text)) {
+          call_.start = *start;
           break;
         }
         if (inWrongEncoding(text)) {
@@ -423,7 +423,7 @@ CallReader::Step CallReader::readRecord() {
         const bool startsWithDigit = !text.empty() && isDigit(text.front());
         const MomentReading reading = readMoment(text, UnixTime{});
         if (startsWithDigit && reading.moment && reading.moment->named() == Moment::Day::Date) {
-          start = reading.moment;
+          call_.start = *reading.moment;
           break;
         }
         if (!reading.moment && (startsWithDigit || text.empty()) &&
@@ -435,27 +435,31 @@ CallReader::Step CallReader::readRecord() {
       }
       case LogColumn::CallingPrefecture:
       case LogColumn::CalledPrefecture: {
-        std::optional<Prefecture>& prefecture =
-            column == LogColumn::CallingPrefecture ? calling : called;
-        prefecture = readRemembered(prefectures_, column, text, [&](std::string_view name) {
-          return nameOrRefuse(readPrefecture(name), column, name);
-        });
+        const std::optional<Prefecture> prefecture =
+            readRemembered(prefectures_, column, text, [&](std::string_view name) {
+              return nameOrRefuse(readPrefecture(name), column, name);
+            });
         if (!prefecture) {
           return Step::Fault;
         }
+        (column == LogColumn::CallingPrefecture ? call_.call.calling : call_.call.called) =
+            *prefecture;
         break;
       }
       case LogColumn::Line: {
-        line = readRemembered(lines_, column, text, [&](std::string_view name) {
-          return nameOrRefuse(readLine(name), column, name);
-        });
+        const std::optional<DestinationKind> line = readRemembered(
+            lines_, column, text,
+            [&](std::string_view name) { return nameOrRefuse(readLine(name), column, name); });
         if (!line) {
           return Step::Fault;
         }
+        call_.line.kind = *line;
         break;
       }
       case LogColumn::Seconds: {
-        if ((duration = plainSeconds(text)) && isPricedLength(*duration)) {
+        if (const std::optional<CallDuration> duration = plainSeconds(text);
+            duration && isPricedLength(*duration)) {
+          call_.call.duration = *duration;
           break;
         }
         if (inWrongEncoding(text)) {
@@ -469,7 +473,7 @@ CallReader::Step CallReader::readRecord() {
         if (!isPricedLength(reading.duration)) {
           return refuseValue(LogFault::Kind::LengthAboveMaximum, column, text);
         }
-        duration = reading.duration;
+        call_.call.duration = reading.duration;
         break;
       }
       case LogColumn::Distance:
@@ -480,21 +484,22 @@ CallReader::Step CallReader::readRecord() {
         }
         bool known = false;
         if (column == LogColumn::Distance) {
-          details.distance = readRemembered(distances_, column, text, [&](std::string_view word) {
-            return detailOrRefuse(readDistance(word), column, word);
-          });
-          known = details.distance.has_value();
+          call_.line.distance =
+              readRemembered(distances_, column, text, [&](std::string_view word) {
+                return detailOrRefuse(readDistance(word), column, word);
+              });
+          known = call_.line.distance.has_value();
         } else if (column == LogColumn::CalledGroup) {
-          details.group = readRemembered(groups_, column, text, [&](std::string_view word) {
+          call_.line.group = readRemembered(groups_, column, text, [&](std::string_view word) {
             return detailOrRefuse(readCalledGroup(word), column, word);
           });
-          known = details.group.has_value();
+          known = call_.line.group.has_value();
         } else {
-          details.phsNetwork =
+          call_.line.phsNetwork =
               readRemembered(phsNetworks_, column, text, [&](std::string_view word) {
                 return detailOrRefuse(readPhsNetwork(word), column, word);
               });
-          known = details.phsNetwork.has_value();
+          known = call_.line.phsNetwork.has_value();
         }
         if (!known) {
           return Step::Fault;
@@ -505,12 +510,6 @@ CallReader::Step CallReader::readRecord() {
   }
 
   ++calls_;
-  if (reading_ == Reading::CallingPlaces) {
-    calling_ = *calling;
-    return Step::Call;
-  }
-  details.kind = *line;
-  call_.emplace(LoggedCall{*start, {*duration, *calling, *called}, details});
   return Step::Call;
 }
 

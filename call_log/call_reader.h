@@ -69,8 +69,8 @@ class CallReader {
   // each record in turn.
   Step next();
 
-  const LoggedCall& call() const { return *call_; }
-  Prefecture callingPrefecture() const { return calling_; }
+  const LoggedCall& call() const { return call_; }
+  Prefecture callingPrefecture() const { return call_.call.calling; }
   const LogFault& fault() const { return fault_; }
   // True when the log began with a UTF-8 byte order mark.
   bool hadByteOrderMark() const { return byteOrderMark_; }
@@ -111,8 +111,7 @@ class CallReader {
   // The column read at each position kept.
   std::array<LogColumn, CsvRecord::KeptColumns> columnAt_{};
   std::uint64_t calls_ = 0;
-  std::optional<LoggedCall> call_;
-  Prefecture calling_ = Prefecture::Hokkaido;
+  LoggedCall call_;  // the call read last
   LogFault fault_;
   // The day of the last start written in full (YYYY-MM-DD), and a moment on it.
   struct LastStartDay {
