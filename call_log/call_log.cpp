@@ -49,7 +49,13 @@ LogReading readTwice(std::FILE* in, long start, std::FILE* copy, std::optional<R
         ++callsFrom[index(counter.callingPrefecture())];
       }
     }
-    bytes.drain();
+    if (copy == nullptr) {
+      // Once the log is known not to be UTF-8, nothing more is wanted of this pass: the
+      // second reads the rest (and finds whatever keeps it from being read).
+      bytes.drainUntilNotUtf8();
+    } else {
+      bytes.drain();
+    }
     if (bytes.readFailed()) {
       return failed(reading, LogFault::Kind::ReadFailed, bytes.readError());
     }

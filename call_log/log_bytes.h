@@ -78,6 +78,13 @@ class LogBytes {
       at_ = size_;
     }
   }
+  // The same, but stops once the check has found bytes that are not UTF-8.
+  void drainUntilNotUtf8() {
+    at_ = size_;
+    while ((check_ == nullptr || check_->valid()) && fill()) {
+      at_ = size_;
+    }
+  }
 
   // Why the stream could not be read (an errno value), or 0 while it could.
   int readError() const { return readError_; }
