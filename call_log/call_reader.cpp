@@ -1,7 +1,6 @@
 #include "call_log/call_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "calendar/moment_reader.h"
@@ -139,7 +138,7 @@ std::optional<Moment> CallReader::fullStart(std::string_view text) {
   }
   const std::string_view day = text.substr(0, LastStartDay::TextSize);
   if (!lastStartDay_ ||
-      std::memcmp(day.data(), lastStartDay_->text.data(), LastStartDay::TextSize) != 0) {
+      !std::equal(lastStartDay_->text.begin(), lastStartDay_->text.end(), day.begin())) {
     const std::optional<Date> date =
         Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
     if (!date || !isSupportedDate(*date)) {
@@ -161,7 +160,10 @@ namespace {
 std::optional<CallDuration> plainSeconds(std::string_view text) {
   constexpr std::size_t MostWholeDigits = 8;
   constexpr std::size_t MostDecimals = 3;
-  const std::size_t point = std::min(text.find('.'), text.size());
+  std::size_t point = 0;
+  while (point < text.size() && text[point] != '.') {
+    ++point;
+  }
   const std::string_view whole(text.data(), point);
   const bool hasPoint = point < text.size();
   const std::string_view decimals =
