@@ -1,5 +1,6 @@
 #include "call_log/call_log.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +33,9 @@ Region regionOfMostCalls(const std::array<std::uint64_t, PrefectureCount>& calls
 }
 
 namespace {
+
+// How many calls are read before they are handed on.
+constexpr std::size_t CallsReadAtATime = 64;
 
 // Both passes over the log: `in` read from `start`, copied to `copy` (when given) during the
 // first, and the copy, or `in` again, read during the second.
@@ -81,16 +85,28 @@ LogReading readTwice(std::FILE* in, long start, std::FILE* copy, std::optional<R
   LogBytes bytes(source);
   CallReader reader(bytes, reading.encoding, CallReader::Reading::Calls);
   receiver.begin(reading.region);
+  // The calls are read a few dozen at a time and then handed on, so that the reading and
+  // the pricing each run a while with their code and tables at hand.
+  std::array<LoggedCall, CallsReadAtATime> calls;
+  std::size_t count = 0;
   for (;;) {
-    switch (reader.next()) {
-      case CallReader::Step::Call:
-        receiver.add(reader.call());
+    const CallReader::Step step = reader.next();
+    if (step == CallReader::Step::Call) {
+      calls[count++] = reader.call();
+      if (count < calls.size()) {
         continue;
-      case CallReader::Step::End:
-        return reading;
-      case CallReader::Step::Fault:
-        reading.fault = reader.fault();
-        return reading;
+      }
+    }
+    for (std::size_t at = 0; at < count; ++at) {
+      receiver.add(calls[at]);
+    }
+    count = 0;
+    if (step == CallReader::Step::End) {
+      return reading;
+    }
+    if (step == CallReader::Step::Fault) {
+      reading.fault = reader.fault();
+      return reading;
     }
   }
 }

@@ -1,12 +1,13 @@
-// Reads a whole log of calls, a file or standard input, and hands its calls over one by one.
+// Reads a whole log of calls, a file or standard input, and hands its calls over.
 //
 // The encoding is decided first, on the whole log: UTF-8 when every byte of it is UTF-8 (a
 // byte order mark at its start is allowed and skipped), else Shift-JIS. So the log is read
 // twice: a first pass checks the bytes (and, without a home region, counts where the calls
-// are made from); the second reads the calls in that encoding and hands each over. A log
-// that can be read again from where it began (a file, also on standard input) is rewound;
-// any other (a pipe, a terminal) is copied to a temporary file during the first pass and
-// the copy is read. Memory stays the same whatever the log's length.
+// are made from); the second reads the calls in that encoding and hands them over in order,
+// a few dozen at a time. A log that can be read again from where it began (a file, also on
+// standard input) is rewound; any other (a pipe, a terminal) is copied to a temporary file
+// during the first pass and the copy is read. Memory stays the same whatever the log's
+// length.
 //
 // A log that cannot be read gives the fault of its first bad record, and the receiver may
 // have been handed the calls before it: whoever writes what the calls add up to does so only

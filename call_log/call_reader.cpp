@@ -215,10 +215,7 @@ std::optional<PhsNetwork> readPhsNetwork(std::string_view text) {
 }
 
 CallReader::CallReader(LogBytes& bytes, std::optional<LogEncoding> encoding, Reading reading)
-    : csv_(bytes),
-      encoding_(encoding),
-      reading_(reading),
-      call_{Moment::onKindOfDay(DayKind::Weekday, TimeOfDay()), {}, {}} {}
+    : csv_(bytes), encoding_(encoding), reading_(reading) {}
 
 CallReader::Step CallReader::refuse(LogFault::Kind kind) {
   fault_.kind = kind;

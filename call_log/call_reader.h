@@ -111,7 +111,7 @@ class CallReader {
   // The column read at each position kept.
   std::array<LogColumn, CsvRecord::KeptColumns> columnAt_{};
   std::uint64_t calls_ = 0;
-  LoggedCall call_;  // the call read last
+  LoggedCall call_{};  // the call read last
   LogFault fault_;
   // The day of the last start written in full (YYYY-MM-DD), and a moment on it.
   struct LastStartDay {

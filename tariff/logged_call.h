@@ -39,8 +39,9 @@ struct CalledLine {
 };
 
 struct LoggedCall {
-  Moment start;  // on a date, FirstSupportedDate..LastSupportedDate
-  Call call;     // no longer than MaximumCallSeconds
+  // On a date, FirstSupportedDate..LastSupportedDate; 1970-01-01 00:00 until one is given.
+  Moment start = Moment::onDate(Date(), TimeOfDay());
+  Call call;  // no longer than MaximumCallSeconds
   CalledLine line;
 };
 
