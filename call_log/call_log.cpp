@@ -87,7 +87,7 @@ LogReading readTwice(std::FILE* in, long start, std::FILE* copy, std::optional<R
   receiver.begin(reading.region);
   // The calls are read a few dozen at a time and then handed on, so that the reading and
   // the pricing each run a while with their code and tables at hand.
-  std::array<LoggedCall, CallsReadAtATime> calls;
+  std::array<LoggedCall, CallsReadAtATime> calls{};
   std::size_t count = 0;
   for (;;) {
     const CallReader::Step step = reader.next();

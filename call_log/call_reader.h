@@ -120,7 +120,7 @@ class CallReader {
     Moment moment;
   };
   std::optional<LastStartDay> lastStartDay_;
-  // The names read so far.
+  // The names and the words of the optional columns read so far.
   ReadingCache<Prefecture> prefectures_;
   ReadingCache<DestinationKind> lines_;
   ReadingCache<Distance> distances_;

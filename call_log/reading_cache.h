@@ -55,8 +55,8 @@ class ReadingCache {
   };
   static constexpr std::size_t SetCount = 128;
 
-  // True when the text's bytes begin `kept`. Compared eight bytes at a time in place: the
-  // texts are short, and a call to memcmp costs more than comparing them.
+  // True when `kept` begins with the text's bytes. Compared eight bytes at a time in place:
+  // the texts are short, and a call to memcmp costs more than comparing them.
   static bool sameBytes(const char* kept, std::string_view text) {
     std::size_t at = 0;
     for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
