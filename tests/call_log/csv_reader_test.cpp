@@ -94,7 +94,7 @@ TEST(CsvReader, ReadsRecordsOfEveryShapeAcrossBlocksAsTheyWereWritten) {
     std::string text;
     std::vector<Read> expected;
     std::uint64_t line = 1;
-    while (text.size() < 5 * 16384) {
+    while (text.size() < std::size_t{5} * 16384) {
       Read record;
       record.outcome = CsvReader::Outcome::Record;
       record.line = line;
