@@ -44,11 +44,9 @@ namespace {
 using fuzzing::endsWith;
 using fuzzing::isCsvTable;
 using fuzzing::isValidText;
+using fuzzing::LastClosingNote;
 using fuzzing::wrong;
 using tarivo::support::MemoryStream;
-
-constexpr const char* LastClosingNote =
-    "  *この情報の使用・引用・転載は自由ですが、自己責任において行ってください。\n";
 
 // The bytes of the log as a stream that cannot be read again: no seeking, as on a pipe.
 struct PipeLike {

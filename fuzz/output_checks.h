@@ -13,6 +13,10 @@
 
 namespace fuzzing {
 
+// The last line of every report and ranking written as text.
+constexpr const char* LastClosingNote =
+    "  *この情報の使用・引用・転載は自由ですが、自己責任において行ってください。\n";
+
 [[noreturn]] inline void wrong(const char* what) {
   std::fprintf(stderr, "the program went wrong: %s\n", what);
   std::abort();

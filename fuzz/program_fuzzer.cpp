@@ -42,12 +42,11 @@ namespace {
 using fuzzing::endsWith;
 using fuzzing::isCsvTable;
 using fuzzing::isValidText;
+using fuzzing::LastClosingNote;
 using fuzzing::wrong;
 using tarivo::support::MemoryStream;
 
 constexpr const char* CopyrightLineEnd = "開発チーム\n";
-constexpr const char* LastClosingNote =
-    "  *この情報の使用・引用・転載は自由ですが、自己責任において行ってください。\n";
 constexpr const char* RangeError = "エラー: 範囲外の数値です。\n";
 
 // What the input's first bytes choose.
