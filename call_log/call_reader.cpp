@@ -119,14 +119,15 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
 }  // namespace
 
 // A start written in full, YYYY-MM-DD HH:MM or with T, and :SS if wanted, of a supported date
-// and a time of the clock, as readMoment reads it, without the general reader's work;
-// nothing for any other text. A log's calls come day after day, so the day of the last start
-// is kept, and a start on the same day reads only its time.
-std::optional<Moment> CallReader::fullStart(std::string_view text) {
+// and a time of the clock, as readMoment reads it, without the general reader's work: true,
+// with the start written, or false for any other text, with `start` left as it was. A log's
+// calls come day after day, so the day of the last start is kept, and a start on the same
+// day reads only its time.
+bool CallReader::readFullStart(std::string_view text, Moment& start) {
   if ((text.size() != 16 && text.size() != 19) || text[4] != '-' || text[7] != '-' ||
       (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
       (text.size() == 19 && text[16] != ':')) {
-    return std::nullopt;
+    return false;
   }
   const int hour = digitsAt(text, 11, 2);
   const int minute = digitsAt(text, 14, 2);
@@ -134,30 +135,28 @@ std::optional<Moment> CallReader::fullStart(std::string_view text) {
       text.size() == 16 ? TimeOfDay::fromHourMinute(hour, minute)
                         : TimeOfDay::fromHourMinuteSecond(hour, minute, digitsAt(text, 17, 2));
   if (!time) {
-    return std::nullopt;
+    return false;
   }
-  const std::string_view day = text.substr(0, LastStartDay::TextSize);
-  if (!lastStartDay_ ||
-      !std::equal(lastStartDay_->text.begin(), lastStartDay_->text.end(), day.begin())) {
+  if (!lastStartDay_ || !lastStartDay_->sameDay(text)) {
     const std::optional<Date> date =
         Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
     if (!date || !isSupportedDate(*date)) {
-      return std::nullopt;
+      return false;
     }
-    std::array<char, LastStartDay::TextSize> dayText{};
-    std::copy(day.begin(), day.end(), dayText.begin());
-    lastStartDay_.emplace(LastStartDay{dayText, Moment::onDate(*date, *time)});
+    lastStartDay_.emplace(text, Moment::onDate(*date, *time));
   }
-  return lastStartDay_->moment.at(*time);
+  start = lastStartDay_->moment.at(*time);
+  return true;
 }
 
 namespace {
 
 // A length written with digits alone, with up to three decimals if wanted (75, 10.2), above
-// 0, as readCallLength reads it, without the general reader's work; nothing for any other
-// text. With so few digits the nearest double, which the general reader rounds up to the
-// half second, lies on the same side of each half second as the numeral itself.
-std::optional<CallDuration> plainSeconds(std::string_view text) {
+// 0, as readCallLength reads it, without the general reader's work: true, with the length
+// written, or false for any other text, with `duration` left as it was. With so few digits the
+// nearest double, which the general reader rounds up to the half second, lies on the same side of
+// each half second as the numeral itself.
+bool readPlainSeconds(std::string_view text, CallDuration& duration) {
   constexpr std::size_t MostWholeDigits = 8;
   constexpr std::size_t MostDecimals = 3;
   std::size_t point = 0;
@@ -171,12 +170,12 @@ std::optional<CallDuration> plainSeconds(std::string_view text) {
                : std::string_view();
   if (whole.empty() || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
       (hasPoint && decimals.empty())) {
-    return std::nullopt;
+    return false;
   }
   std::int32_t seconds = 0;
   for (const char c : whole) {
     if (!isDigit(c)) {
-      return std::nullopt;
+      return false;
     }
     seconds = seconds * 10 + (c - '0');
   }
@@ -184,20 +183,20 @@ std::optional<CallDuration> plainSeconds(std::string_view text) {
   int thousandths = 0;
   for (std::size_t at = 0; at < MostDecimals; ++at) {
     if (at < decimals.size() && !isDigit(decimals[at])) {
-      return std::nullopt;
+      return false;
     }
     thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
   }
   if (thousandths > 500) {
-    return CallDuration{seconds + 1, 0};
+    duration = {seconds + 1, 0};
+  } else if (thousandths > 0) {
+    duration = {seconds, 1};
+  } else if (seconds > 0) {
+    duration = {seconds, 0};
+  } else {
+    return false;
   }
-  if (thousandths > 0) {
-    return CallDuration{seconds, 1};
-  }
-  if (seconds == 0) {
-    return std::nullopt;
-  }
-  return CallDuration{seconds, 0};
+  return true;
 }
 
 }  // namespace
@@ -332,9 +331,10 @@ bool CallReader::inWrongEncoding(std::string_view text) const {
   return encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text);
 }
 
-template <typename Value, typename Read>
-std::optional<Value> CallReader::readRemembered(ReadingCache<Value>& cache, LogColumn column,
-                                                std::string_view text, Read read) {
+template <typename Value, int SetBits, typename Read>
+std::optional<Value> CallReader::readRemembered(ReadingCache<Value, SetBits>& cache,
+                                                LogColumn column, std::string_view text,
+                                                Read read) {
   if (const std::optional<Value> known = cache.find(text)) {
     return known;  // read before, in this log's encoding
   }
@@ -412,8 +412,7 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::Start: {
         // Only a date and a time: not `now`, nor a day of the week or a kind of day, which
         // begin with a letter.
-        if (const std::optional<Moment> start = fullStart(text)) {
-          call_.start = *start;
+        if (readFullStart(text, call_.start)) {
           break;
         }
         if (inWrongEncoding(text)) {
@@ -456,9 +455,7 @@ CallReader::Step CallReader::readRecord() {
         break;
       }
       case LogColumn::Seconds: {
-        if (const std::optional<CallDuration> duration = plainSeconds(text);
-            duration && isPricedLength(*duration)) {
-          call_.call.duration = *duration;
+        if (readPlainSeconds(text, call_.call.duration) && isPricedLength(call_.call.duration)) {
           break;
         }
         if (inWrongEncoding(text)) {

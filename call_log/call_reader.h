@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -81,14 +82,14 @@ class CallReader {
   Step refuse(LogFault::Kind kind);
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
-  std::optional<Moment> fullStart(std::string_view text);
+  bool readFullStart(std::string_view text, Moment& start);
   // True when the log is read as Shift-JIS and the text is UTF-8 (and not ASCII).
   bool inWrongEncoding(std::string_view text) const;
   // The value of a name or a detail: from the texts read before, or read now by `read`
   // and kept. Nothing, with the fault noted, when the text is in the wrong encoding or
   // `read` refuses it (noting why).
-  template <typename Value, typename Read>
-  std::optional<Value> readRemembered(ReadingCache<Value>& cache, LogColumn column,
+  template <typename Value, int SetBits, typename Read>
+  std::optional<Value> readRemembered(ReadingCache<Value, SetBits>& cache, LogColumn column,
                                       std::string_view text, Read read);
   // The value a name or a detail reads as, or nothing with the fault noted.
   template <typename Value>
@@ -114,18 +115,36 @@ class CallReader {
   LoggedCall call_{};  // the call read last
   LogFault fault_;
   // The day of the last start written in full (YYYY-MM-DD), and a moment on it.
-  struct LastStartDay {
-    static constexpr std::size_t TextSize = 10;
-    std::array<char, TextSize> text;
+  class LastStartDay {
+   public:
+    // `start` begins with the day.
+    LastStartDay(std::string_view start, Moment on) : moment(on) {
+      std::memcpy(&yearMonth_, start.data(), sizeof yearMonth_);
+      std::memcpy(&day_, start.data() + sizeof yearMonth_, sizeof day_);
+    }
+    // True when the start, at least ten bytes long, begins with the day.
+    bool sameDay(std::string_view start) const {
+      std::uint64_t yearMonth;
+      std::uint16_t day;
+      std::memcpy(&yearMonth, start.data(), sizeof yearMonth);
+      std::memcpy(&day, start.data() + sizeof yearMonth, sizeof day);
+      return yearMonth == yearMonth_ && day == day_;
+    }
+
     Moment moment;
+
+   private:
+    std::uint64_t yearMonth_;  // YYYY-MM-
+    std::uint16_t day_;        // DD
   };
   std::optional<LastStartDay> lastStartDay_;
-  // The names and the words of the optional columns read so far.
-  ReadingCache<Prefecture> prefectures_;
-  ReadingCache<DestinationKind> lines_;
-  ReadingCache<Distance> distances_;
-  ReadingCache<CompanyGroup> groups_;
-  ReadingCache<PhsNetwork> phsNetworks_;
+  // The names and the words of the optional columns read so far: room for every prefecture
+  // in two spellings, and for the few words of the other columns.
+  ReadingCache<Prefecture, 9> prefectures_;
+  ReadingCache<DestinationKind, 4> lines_;
+  ReadingCache<Distance, 4> distances_;
+  ReadingCache<CompanyGroup, 4> groups_;
+  ReadingCache<PhsNetwork, 4> phsNetworks_;
 };
 
 }  // namespace tarivo

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarivo {
 namespace {
 
@@ -49,15 +53,34 @@ bool endsUnquoted(unsigned char byte) {
   return EndsUnquoted[byte];
 }
 
-// The bytes of an eight-byte word below '-' (0x2d), among them every byte that ends an
-// unquoted field or is out of place in it: the high bit of each such byte, and no other
-// bit, is set in the mask. Adding 0x53 to the low seven bits of a byte sets its high bit
-// when they are 0x2d or more, and cannot carry into the next byte.
-std::uint64_t bytesBelowDash(std::uint64_t word) {
-  constexpr std::uint64_t Ones = 0x0101010101010101u;
-  constexpr std::uint64_t Lows = Ones * 0x7f;
-  constexpr std::uint64_t Highs = Ones * 0x80;
-  return ~(((word & Lows) + Ones * (0x80 - '-')) | word) & Highs;
+// A run of bytes whose stops (the bytes that end an unquoted field or are out of place in
+// it) are found together, as the bits of one word.
+constexpr std::size_t RunSize = 64;
+
+// The stops among the RunSize bytes from `run`: bit i set for run[i].
+std::uint64_t stopsIn(const unsigned char* run) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, each compared with the four stops at once.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  const __m128i quote = _mm_set1_epi8('"');
+  std::uint64_t stops = 0;
+  for (std::size_t at = 0; at < RunSize; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + at));
+    const __m128i found = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, lineFeed)),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, quote)));
+    stops |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(found))} << at;
+  }
+  return stops;
+#else
+  std::uint64_t stops = 0;
+  for (std::size_t at = 0; at < RunSize; ++at) {
+    stops |= std::uint64_t{endsUnquoted(run[at])} << at;
+  }
+  return stops;
+#endif
 }
 
 }  // namespace
@@ -128,20 +151,11 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
     return Step::RecordRead;
   };
   std::size_t at = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Eight bytes at a time, the few below '-' looked at one by one.
-    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes.data() + at, sizeof word);
-      for (std::uint64_t below = bytesBelowDash(word); below != 0; below &= below - 1) {
-        const std::size_t byte = at + static_cast<std::size_t>(std::countr_zero(below)) / 8;
-        if (!endsUnquoted(bytes[byte])) {
-          continue;
-        }
-        const Step step = stopAt(byte);
-        if (step != Step::NextField) {
-          return step == Step::RecordRead;
-        }
+  for (; bytes.size() - at >= RunSize; at += RunSize) {
+    for (std::uint64_t stops = stopsIn(bytes.data() + at); stops != 0; stops &= stops - 1) {
+      const Step step = stopAt(at + static_cast<std::size_t>(std::countr_zero(stops)));
+      if (step != Step::NextField) {
+        return step == Step::RecordRead;
       }
     }
   }

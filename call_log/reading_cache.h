@@ -13,7 +13,8 @@
 
 namespace tarivo {
 
-template <typename Value>
+// SetBits: the table has 2^SetBits sets of two slots; enough for the texts a log may spell.
+template <typename Value, int SetBits>
 class ReadingCache {
  public:
   // Texts longer than this are not kept.
@@ -53,7 +54,7 @@ class ReadingCache {
     std::array<Slot, 2> slots{};
     std::uint8_t next = 0;
   };
-  static constexpr std::size_t SetCount = 128;
+  static constexpr std::size_t SetCount = std::size_t{1} << SetBits;
 
   // True when `kept` begins with the text's bytes. Compared eight bytes at a time in place:
   // the texts are short, and a call to memcmp costs more than comparing them.
@@ -76,16 +77,19 @@ class ReadingCache {
     return true;
   }
 
-  // The set of a text, from its size and its first and last bytes: the few names of a log
-  // differ there already, and any two that fall in one set are still told apart by their
-  // bytes.
+  // The set of a text, from its size and five of its bytes spread over it (the first, the
+  // last and three between), mixed so that the few dozen names of a log spread over the sets.
   static std::size_t setOf(std::string_view text) {
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto second = static_cast<unsigned char>(text[text.size() / 2]);
-    const auto last = static_cast<unsigned char>(text.back());
-    const std::uint32_t mixed =
-        (static_cast<std::uint32_t>(text.size()) * 31u + first) * 31u + second * 7u + last;
-    return (mixed ^ (mixed >> 7)) % SetCount;
+    const std::size_t size = text.size();
+    const auto byteAt = [&](std::size_t at) {
+      return std::uint64_t{static_cast<unsigned char>(text[at])};
+    };
+    std::uint64_t mixed = byteAt(0) | byteAt(size / 3) << 8 | byteAt(size / 2) << 16 |
+                          byteAt(2 * size / 3) << 24 | byteAt(size - 1) << 32 |
+                          std::uint64_t{size} << 40;
+    mixed ^= mixed >> 23;
+    mixed *= 0x9e3779b97f4a7c15u;  // 2^64 / the golden ratio: the top bits take from all
+    return static_cast<std::size_t>(mixed >> (64 - SetBits));
   }
 
   std::array<Set, SetCount> sets_{};

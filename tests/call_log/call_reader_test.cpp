@@ -286,6 +286,60 @@ TEST(CallReader, MatchesOnlyUtf8NamesInAUtf8Log) {
   }
 }
 
+TEST(CallReader, ReadsEveryNameAgainAsItReadItFirst) {
+  // Names read before are taken from what the reader remembers: every spelling of every
+  // prefecture and kind of line, again and again in a random order, in either encoding,
+  // must still read as its own value.
+  struct Named {
+    std::string text;
+    Prefecture prefecture;
+  };
+  struct Line {
+    std::string text;
+    DestinationKind kind;
+  };
+  for (const LogEncoding encoding : {LogEncoding::Utf8, LogEncoding::ShiftJis}) {
+    const auto spelled = [&](const Spelling& spelling) {
+      return encoding == LogEncoding::Utf8 ? utf8(spelling.utf8) : std::string(spelling.text);
+    };
+    std::vector<Named> prefectures;
+    for (const PrefectureNames& entry : prefectureNameTable()) {
+      prefectures.push_back({spelled(entry.name), entry.prefecture});
+      prefectures.push_back({spelled(entry.shortName), entry.prefecture});
+      prefectures.push_back({entry.romanized, entry.prefecture});
+    }
+    std::vector<Line> lines;
+    for (const LineNames& entry : lineNameTable()) {
+      for (const Spelling& name : entry.names) {
+        if (!name.empty()) {
+          lines.push_back({spelled(name), entry.line});
+        }
+      }
+    }
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t count) {
+      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    std::string log = Header;
+    std::vector<std::array<std::size_t, 3>> picked;
+    for (int record = 0; record < 3000; ++record) {
+      picked.push_back({pick(prefectures.size()), pick(prefectures.size()), pick(lines.size())});
+      log += "1999-12-01 10:00," + prefectures[picked.back()[0]].text + "," +
+             prefectures[picked.back()[1]].text + "," + lines[picked.back()[2]].text + ",60\n";
+    }
+    const LogRead read = readLog(log, encoding);
+    ASSERT_FALSE(read.fault.any()) << read.message();
+    ASSERT_EQ(read.calls.size(), picked.size());
+    for (std::size_t at = 0; at < picked.size(); ++at) {
+      ASSERT_EQ(read.calls[at].call.calling, prefectures[picked[at][0]].prefecture)
+          << prefectures[picked[at][0]].text;
+      ASSERT_EQ(read.calls[at].call.called, prefectures[picked[at][1]].prefecture)
+          << prefectures[picked[at][1]].text;
+      ASSERT_EQ(read.calls[at].line.kind, lines[picked[at][2]].kind) << lines[picked[at][2]].text;
+    }
+  }
+}
+
 TEST(CallReader, ReadsEachLengthAsTheCommandLineReadsIt) {
   // Whole seconds and seconds with up to three decimals are read by a shortcut: it must give
   // what the general reader gives, on either side of every half second.
