@@ -16,6 +16,8 @@ namespace tarivo {
 // SetBits: the table has 2^SetBits sets of two slots; enough for the texts a log may spell.
 template <typename Value, int SetBits>
 class ReadingCache {
+  static_assert(SetBits >= 0 && SetBits < 16);
+
  public:
   // Texts longer than this are not kept.
   static constexpr std::size_t LongestText = 30;
@@ -24,8 +26,9 @@ class ReadingCache {
     if (text.empty() || text.size() > LongestText) {
       return std::nullopt;
     }
-    for (const Slot& slot : sets_[setOf(text)].slots) {
-      if (slot.size == text.size() && sameBytes(slot.text.data(), text)) {
+    const Key key = keyOf(text);
+    for (const Slot& slot : sets_[setOf(key)].slots) {
+      if (slot.key == key && (text.size() <= Key::WholeText || sameMiddle(slot, text))) {
         return slot.value;
       }
     }
@@ -36,18 +39,31 @@ class ReadingCache {
     if (text.empty() || text.size() > LongestText) {
       return;
     }
-    Set& set = sets_[setOf(text)];
+    const Key key = keyOf(text);
+    Set& set = sets_[setOf(key)];
     Slot& slot = set.slots[set.next];
     set.next ^= 1;  // the other slot goes next
+    slot.key = key;
     std::memcpy(slot.text.data(), text.data(), text.size());
-    slot.size = static_cast<std::uint8_t>(text.size());
     slot.value = value;
   }
 
  private:
+  // A text's size and its first and last bytes, eight of each at most: all of a text of up
+  // to WholeText bytes, and so the text itself.
+  struct Key {
+    static constexpr std::size_t WholeText = 2 * sizeof(std::uint64_t);
+
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::uint64_t size = 0;  // 0: an empty slot
+
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+
   struct Slot {
+    Key key;
     std::array<char, LongestText> text{};
-    std::uint8_t size = 0;  // 0: empty
     Value value{};
   };
   struct Set {
@@ -56,40 +72,47 @@ class ReadingCache {
   };
   static constexpr std::size_t SetCount = std::size_t{1} << SetBits;
 
-  // True when `kept` begins with the text's bytes. Compared eight bytes at a time in place:
-  // the texts are short, and a call to memcmp costs more than comparing them.
-  static bool sameBytes(const char* kept, std::string_view text) {
-    std::size_t at = 0;
-    for (; text.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
-      std::uint64_t a;
-      std::uint64_t b;
-      std::memcpy(&a, kept + at, sizeof a);
-      std::memcpy(&b, text.data() + at, sizeof b);
-      if (a != b) {
-        return false;
+  // The words overlap where the text is shorter than two of them; a text of fewer than four
+  // bytes is all in the head.
+  static Key keyOf(std::string_view text) {
+    Key key;
+    key.size = text.size();
+    if (text.size() >= sizeof(std::uint64_t)) {
+      std::memcpy(&key.head, text.data(), sizeof key.head);
+      std::memcpy(&key.tail, text.data() + text.size() - sizeof key.tail, sizeof key.tail);
+    } else if (text.size() >= sizeof(std::uint32_t)) {
+      std::uint32_t head;
+      std::uint32_t tail;
+      std::memcpy(&head, text.data(), sizeof head);
+      std::memcpy(&tail, text.data() + text.size() - sizeof tail, sizeof tail);
+      key.head = head;
+      key.tail = tail;
+    } else {
+      for (const char c : text) {
+        key.head = key.head << 8 | static_cast<unsigned char>(c);
       }
     }
-    for (; at < text.size(); ++at) {
-      if (kept[at] != text[at]) {
-        return false;
-      }
-    }
-    return true;
+    return key;
   }
 
-  // The set of a text, from its size and five of its bytes spread over it (the first, the
-  // last and three between), mixed so that the few dozen names of a log spread over the sets.
-  static std::size_t setOf(std::string_view text) {
-    const std::size_t size = text.size();
-    const auto byteAt = [&](std::size_t at) {
-      return std::uint64_t{static_cast<unsigned char>(text[at])};
-    };
-    std::uint64_t mixed = byteAt(0) | byteAt(size / 3) << 8 | byteAt(size / 2) << 16 |
-                          byteAt(2 * size / 3) << 24 | byteAt(size - 1) << 32 |
-                          std::uint64_t{size} << 40;
-    mixed ^= mixed >> 23;
-    mixed *= 0x9e3779b97f4a7c15u;  // 2^64 / the golden ratio: the top bits take from all
-    return static_cast<std::size_t>(mixed >> (64 - SetBits));
+  // True when the bytes of a text longer than WholeText, between its head and its tail, are
+  // those of the slot's text (whose key is the text's).
+  static bool sameMiddle(const Slot& slot, std::string_view text) {
+    return std::memcmp(slot.text.data() + sizeof(std::uint64_t),
+                       text.data() + sizeof(std::uint64_t), text.size() - Key::WholeText) == 0;
+  }
+
+  // The set of a key, its words mixed so that the few dozen names of a log spread over the
+  // sets.
+  static std::size_t setOf(const Key& key) {
+    if constexpr (SetBits == 0) {
+      return 0;
+    } else {
+      std::uint64_t mixed = key.head ^ (key.tail + key.size) * 0xc2b2ae3d27d4eb4fu;
+      mixed ^= mixed >> 32;
+      mixed *= 0x9e3779b97f4a7c15u;  // 2^64 / the golden ratio: the top bits take from all
+      return static_cast<std::size_t>(mixed >> (64 - SetBits));
+    }
   }
 
   std::array<Set, SetCount> sets_{};
