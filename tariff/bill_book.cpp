@@ -58,8 +58,9 @@ void BillBook::begin(Region region) {
     for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
       Route& route = routes_[index(calling)][plan];
       route.carriers = carriersOf(plans_[plan].plan, calling);
-      route.carrier = plans_[plan].plan;
-      route.carrier.partner = route.carriers.empty() ? std::nullopt : route.carriers.front();
+      Plan carrier = plans_[plan].plan;
+      carrier.partner = route.carriers.empty() ? std::nullopt : route.carriers.front();
+      route.carrier = PlanCharges(carrier);
     }
   }
 }
@@ -112,7 +113,7 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
     bool upperBound = false;
     if (route.carriers.size() == 1) {
       // The common case, priced here: the company's own network, or a single partner.
-      const ChargeResult result = computeCharge(call.call, route.carrier);
+      const ChargeResult result = route.carrier.of(call.call);
       if (result.status != ChargeStatus::Charged) {
         ++unusable_[plan];
         continue;

@@ -25,6 +25,7 @@
 
 #include "calendar/date.h"
 #include "tariff/bill_plans.h"
+#include "tariff/charge.h"
 #include "tariff/logged_call.h"
 
 namespace tarivo {
@@ -108,8 +109,8 @@ class BillBook {
   };
   // How a plan carries the calls made in one prefecture.
   struct Route {
-    Carriers carriers;  // carriersOf(the plan, the prefecture)
-    Plan carrier;       // the plan with the partner of a single carrier
+    Carriers carriers;    // carriersOf(the plan, the prefecture)
+    PlanCharges carrier;  // the plan with the partner of a single carrier
   };
 
   void clear();

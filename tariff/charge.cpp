@@ -34,10 +34,11 @@ std::optional<PlanFee> planFee(const Plan& plan) {
   return engineOf(plan.company).planFee(plan);
 }
 
+PlanCharges::PlanCharges(const Plan& plan)
+    : plan_(plan), compute_(engineOf(plan.company).compute) {}
+
 ChargeResult computeCharge(const Call& call, const Plan& plan) {
-  ChargeResult result;
-  engineOf(plan.company).compute(result, call, plan);
-  return result;
+  return PlanCharges(plan).of(call);
 }
 
 }  // namespace tarivo

@@ -1,8 +1,8 @@
 // The three operations through which the report reaches the charge engine of a company's
 // group: the plan names of a radio system, the monthly charges of a plan, and the charges
-// of one call. Dispatch is by the company's group; the engines do the pricing. To price
-// every plan that answers a question, in the report's order, walk them with
-// tariff/plan_walk.h.
+// of one call (for many calls on one plan, PlanCharges). Dispatch is by the company's group;
+// the engines do the pricing. To price every plan that answers a question, in the report's
+// order, walk them with tariff/plan_walk.h.
 #pragma once
 
 #include <optional>
@@ -23,5 +23,23 @@ std::optional<PlanFee> planFee(const Plan& plan);
 // the engine of the company's group on a cleared record. The call is no longer than
 // MaximumCallSeconds.
 ChargeResult computeCharge(const Call& call, const Plan& plan);
+
+// The charges of calls on one plan, as computeCharge gives them, with the engine of the
+// plan's company looked up once: for pricing many calls on the same plan.
+class PlanCharges {
+ public:
+  PlanCharges() = default;  // prices nothing: to be given a plan before use
+  explicit PlanCharges(const Plan& plan);
+
+  ChargeResult of(const Call& call) const {
+    ChargeResult result;
+    compute_(result, call, plan_);
+    return result;
+  }
+
+ private:
+  Plan plan_{};
+  void (*compute_)(ChargeResult& result, const Call& call, const Plan& plan) = nullptr;
+};
 
 }  // namespace tarivo
