@@ -31,7 +31,7 @@ struct GeneratedLog {
 class Collector {
  public:
   explicit Collector(std::vector<LoggedCall>& calls) : calls_(calls) {}
-  void begin(Region) {}
+  void begin(Region) { calls_.clear(); }
   void add(const LoggedCall& call) { calls_.push_back(call); }
 
  private:

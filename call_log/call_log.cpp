@@ -37,25 +37,73 @@ namespace {
 // How many calls are read before they are handed on.
 constexpr std::size_t CallsReadAtATime = 64;
 
-// Both passes over the log: `in` read from `start`, copied to `copy` (when given) during the
-// first, and the copy, or `in` again, read during the second.
-LogReading readTwice(std::FILE* in, long start, std::FILE* copy, std::optional<Region> region,
-                     CallReceiver receiver) {
-  LogReading reading;
-  // First pass: the encoding, and where the calls are made from.
-  Utf8Check check;
-  std::array<std::uint64_t, PrefectureCount> callsFrom{};
-  {
-    LogBytes bytes(in, &check, copy);
-    if (!region) {
-      CallReader counter(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
-      while (counter.next() == CallReader::Step::Call) {
-        ++callsFrom[index(counter.callingPrefecture())];
+using CallsFrom = std::array<std::uint64_t, PrefectureCount>;
+
+// What one reading of the calls gave: the fault that stopped it, if any, and the region the
+// receiver began with.
+struct CallsRead {
+  LogFault fault;
+  Region region = Region::Hokkaido;
+};
+
+// Reads the calls with `reader` and hands them over, a few dozen at a time so that the
+// reading and the pricing each run a while with their code and tables at hand, counting
+// where they are made from in `callsFrom`. The receiver begins with `region`, or without
+// one with the region of most of the first few dozen calls.
+CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiver receiver,
+                    CallsFrom& callsFrom) {
+  std::array<LoggedCall, CallsReadAtATime> calls{};
+  std::size_t count = 0;
+  std::optional<Region> begun;
+  for (;;) {
+    const CallReader::Step step = reader.next();
+    if (step == CallReader::Step::Call) {
+      calls[count++] = reader.call();
+      ++callsFrom[index(reader.call().call.calling)];
+      if (count < calls.size()) {
+        continue;
       }
     }
+    if (!begun) {
+      begun = region ? *region : regionOfMostCalls(callsFrom);
+      receiver.begin(*begun);
+    }
+    for (std::size_t at = 0; at < count; ++at) {
+      receiver.add(calls[at]);
+    }
+    count = 0;
+    if (step == CallReader::Step::End) {
+      return {LogFault{}, *begun};
+    }
+    if (step == CallReader::Step::Fault) {
+      return {reader.fault(), *begun};
+    }
+  }
+}
+
+// `in` read from `start`, and copied to `copy` (when given) for another reading.
+LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Region> region,
+                   CallReceiver receiver) {
+  LogReading reading;
+  reading.regionInferred = !region;
+  // The first reading: the bytes checked, and the calls read in the encoding the first block
+  // tells (Shift-JIS for certain where it is not UTF-8) and priced for the region given or
+  // the one of most of the first calls. Nearly always both hold for the whole log, and this
+  // is the only reading.
+  Utf8Check check;
+  CallsFrom callsFrom{};
+  LogEncoding firstEncoding = LogEncoding::Utf8;
+  CallsRead first;
+  {
+    LogBytes bytes(in, &check, copy);
+    bytes.buffered();
+    firstEncoding = check.valid() ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
+    if (!bytes.readFailed() && (check.valid() || !check.beganWithByteOrderMark())) {
+      CallReader reader(bytes, firstEncoding, CallReader::Reading::Calls);
+      first = readCalls(reader, region, receiver, callsFrom);
+    }
+    // The rest of the log, for its encoding (and the copy).
     if (copy == nullptr) {
-      // Once the log is known not to be UTF-8, nothing more is wanted of this pass: the
-      // second reads the rest (and finds whatever keeps it from being read).
       bytes.drainUntilNotUtf8();
     } else {
       bytes.drain();
@@ -73,42 +121,41 @@ LogReading readTwice(std::FILE* in, long start, std::FILE* copy, std::optional<R
     reading.fault.line = check.firstBadLine();
     return reading;
   }
-  reading.regionInferred = !region;
-  reading.region = region ? *region : regionOfMostCalls(callsFrom);
+  if (reading.encoding == firstEncoding) {
+    reading.region = region ? *region : regionOfMostCalls(callsFrom);
+    if (first.fault.any() || reading.region == first.region) {
+      reading.fault = first.fault;
+      return reading;
+    }
+  }
 
-  // Second pass: the calls.
+  // Read again, from the start: the calls in the log's encoding, for the region of most
+  // calls (counted again, in either encoding, where the first reading took the wrong one).
   std::FILE* const source = copy != nullptr ? copy : in;
-  errno = 0;
-  if (std::fseek(source, copy != nullptr ? 0 : start, SEEK_SET) != 0) {
+  const auto rewind = [&] {
+    errno = 0;
+    return std::fseek(source, copy != nullptr ? 0 : start, SEEK_SET) == 0;
+  };
+  if (reading.encoding != firstEncoding && !region) {
+    if (!rewind()) {
+      return failed(reading, LogFault::Kind::ReadFailed, errno);
+    }
+    LogBytes bytes(source);
+    CallReader counter(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
+    callsFrom.fill(0);
+    while (counter.next() == CallReader::Step::Call) {
+      ++callsFrom[index(counter.callingPrefecture())];
+    }
+  }
+  reading.region = region ? *region : regionOfMostCalls(callsFrom);
+  if (!rewind()) {
     return failed(reading, LogFault::Kind::ReadFailed, errno);
   }
   LogBytes bytes(source);
   CallReader reader(bytes, reading.encoding, CallReader::Reading::Calls);
-  receiver.begin(reading.region);
-  // The calls are read a few dozen at a time and then handed on, so that the reading and
-  // the pricing each run a while with their code and tables at hand.
-  std::array<LoggedCall, CallsReadAtATime> calls{};
-  std::size_t count = 0;
-  for (;;) {
-    const CallReader::Step step = reader.next();
-    if (step == CallReader::Step::Call) {
-      calls[count++] = reader.call();
-      if (count < calls.size()) {
-        continue;
-      }
-    }
-    for (std::size_t at = 0; at < count; ++at) {
-      receiver.add(calls[at]);
-    }
-    count = 0;
-    if (step == CallReader::Step::End) {
-      return reading;
-    }
-    if (step == CallReader::Step::Fault) {
-      reading.fault = reader.fault();
-      return reading;
-    }
-  }
+  CallsFrom countedAgain{};
+  reading.fault = readCalls(reader, reading.region, receiver, countedAgain).fault;
+  return reading;
 }
 
 // The log of a stream open for reading: read again from where it stands, or copied to a
@@ -118,7 +165,7 @@ LogReading readStream(std::FILE* in, std::optional<Region> region, CallReceiver 
   std::setvbuf(in, nullptr, _IONBF, 0);
   const long start = std::ftell(in);
   if (start >= 0 && std::fseek(in, start, SEEK_SET) == 0) {
-    return readTwice(in, start, nullptr, region, receiver);
+    return readLog(in, start, nullptr, region, receiver);
   }
   errno = 0;
   std::FILE* const copy = std::tmpfile();
@@ -126,7 +173,7 @@ LogReading readStream(std::FILE* in, std::optional<Region> region, CallReceiver 
     return failed({}, LogFault::Kind::CopyFailed, errno);
   }
   std::setvbuf(copy, nullptr, _IONBF, 0);
-  const LogReading reading = readTwice(in, 0, copy, region, receiver);
+  const LogReading reading = readLog(in, 0, copy, region, receiver);
   std::fclose(copy);
   return reading;
 }

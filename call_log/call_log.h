@@ -1,13 +1,15 @@
 // Reads a whole log of calls, a file or standard input, and hands its calls over.
 //
-// The encoding is decided first, on the whole log: UTF-8 when every byte of it is UTF-8 (a
-// byte order mark at its start is allowed and skipped), else Shift-JIS. So the log is read
-// twice: a first pass checks the bytes (and, without a home region, counts where the calls
-// are made from); the second reads the calls in that encoding and hands them over in order,
-// a few dozen at a time. A log that can be read again from where it began (a file, also on
-// standard input) is rewound; any other (a pipe, a terminal) is copied to a temporary file
-// during the first pass and the copy is read. Memory stays the same whatever the log's
-// length.
+// The encoding is decided on the whole log: UTF-8 when every byte of it is UTF-8 (a byte
+// order mark at its start is allowed and skipped), else Shift-JIS. Without a home region, the
+// region is the one of most calls. Neither is known for certain before the end, so the calls
+// are first read in the encoding the first block tells (a first block that is not UTF-8
+// settles it) and handed over for the region given or the one of most of the first calls;
+// when the whole log says otherwise, which a log of a person's calls seldom does, they are
+// read and handed over again from the start, the receiver beginning anew. A log that can be
+// read again from where it began (a file, also on standard input) is rewound; any other (a
+// pipe, a terminal) is copied to a temporary file as it is first read, and the copy is read.
+// Memory stays the same whatever the log's length.
 //
 // A log that cannot be read gives the fault of its first bad record, and the receiver may
 // have been handed the calls before it: whoever writes what the calls add up to does so only
@@ -25,7 +27,9 @@
 namespace tarivo {
 
 // Receives the calls of a log: refers to anything with the two operations
-//   void begin(Region region)           before the first call, with the home region
+//   void begin(Region region)           before the first call, with the home region; again
+//                                       (forgetting the calls before) when the log is read
+//                                       again
 //   void add(const LoggedCall& call)    each call
 // and passes them on. (It calls through plain function pointers, which keeps the program
 // free of the C++ run-time library that virtual functions would bring in.)

@@ -7,7 +7,9 @@
 //
 // The log is read twice, from a stream that can be read again and from one that cannot
 // (as a pipe, kept in a temporary file): both readings must agree, call for call, or on the
-// same fault. Every call read must hold together (a supported date and the kind of its day,
+// same fault. A log read whole must have the encoding its bytes give and the region of most
+// of its calls (however its first block and first calls looked). Every call read must hold
+// together (a supported date and the kind of its day,
 // a minute of the day, a length that is priced), and a fault must name a line of the log
 // and print as one line of valid text. The program's run must agree: with the calls, status
 // 0 and the bills (text that ends with the closing notes, or a CSV table), nothing on
@@ -32,6 +34,7 @@
 #include "driver/answers.h"
 #include "driver/command_line.h"
 #include "driver/encoded_streams.h"
+#include "driver/outside_text.h"
 #include "driver/program.h"
 #include "fuzz/output_checks.h"
 #include "tariff/bill_book.h"
@@ -72,7 +75,10 @@ struct Reading {
   std::vector<tarivo::LoggedCall> calls;
   std::vector<tarivo::Region> begun;
 
-  void begin(tarivo::Region region) { begun.push_back(region); }
+  void begin(tarivo::Region region) {
+    begun.push_back(region);
+    calls.clear();
+  }
   void add(const tarivo::LoggedCall& call) { calls.push_back(call); }
 };
 
@@ -194,6 +200,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCall(rewound.calls[at]);
     if (!sameCall(rewound.calls[at], copied.calls[at])) {
       wrong("a log read again and a log copied first gave different calls");
+    }
+  }
+  if (!fault.any()) {
+    // Whatever the first block and the first calls suggested, the encoding is the whole
+    // log's, the region the one of most calls, and the receiver last began with it.
+    const LogEncoding encoding = isValidUtf8(log) ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
+    std::array<std::uint64_t, PrefectureCount> callsFrom{};
+    for (const LoggedCall& call : rewound.calls) {
+      ++callsFrom[index(call.call.calling)];
+    }
+    if (rewound.log.encoding != encoding ||
+        rewound.log.region != (region ? *region : regionOfMostCalls(callsFrom)) ||
+        rewound.begun.empty() || rewound.begun.back() != rewound.log.region) {
+      wrong("a log read in another encoding, or for another region, than its calls give");
     }
   }
   const std::string line = faultLine(fault);

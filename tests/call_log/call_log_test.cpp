@@ -19,7 +19,10 @@ std::string utf8(const char8_t* text) {
 
 class Collected {
  public:
-  void begin(Region region) { regions.push_back(region); }
+  void begin(Region region) {
+    regions.push_back(region);
+    calls.clear();
+  }
   void add(const LoggedCall& call) { calls.push_back(call); }
 
   std::vector<Region> regions;
@@ -127,6 +130,59 @@ TEST(ReadCallLog, ReadsALogLongerThanItsBlocksFromAPipeToo) {
   EXPECT_FALSE(reading.fault.any());
   EXPECT_EQ(collected.calls.size(), 2000u);
   EXPECT_FALSE(reading.regionInferred);
+}
+
+TEST(ReadCallLog, ReadsTheCallsAgainWhenTheRestOfTheLogIsNotUtf8) {
+  // A first block of ASCII alone looks like UTF-8; a Shift-JIS name after it makes the log
+  // Shift-JIS, and 大阪 in Shift-JIS is no name in UTF-8.
+  std::string log = Header;
+  for (int i = 0; i < 600; ++i) {
+    log += "1999-12-01 10:00,osaka,tokyo,mobile,60\n";
+  }
+  log += "1999-12-02 10:00,\x91\xe5\x8d\xe3,tokyo,mobile,60\n";  // 大阪
+  for (const Source source : Sources) {
+    for (const std::optional<Region> region : {std::optional<Region>(), {Region::Kansai}}) {
+      const Reading reading = readAs(log, source, region);
+      ASSERT_FALSE(reading.log.fault.any()) << static_cast<int>(source);
+      EXPECT_EQ(reading.log.encoding, LogEncoding::ShiftJis);
+      EXPECT_EQ(reading.log.region, Region::Kansai);
+      ASSERT_EQ(reading.collected.calls.size(), 601u);
+      EXPECT_EQ(reading.collected.calls.back().call.calling, Prefecture::Osaka);
+      EXPECT_EQ(reading.collected.regions.back(), Region::Kansai);
+    }
+  }
+  // A name in UTF-8 is no fault in a UTF-8 log, but it is in this one: found on reading the
+  // log again in Shift-JIS.
+  const std::string mixed = log + "1999-12-03 10:00," + utf8(u8"大阪") + ",tokyo,mobile,60\n";
+  for (const Source source : Sources) {
+    const Reading refused = readAs(mixed, source);
+    EXPECT_EQ(refused.log.fault.kind, LogFault::Kind::WrongEncoding) << static_cast<int>(source);
+    EXPECT_EQ(refused.log.fault.line, 603u);
+  }
+}
+
+TEST(ReadCallLog, ReadsTheCallsAgainWhenMostAreMadeOutsideTheRegionOfTheFirst) {
+  // The first hundred calls are made in 大阪府 (関西), the two hundred after them in 東京都.
+  std::string log = Header;
+  for (int i = 0; i < 100; ++i) {
+    log += "1999-12-01 10:00,osaka,tokyo,mobile,60\n";
+  }
+  for (int i = 0; i < 200; ++i) {
+    log += "1999-12-02 10:00,tokyo,osaka,fixed,60\n";
+  }
+  for (const Source source : Sources) {
+    const Reading reading = readAs(log, source);
+    ASSERT_FALSE(reading.log.fault.any()) << static_cast<int>(source);
+    EXPECT_EQ(reading.log.region, Region::KantoKoshin);
+    EXPECT_TRUE(reading.log.regionInferred);
+    // Begun for the region of the first calls, then again for the right one, with every
+    // call once.
+    EXPECT_EQ(reading.collected.regions,
+              (std::vector<Region>{Region::Kansai, Region::KantoKoshin}));
+    ASSERT_EQ(reading.collected.calls.size(), 300u);
+    EXPECT_EQ(reading.collected.calls.front().call.calling, Prefecture::Osaka);
+    EXPECT_EQ(reading.collected.calls.back().call.calling, Prefecture::Tokyo);
+  }
 }
 
 TEST(ReadCallLog, RefusesALogThatBeginsWithAByteOrderMarkButIsNotUtf8) {
