@@ -1,7 +1,7 @@
 // Speed of the bill of a log of calls: a log generated here (mostly calls made in 関東・甲信,
 // some while travelling, every kind of line, at any hour of a year) priced on every plan of
 // 関東・甲信, against the computeCharge calls alone that the same calls and plans take. The
-// reading of the log (both passes) and the totals should add no more than a quarter.
+// reading of the log and the totals should add no more than a quarter.
 
 #include <benchmark/benchmark.h>
 
@@ -129,7 +129,7 @@ void totalsOfTheLogsCalls(benchmark::State& state) {
 }
 BENCHMARK(totalsOfTheLogsCalls)->Unit(benchmark::kMillisecond);
 
-// The reading alone: the log read from a file (both passes, the home region given), each
+// The reading alone: the log read from a file (the home region given), each
 // call handed to a receiver that keeps nothing.
 void readingTheLog(benchmark::State& state) {
   const std::string& text = generatedLog().text;
@@ -155,7 +155,7 @@ void readingTheLog(benchmark::State& state) {
 }
 BENCHMARK(readingTheLog)->Unit(benchmark::kMillisecond);
 
-// The whole bill: the log read from a file (both passes; the home region found from the
+// The whole bill: the log read from a file (the home region found from the
 // calls, or given), every call priced on every plan, the totals, and the ranking.
 void billOfTheLog(benchmark::State& state, std::optional<Region> region) {
   const std::string& text = generatedLog().text;

@@ -159,7 +159,7 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
 }
 
 // The log of a stream open for reading: read again from where it stands, or copied to a
-// temporary file for the second pass.
+// temporary file for another reading.
 LogReading readStream(std::FILE* in, std::optional<Region> region, CallReceiver receiver) {
   // The log is read in blocks of its own: the streams need no buffers.
   std::setvbuf(in, nullptr, _IONBF, 0);

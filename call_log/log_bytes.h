@@ -1,7 +1,7 @@
 // The bytes of a log file, read from a stream a block at a time and taken one by one or a run
 // at a time. While it reads, it can check that the bytes are UTF-8 and copy them to another
 // stream, so that one pass over a log that cannot be read twice (a pipe) both decides its
-// encoding and keeps it for a second reading. Nothing is allocated: the block is held in place.
+// encoding and keeps it for another reading. Nothing is allocated: the block is held in place.
 #pragma once
 
 #include <array>
