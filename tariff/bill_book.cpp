@@ -66,14 +66,17 @@ void BillBook::begin(Region region) {
 }
 
 void BillBook::add(const LoggedCall& call) {
-  const std::optional<Date> started = call.start.date();
-  if (!started || !isSupportedDate(*started)) {
-    return;  // no log gives such a call: its reader refuses dates the calendar does not know
+  if (call.start.named() != Moment::Day::Date) {
+    return;  // no log gives such a call: its reader takes dates alone
+  }
+  const Date& started = call.start.namedDate();
+  if (!isSupportedDate(started)) {
+    return;  // nor this: its reader refuses dates the calendar does not know
   }
   // A log's calls come day after day: the positions of a day are worked out once.
-  if (!dayOfLastCall_ || dayOfLastCall_->date != *started) {
-    dayOfLastCall_ = DayOfCalls{*started, started->daysSinceEpoch(),
-                                monthIndex(started->year(), started->month())};
+  if (!dayOfLastCall_ || dayOfLastCall_->date != started) {
+    dayOfLastCall_ =
+        DayOfCalls{started, started.daysSinceEpoch(), monthIndex(started.year(), started.month())};
   }
   const DayOfCalls& day = *dayOfLastCall_;
   if (calls_ == 0 || day.date < firstDay_) {
