@@ -223,6 +223,9 @@ TEST(CallReader, RefusesRecordsThatAreNotWellFormed) {
            LogColumn::Start},
           {Header + "1999-12-01 10:00," + std::string(300, 'x') + ",tokyo,fixed,60\n", FieldTooLong,
            2, LogColumn::CallingPrefecture},
+          // Too long even when it is a name read before, once its blanks are left out.
+          {Header + good + "1999-12-01 10:00,tokyo" + std::string(300, ' ') + ",tokyo,fixed,60\n",
+           FieldTooLong, 3, LogColumn::CallingPrefecture},
       },
       LogEncoding::Utf8);
   // An ignored column may be as long as it likes.
