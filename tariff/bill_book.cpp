@@ -108,6 +108,9 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
   std::array<CallCharges, MostCandidatePlans>& charges = callCharges_[day.month];
   std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day.index];
   const std::size_t planCount = plans_.size();
+  // Copies that the engines cannot be taken to write, kept at hand from plan to plan.
+  const Call priced = call.call;
+  const CalledLine line = call.line;
   for (std::size_t plan = 0; plan < planCount; ++plan) {
     const Route& route = routes[plan];
     std::int32_t yen = 0;
@@ -116,13 +119,12 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
     bool upperBound = false;
     if (route.carriers.size() == 1) {
       // The common case, priced here: the company's own network, or a single partner.
-      const ChargeResult result = route.carrier.of(call.call);
+      const ChargeResult result = route.carrier.of(priced);
       if (result.status != ChargeStatus::Charged) {
         ++unusable_[plan];
         continue;
       }
-      const LineCharge charge =
-          lineChargeTo<Line>(result, call.line, bands[index(result.tableFormat)]);
+      const LineCharge charge = lineChargeTo<Line>(result, line, bands[index(result.tableFormat)]);
       yen = charge.yen;
       notInAllowance = result.notInAllowance;
       dailyBasicCharge = result.dailyBasicCharge;
@@ -140,8 +142,13 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
       upperBound = charge->upperBound;
     }
     charges[plan][notInAllowance ? 1 : 0] += yen;
-    daily[plan] = std::max(daily[plan], dailyBasicCharge);
-    upperBound_[plan] = upperBound_[plan] || upperBound;
+    // Daily basic charges and charges left open are rare: noted only when they are there.
+    if (dailyBasicCharge > daily[plan]) {
+      daily[plan] = dailyBasicCharge;
+    }
+    if (upperBound) {
+      upperBound_[plan] = true;
+    }
   }
 }
 
