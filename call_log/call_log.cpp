@@ -35,7 +35,7 @@ Region regionOfMostCalls(const std::array<std::uint64_t, PrefectureCount>& calls
 namespace {
 
 // How many calls are read before they are handed on.
-constexpr std::size_t CallsReadAtATime = 64;
+constexpr std::size_t CallsReadAtATime = 16;
 
 using CallsFrom = std::array<std::uint64_t, PrefectureCount>;
 
@@ -46,10 +46,10 @@ struct CallsRead {
   Region region = Region::Hokkaido;
 };
 
-// Reads the calls with `reader` and hands them over, a few dozen at a time so that the
+// Reads the calls with `reader` and hands them over, CallsReadAtATime at a time so that the
 // reading and the pricing each run a while with their code and tables at hand, counting
 // where they are made from in `callsFrom`. The receiver begins with `region`, or without
-// one with the region of most of the first few dozen calls.
+// one with the region of most of the first calls read.
 CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiver receiver,
                     CallsFrom& callsFrom) {
   std::array<LoggedCall, CallsReadAtATime> calls{};
