@@ -108,7 +108,8 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
   std::array<CallCharges, MostCandidatePlans>& charges = callCharges_[day.month];
   std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day.index];
   const std::size_t planCount = plans_.size();
-  // Copies that the engines cannot be taken to write, kept at hand from plan to plan.
+  // The call's values copied: the engines cannot change a copy, so it is not read again
+  // for every plan.
   const Call priced = call.call;
   const CalledLine line = call.line;
   for (std::size_t plan = 0; plan < planCount; ++plan) {

@@ -28,7 +28,8 @@ ChargeResult computeCharge(const Call& call, const Plan& plan);
 // plan's company looked up once: for pricing many calls on the same plan.
 class PlanCharges {
  public:
-  PlanCharges() = default;  // prices nothing: to be given a plan before use
+  // Serves no plan: every call is ChargeStatus::NotServed.
+  PlanCharges() = default;
   explicit PlanCharges(const Plan& plan);
 
   ChargeResult of(const Call& call) const {
@@ -38,8 +39,13 @@ class PlanCharges {
   }
 
  private:
+  using Compute = void (*)(ChargeResult& result, const Call& call, const Plan& plan);
+  static void serveNone(ChargeResult& result, const Call&, const Plan&) {
+    result.status = ChargeStatus::NotServed;
+  }
+
   Plan plan_{};
-  void (*compute_)(ChargeResult& result, const Call& call, const Plan& plan) = nullptr;
+  Compute compute_ = serveNone;
 };
 
 }  // namespace tarivo

@@ -45,6 +45,27 @@ TEST(ComputeCharge, StartsEveryResultFromAClearedRecord) {
   EXPECT_EQ(outOfArea.phsRow, (ChargeRow{0, 0, 0, 0}));
 }
 
+TEST(PlanCharges, GivesWhatComputeChargeGivesForCallAfterCall) {
+  // One pricer per plan, each pricing calls to every prefecture in turn, the 1.5GHz plans
+  // out of area for some: every result as computeCharge gives it, from a cleared record.
+  const CallDuration durations[] = {{75, 0}, {0, 1}};
+  support::forEachPricedPlan(
+      [&](const support::PricedPlan& p) {
+        const PlanCharges charges(p.plan);
+        for (const Prefecture calling : {p.calling, Aomori}) {
+          for (const Prefecture called : allPrefectures()) {
+            for (const CallDuration& duration : durations) {
+              const Call call = {duration, calling, called};
+              ASSERT_EQ(charges.of(call), computeCharge(call, p.plan))
+                  << "company " << index(p.plan.company) << " plan " << p.plan.index;
+            }
+          }
+        }
+      },
+      [](CompanyId, NetworkKind) {});
+  EXPECT_EQ(PlanCharges().of({{75, 0}, Osaka, Tokyo}).status, ChargeStatus::NotServed);
+}
+
 // Every question the report can ask, for every company, calling and called prefecture and
 // roaming partner, at the shortest and the longest call lengths: a plan list for every
 // radio system, a fee for every plan, and a charge for every plan (out of area only for
