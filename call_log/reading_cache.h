@@ -97,9 +97,20 @@ class ReadingCache {
 
   // True when the bytes of a text longer than WholeText, between its head and its tail, are
   // those of the slot's text (whose key is the text's).
+  // The middle is up to LongestText - WholeText bytes: two words that may overlap cover it.
   static bool sameMiddle(const Slot& slot, std::string_view text) {
-    return std::memcmp(slot.text.data() + sizeof(std::uint64_t),
-                       text.data() + sizeof(std::uint64_t), text.size() - Key::WholeText) == 0;
+    static_assert(LongestText - Key::WholeText <= 2 * sizeof(std::uint64_t));
+    const std::size_t last = text.size() - Key::WholeText;  // where the second word begins
+    return sameWord(slot.text.data(), text.data(), sizeof(std::uint64_t)) &&
+           sameWord(slot.text.data(), text.data(), last);
+  }
+
+  static bool sameWord(const char* a, const char* b, std::size_t at) {
+    std::uint64_t first;
+    std::uint64_t second;
+    std::memcpy(&first, a + at, sizeof first);
+    std::memcpy(&second, b + at, sizeof second);
+    return first == second;
   }
 
   // The set of a key, its words mixed so that the few dozen names of a log spread over the
