@@ -121,23 +121,14 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
     reading.fault.line = check.firstBadLine();
     return reading;
   }
-  if (reading.encoding == firstEncoding) {
-    reading.region = region ? *region : regionOfMostCalls(callsFrom);
-    if (first.fault.any() || reading.region == first.region) {
-      reading.fault = first.fault;
-      return reading;
-    }
-  }
-
-  // Read again, from the start: the calls in the log's encoding, for the region of most
-  // calls (counted again, in either encoding, where the first reading took the wrong one).
   std::FILE* const source = copy != nullptr ? copy : in;
-  const auto rewind = [&] {
+  const auto backToStart = [&] {
     errno = 0;
     return std::fseek(source, copy != nullptr ? 0 : start, SEEK_SET) == 0;
   };
+  // Where the first reading took the wrong encoding, the calls are counted again, in either.
   if (reading.encoding != firstEncoding && !region) {
-    if (!rewind()) {
+    if (!backToStart()) {
       return failed(reading, LogFault::Kind::ReadFailed, errno);
     }
     LogBytes bytes(source);
@@ -148,13 +139,19 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
     }
   }
   reading.region = region ? *region : regionOfMostCalls(callsFrom);
-  if (!rewind()) {
+  if (reading.encoding == firstEncoding && (first.fault.any() || reading.region == first.region)) {
+    reading.fault = first.fault;
+    return reading;  // the first reading stands
+  }
+
+  // Read again, from the start: the calls in the log's encoding, for its region.
+  if (!backToStart()) {
     return failed(reading, LogFault::Kind::ReadFailed, errno);
   }
   LogBytes bytes(source);
   CallReader reader(bytes, reading.encoding, CallReader::Reading::Calls);
-  CallsFrom countedAgain{};
-  reading.fault = readCalls(reader, reading.region, receiver, countedAgain).fault;
+  CallsFrom recounted{};  // not wanted: the region is known by now
+  reading.fault = readCalls(reader, reading.region, receiver, recounted).fault;
   return reading;
 }
 
