@@ -153,9 +153,9 @@ namespace {
 
 // A length written with digits alone, with up to three decimals if wanted (75, 10.2), above
 // 0, as readCallLength reads it, without the general reader's work: true, with the length
-// written, or false for any other text, with `duration` left as it was. With so few digits the
-// nearest double, which the general reader rounds up to the half second, lies on the same side of
-// each half second as the numeral itself.
+// written, or false for any other text, with `duration` left as it was. With so few digits
+// the nearest double, which the general reader rounds up to the half second, lies on the
+// same side of each half second as the numeral itself.
 bool readPlainSeconds(std::string_view text, CallDuration& duration) {
   constexpr std::size_t MostWholeDigits = 8;
   constexpr std::size_t MostDecimals = 3;

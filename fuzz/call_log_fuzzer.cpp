@@ -9,14 +9,13 @@
 // (as a pipe, kept in a temporary file): both readings must agree, call for call, or on the
 // same fault. A log read whole must have the encoding its bytes give and the region of most
 // of its calls (however its first block and first calls looked). Every call read must hold
-// together (a supported date and the kind of its day,
-// a minute of the day, a length that is priced), and a fault must name a line of the log
-// and print as one line of valid text. The program's run must agree: with the calls, status
-// 0 and the bills (text that ends with the closing notes, or a CSV table), nothing on
-// standard error; with a fault, status 1, nothing on standard output and that fault's line
-// on standard error. The bills themselves must add up: each plan's total is the sum of its
-// parts and of its months, the average is that total shared over the months, and the
-// ranking goes up.
+// together (a supported date and the kind of its day, a minute of the day, a length that is
+// priced), and a fault must name a line of the log and print as one line of valid text. The
+// program's run must agree: with the calls, status 0 and the bills (text that ends with the
+// closing notes, or a CSV table), nothing on standard error; with a fault, status 1, nothing
+// on standard output and that fault's line on standard error. The bills themselves must add
+// up: each plan's total is the sum of its parts and of its months, the average is that total
+// shared over the months, and the ranking goes up.
 //
 // clang compiles the program's texts as UTF-8 (it has no Shift-JIS execution character
 // set), so this build writes UTF-8 whatever the options; the log is read in both encodings

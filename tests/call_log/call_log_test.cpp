@@ -134,7 +134,7 @@ TEST(ReadCallLog, ReadsALogLongerThanItsBlocksFromAPipeToo) {
 
 TEST(ReadCallLog, ReadsTheCallsAgainWhenTheRestOfTheLogIsNotUtf8) {
   // A first block of ASCII alone looks like UTF-8; a Shift-JIS name after it makes the log
-  // Shift-JIS, and 大阪 in Shift-JIS is no name in UTF-8.
+  // Shift-JIS.
   std::string log = Header;
   for (int i = 0; i < 600; ++i) {
     log += "1999-12-01 10:00,osaka,tokyo,mobile,60\n";
