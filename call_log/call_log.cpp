@@ -39,6 +39,11 @@ constexpr std::size_t CallsReadAtATime = 16;
 
 using CallsFrom = std::array<std::uint64_t, PrefectureCount>;
 
+// The encoding of the bytes checked so far: UTF-8 while they all are.
+LogEncoding encodingOf(const Utf8Check& check) {
+  return check.valid() ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
+}
+
 // What one reading of the calls gave: the fault that stopped it, if any, and the region the
 // receiver began with.
 struct CallsRead {
@@ -97,7 +102,7 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
   {
     LogBytes bytes(in, &check, copy);
     bytes.buffered();
-    firstEncoding = check.valid() ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
+    firstEncoding = encodingOf(check);
     if (!bytes.readFailed() && (check.valid() || !check.beganWithByteOrderMark())) {
       CallReader reader(bytes, firstEncoding, CallReader::Reading::Calls);
       first = readCalls(reader, region, receiver, callsFrom);
@@ -115,7 +120,7 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
       return failed(reading, LogFault::Kind::CopyFailed, bytes.copyError());
     }
   }
-  reading.encoding = check.valid() ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
+  reading.encoding = encodingOf(check);
   if (!check.valid() && check.beganWithByteOrderMark()) {
     reading.fault.kind = LogFault::Kind::NotUtf8AfterMark;
     reading.fault.line = check.firstBadLine();

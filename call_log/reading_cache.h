@@ -96,8 +96,8 @@ class ReadingCache {
   }
 
   // True when the bytes of a text longer than WholeText, between its head and its tail, are
-  // those of the slot's text (whose key is the text's).
-  // The middle is up to LongestText - WholeText bytes: two words that may overlap cover it.
+  // those of the slot's text (whose key is the text's). That middle is at most
+  // LongestText - WholeText bytes: two words, which may overlap, cover it.
   static bool sameMiddle(const Slot& slot, std::string_view text) {
     static_assert(LongestText - Key::WholeText <= 2 * sizeof(std::uint64_t));
     const std::size_t last = text.size() - Key::WholeText;  // where the second word begins
