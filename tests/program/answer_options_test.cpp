@@ -9,38 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "program/command_line.h"
 #include "answer_text/name_table.h"
-#include "program/program.h"
 #include "geography/menu_regions.h"
-#include "support/memory_stream.h"
+#include "program/command_line.h"
+#include "program/program.h"
+#include "support/program_run.h"
 
 namespace tarivo {
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string output;
-  std::string prompts;
-};
-
-using support::MemoryStream;
-
-ProgramRun runWith(std::vector<std::string> arguments, std::string answers) {
-  arguments.insert(arguments.begin(), "tarivo");
-  std::vector<const char*> argv;
-  argv.reserve(arguments.size());
-  for (const std::string& argument : arguments) {
-    argv.push_back(argument.c_str());
-  }
-  const CommandLine commandLine = parseCommandLine(static_cast<int>(argv.size()), argv.data());
-  std::FILE* in = fmemopen(answers.data(), answers.size(), "r");
-  MemoryStream output;
-  MemoryStream prompts;
-  const int status = runProgram({in, output.stream(), prompts.stream()}, commandLine);
-  std::fclose(in);
-  return {status, output.close(), prompts.close()};
-}
+using support::ProgramRun;
+using support::runProgramWith;
 
 std::string utf8(const char8_t* text) {
   return reinterpret_cast<const char*>(text);
@@ -108,8 +87,8 @@ TEST(AnswerOptions, GiveWhatTheDialogueGivesForTheSameAnswers) {
                                         std::to_string(number(calling)) + "\n" +
                                         std::to_string(number(called)) + "\n" +
                                         std::to_string(line) + "\n" + length.answer + "\n";
-            const ProgramRun given = runWith(options, "");
-            const ProgramRun asked = runWith(
+            const ProgramRun given = runProgramWith(options, "");
+            const ProgramRun asked = runProgramWith(
                 csv ? std::vector<std::string>{"--csv"} : std::vector<std::string>{}, answers);
             SCOPED_TRACE(answers);
             ASSERT_EQ(given.status, asked.status);
@@ -137,9 +116,10 @@ TEST(AnswerOptions, WithoutARegionTakeTheRegionWhoseMenuListsTheCaller) {
   } cases[] = {{"niigata", "3"}, {"yamanashi", "4"}, {"長野", "4"},
                {"osaka", "7"},   {"okinawa", "11"},  {"hokkaido", "1"}};
   for (const auto& c : cases) {
-    const ProgramRun given = runWith({"-f", c.from, "-t", "tokyo", "-l", "1", "-s", "30"}, "");
+    const ProgramRun given =
+        runProgramWith({"-f", c.from, "-t", "tokyo", "-l", "1", "-s", "30"}, "");
     const ProgramRun withRegion =
-        runWith({"-f", c.from, "-t", "tokyo", "-l", "1", "-s", "30", "-r", c.region}, "");
+        runProgramWith({"-f", c.from, "-t", "tokyo", "-l", "1", "-s", "30", "-r", c.region}, "");
     EXPECT_EQ(given.status, ExitSuccess) << c.from;
     EXPECT_EQ(given.output, withRegion.output) << c.from;
   }
@@ -147,8 +127,8 @@ TEST(AnswerOptions, WithoutARegionTakeTheRegionWhoseMenuListsTheCaller) {
 
 TEST(AnswerOptions, ReadNoAnswersFromTheInput) {
   const ProgramRun given =
-      runWith({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75"}, "1\n1\n1\n1\n1\n");
-  const ProgramRun asked = runWith({}, "7\n27\n14\n2\n75\n");
+      runProgramWith({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75"}, "1\n1\n1\n1\n1\n");
+  const ProgramRun asked = runProgramWith({}, "7\n27\n14\n2\n75\n");
   EXPECT_EQ(given.output, asked.output);
 }
 

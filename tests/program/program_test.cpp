@@ -6,34 +6,15 @@
 #include <string>
 
 #include "support/output_capture.h"
+#include "support/program_run.h"
 
 namespace tarivo {
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string output;
-  std::string prompts;
-};
-
-ProgramRun runOn(std::FILE* answers, std::FILE* output) {
-  std::FILE* prompts = std::tmpfile();
-  ProgramRun run{runProgram({answers, output, prompts}), "", ""};
-  run.output = support::readBack(output);
-  run.prompts = support::readBack(prompts);
-  std::fclose(prompts);
-  return run;
-}
+using support::ProgramRun;
 
 ProgramRun runWith(const std::string& answers) {
-  std::FILE* in = std::tmpfile();
-  std::fputs(answers.c_str(), in);
-  std::rewind(in);
-  std::FILE* out = std::tmpfile();
-  ProgramRun run = runOn(in, out);
-  std::fclose(out);
-  std::fclose(in);
-  return run;
+  return support::runProgramWith({}, answers);
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
@@ -104,12 +85,10 @@ TEST(RunProgram, ReportsAFailedWriteOfTheReport) {
 TEST(RunProgram, ReportsAnAnswerStreamThatCannotBeRead) {
   std::FILE* directory = std::fopen("/", "r");
   ASSERT_NE(directory, nullptr);
-  std::FILE* out = std::tmpfile();
-  const ProgramRun run = runOn(directory, out);
+  const ProgramRun run = support::runProgramOn(directory);
   EXPECT_EQ(run.status, ExitNoAnswer);
   EXPECT_TRUE(
       endsWith(run.prompts, "どの地域(1-11)? エラー: 標準入力を読めません (Is a directory)\n"));
-  std::fclose(out);
   std::fclose(directory);
 }
 
