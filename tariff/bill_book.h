@@ -110,11 +110,6 @@ class BillBook {
     int index;  // days since 1970-01-01
     int month;  // monthIndex
   };
-  // How a plan carries the calls made in one prefecture.
-  struct Route {
-    Carriers carriers;    // carriersOf(the plan, the prefecture)
-    PlanCharges carrier;  // the plan with the partner of a single carrier
-  };
 
   void clear();
   // Adds the call, to a line of the kind, to every plan's totals.
@@ -126,8 +121,8 @@ class BillBook {
   // By kind of day, then minute of the day: the band of each table format (worked out once).
   std::array<std::array<StartBands, MinutesPerDay>, 2> bands_{};
   bool bandsKnown_ = false;
-  // By calling prefecture, then plan.
-  std::array<std::array<Route, MostCandidatePlans>, PrefectureCount> routes_{};
+  // By calling prefecture, then plan: how the plan prices the calls made there.
+  std::array<std::array<CarrierCharges, MostCandidatePlans>, PrefectureCount> carriers_{};
   std::uint64_t calls_ = 0;
   std::int64_t talkHalfSeconds_ = 0;
   // The first and last day of the calls, as days since 1970-01-01 and as monthIndex.
