@@ -333,7 +333,8 @@ MomentReading readMoment(std::string_view text, UnixTime now) {
       return refused(MomentFault::Unreadable);
     }
     const std::optional<Moment> present = japanMomentAt(now);
-    return present ? MomentReading{present} : refused(MomentFault::OutOfRange);
+    return present ? MomentReading{present, MomentFault::Unreadable, true}
+                   : refused(MomentFault::OutOfRange);
   }
   return cursor.atDigit() ? readFromDigits(cursor) : readFromWord(cursor);
 }

@@ -37,6 +37,7 @@ enum class MomentFault {
 struct MomentReading {
   std::optional<Moment> moment;
   MomentFault fault = MomentFault::Unreadable;  // meaningful only without a moment
+  bool present = false;                         // the moment is the present (now)
 };
 
 // `now` is the present, for the word now (currentUnixTime() in the program).

@@ -152,6 +152,7 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       const MomentReading reading = readMoment(value, currentUnixTime());
       if (reading.moment) {
         commandLine.at = reading.moment;
+        commandLine.atPresent = reading.present;
       } else if (refuseValue(commandLine, option, value)) {
         commandLine.momentFault = reading.fault;
       }
