@@ -634,7 +634,8 @@ CallReader::Step CallReader::readRecord() {
     }
   }
 
-  if (startFromDateAndTime_ && !readStartFromDateAndTime(dateText, timeText)) {
+  if (startFromDateAndTime_ && reading_ == Reading::Calls &&
+      !readStartFromDateAndTime(dateText, timeText)) {
     return Step::Fault;
   }
 

@@ -606,17 +606,22 @@ TEST(CallReader, ReadsStartsOfOneDayAfterAnotherAsTheMomentReaderDoes) {
 }
 
 TEST(CallReader, CountsWhereCallsAreMadeFromReadingThatColumnAlone) {
-  std::string log = Header + "1999-12-01 10:00,tokyo,tokyo,fixed,60\n" +
-                    "garbage,osaka,,,\n";  // only the calling prefecture is read
-  std::FILE* in = fmemopen(log.data(), log.size(), "rb");
-  LogBytes bytes(in);
-  CallReader reader(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
-  ASSERT_EQ(reader.next(), CallReader::Step::Call);
-  EXPECT_EQ(reader.callingPrefecture(), Prefecture::Tokyo);
-  ASSERT_EQ(reader.next(), CallReader::Step::Call);
-  EXPECT_EQ(reader.callingPrefecture(), Prefecture::Osaka);
-  EXPECT_EQ(reader.next(), CallReader::Step::End);
-  std::fclose(in);
+  // only the calling prefecture is read, whether the log has a start or a date and a time
+  for (const std::string& header : {Header, std::string("date,time,calling_prefecture,"
+                                                        "called_prefecture,line,seconds\n")}) {
+    const std::string firstValues = header == Header ? "1999-12-01 10:00" : "1999-12-01,10:00";
+    std::string log = header + firstValues + ",tokyo,tokyo,fixed,60\n" +
+                      (header == Header ? "" : ",") + "garbage,osaka,,,\n";
+    std::FILE* in = fmemopen(log.data(), log.size(), "rb");
+    LogBytes bytes(in);
+    CallReader reader(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
+    ASSERT_EQ(reader.next(), CallReader::Step::Call) << header;
+    EXPECT_EQ(reader.callingPrefecture(), Prefecture::Tokyo);
+    ASSERT_EQ(reader.next(), CallReader::Step::Call) << header;
+    EXPECT_EQ(reader.callingPrefecture(), Prefecture::Osaka);
+    EXPECT_EQ(reader.next(), CallReader::Step::End);
+    std::fclose(in);
+  }
 }
 
 }  // namespace
