@@ -5,6 +5,7 @@
 
 #include "calendar/moment_reader.h"
 #include "calendar/national_holidays.h"
+#include "calendar/texts.h"
 #include "driver/answers.h"
 #include "driver/call_length.h"
 #include "driver/name_table.h"
@@ -133,7 +134,7 @@ std::string_view foldedColumnName(std::string_view text, bool utf8, FoldedName& 
     } else if (utf8 && length == 3 && byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
       ascii = ' ';
     } else if (!utf8 && length == 2 && byte(0) == 0x81 && (byte(1) == 0x40 || byte(1) == 0x51)) {
-      ascii = byte(1) == 0x40 ? ' ' : '_';
+      ascii = byte(1) == 0x40 ? int{' '} : int{'_'};
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
       ascii = byte(1) - 0x4f + '0';
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x60 && byte(1) <= 0x79) {
@@ -173,8 +174,11 @@ bool beginsWithDate(std::string_view text) {
     return false;
   }
   const std::string_view after(text.data() + 4, text.size() - 4);
-  return after.front() == '-' || after.front() == '/' || after.starts_with("\x94\x4e") ||
-         after.starts_with("\xe5\xb9\xb4");  // 年 in Shift-JIS and in UTF-8
+  const auto beginsWith = [&](std::string_view word) {
+    return after.size() >= word.size() && std::equal(word.begin(), word.end(), after.begin());
+  };
+  return after.front() == '-' || after.front() == '/' ||
+         beginsWith(calendar_texts::YearWord.shiftJis) || beginsWith(calendar_texts::YearWord.utf8);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ bool isClockPart(std::string_view digits) {
 }
 
 // After hours written with 時間: 2分3秒, 2分, 3秒 or nothing; the minutes below 60.
-std::optional<double> afterHours(std::string_view hours, std::string_view text) {
+std::optional<double> afterHours(const Decimal& hours, std::string_view text) {
   Decimal minutes{};
   Decimal seconds{};
   std::string_view rest = text;
@@ -169,7 +169,7 @@ std::optional<double> afterHours(std::string_view hours, std::string_view text) 
     }
     seconds = *given;
   }
-  return hoursMinutesAndSeconds(hours, minutes.whole, seconds);
+  return hoursMinutesAndSeconds(hours.whole, minutes.whole, seconds);
 }
 
 // The length the text gives, in seconds, or nothing when the text is not a length.
@@ -207,7 +207,7 @@ std::optional<double> secondsIn(std::string_view text) {
     }
   } else if (wholeNumber && takeWord(text, Hours)) {
     // 1時間2分3秒, 1時間2分, 1時間3秒, 1時間
-    seconds = afterHours(first->whole, text);
+    seconds = afterHours(*first, text);
     if (!seconds) {
       return std::nullopt;
     }

@@ -561,7 +561,7 @@ TEST(CallReader, ReadsEachStartAsTheMomentReaderDoes) {
       "1999-12/23 21:30",  "1999/02/29 10:00",    "1999/12/3 9:05"};
   for (int i = 0; i < 3000; ++i) {
     const std::string year = i % 2 == 0 ? "19" + digits(2) : "20" + digits(2);
-    const std::string mark = i % 5 == 0 ? "/" : "-";
+    const char* mark = i % 5 == 0 ? "/" : "-";
     starts.push_back(year + mark + digits(2) + mark + digits(2) + (i % 3 == 0 ? "T" : " ") +
                      digits(2) + ":" + digits(2) + (i % 4 == 0 ? ":" + digits(2) : ""));
   }
