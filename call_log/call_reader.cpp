@@ -539,8 +539,6 @@ CallReader::Step CallReader::readRecord() {
   // The values, left to right, written into the call in place (the header names every
   // column a call needs).
   call_.line = CalledLine{};
-  std::string_view dateText;
-  std::string_view timeText;
   for (std::uint64_t position = 0; position < headerFields_; ++position) {
     if (!kept_[position]) {
       continue;
@@ -554,16 +552,15 @@ CallReader::Step CallReader::readRecord() {
     // readings below take only ASCII, or texts read before, and so skip that check.
     switch (column) {
       case LogColumn::Start:
-        if (!readStart(text, column)) {
+        // Nearly every start is written in full: read in the loop, it costs the least (out
+        // of it, through readStart, 45 instructions a call more in a bill of 20,000 calls).
+        if (!readFullStart(text, call_.start) && !readStart(text, column)) {
           return Step::Fault;
         }
         break;
       case LogColumn::Date:
-        dateText = text;
-        break;
       case LogColumn::Time:
-        timeText = text;
-        break;
+        break;  // read together after the loop
       case LogColumn::CallingPrefecture:
       case LogColumn::CalledPrefecture: {
         const std::optional<Prefecture> prefecture =
@@ -639,7 +636,9 @@ CallReader::Step CallReader::readRecord() {
   }
 
   if (startFromDateAndTime_ && reading_ == Reading::Calls &&
-      !readStartFromDateAndTime(dateText, timeText)) {
+      !readStartFromDateAndTime(
+          withoutBlanks(record_.field(*positions_[static_cast<int>(LogColumn::Date)])),
+          withoutBlanks(record_.field(*positions_[static_cast<int>(LogColumn::Time)])))) {
     return Step::Fault;
   }
 
@@ -650,9 +649,6 @@ CallReader::Step CallReader::readRecord() {
 bool CallReader::readStart(std::string_view text, LogColumn column) {
   // Only a date and a time: not `now`, nor a day of the week or a kind of day, which begin
   // with a letter.
-  if (readFullStart(text, call_.start)) {
-    return true;
-  }
   if (inWrongEncoding(text)) {
     refuseValue(LogFault::Kind::WrongEncoding, column, text);
     return false;
@@ -683,6 +679,8 @@ bool CallReader::readStartFromDateAndTime(std::string_view date, std::string_vie
   }
   std::memcpy(start.data() + size, time.data(), time.size());
   size += time.size();
+  // Read by the general reader: the quick one, called from here too, would no longer be
+  // inlined where a start column is read, as it is worth being.
   if (readStart(std::string_view(start.data(), size), LogColumn::Date)) {
     return true;
   }

@@ -92,8 +92,8 @@ class CallReader {
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
   bool readFullStart(std::string_view text, Moment& start);
-  // Reads the start of the call from the text, or notes the fault (in `column`) and gives
-  // false.
+  // Reads the start of the call from a text that readFullStart did not take, or notes the
+  // fault (in `column`) and gives false.
   bool readStart(std::string_view text, LogColumn column);
   // The same with the values of the date and the time columns.
   bool readStartFromDateAndTime(std::string_view date, std::string_view time);
