@@ -59,6 +59,7 @@ bool takeWord(std::string_view& text, const Spelling& word) {
   return false;
 }
 
+constexpr Spelling Hours = {"時間", u8"時間"};
 constexpr Spelling Minutes = {"分", u8"分"};
 constexpr Spelling Seconds = {"秒", u8"秒"};
 
@@ -109,28 +110,66 @@ bool isSecondsOfAMinute(const Decimal& seconds) {
   return whole.size() < 2 || (whole.size() == 2 && whole.front() < '6');
 }
 
-// The length of `minutes` minutes and `seconds` seconds (below 60) in seconds.
-double minutesAndSeconds(std::string_view minutes, const Decimal& seconds) {
-  while (!minutes.empty() && minutes.front() == '0') {
-    minutes.remove_prefix(1);
+// The digits without their leading zeros.
+std::string_view withoutLeadingZeros(std::string_view digits) {
+  while (!digits.empty() && digits.front() == '0') {
+    digits.remove_prefix(1);
   }
-  // Beyond nine digits of minutes, the call is longer than any priced, whatever the seconds.
-  if (minutes.size() > 9) {
+  return digits;
+}
+
+// The value of at most nine digits.
+long long valueOfDigits(std::string_view digits) {
+  long long value = 0;
+  for (const char digit : digits) {
+    value = value * 10 + (digit - '0');
+  }
+  return value;
+}
+
+// The length of `hours` hours, `minutes` minutes and `seconds` seconds (the seconds below 60,
+// and the minutes too where hours are given) in seconds.
+double hoursMinutesAndSeconds(std::string_view hours, std::string_view minutes,
+                              const Decimal& seconds) {
+  hours = withoutLeadingZeros(hours);
+  minutes = withoutLeadingZeros(minutes);
+  // Beyond nine digits of either, the call is longer than any priced, whatever the seconds.
+  if (hours.size() > 9 || minutes.size() > 9) {
     return std::numeric_limits<double>::infinity();
   }
-  long long total = 0;
-  for (const char digit : minutes) {
-    total = total * 10 + (digit - '0');
-  }
-  total *= 60;
-  long long secondsWhole = 0;
-  for (const char digit : seconds.whole) {
-    secondsWhole = secondsWhole * 10 + (digit - '0');
-  }
-  total += secondsWhole;
+  const long long total = (valueOfDigits(hours) * 60 + valueOfDigits(minutes)) * 60 +
+                          valueOfDigits(withoutLeadingZeros(seconds.whole));
   char whole[24];
   const int length = std::snprintf(whole, sizeof whole, "%lld", total);
   return valueOf(std::string_view(whole, static_cast<std::size_t>(length)), seconds.fraction);
+}
+
+// Two digits below 60, as a clock writes minutes and seconds: 05, 59.
+bool isClockPart(std::string_view digits) {
+  return digits.size() == 2 && digits.front() < '6';
+}
+
+// After hours written with 時間: 2分3秒, 2分, 3秒 or nothing; the minutes below 60.
+std::optional<double> afterHours(const Decimal& hours, std::string_view text) {
+  Decimal minutes{};
+  Decimal seconds{};
+  std::string_view rest = text;
+  if (const std::optional<Decimal> given = takeDecimal(rest);
+      given && !given->point && takeWord(rest, Minutes)) {
+    if (!isSecondsOfAMinute(*given)) {
+      return std::nullopt;
+    }
+    minutes = *given;
+    text = rest;
+  }
+  if (!text.empty()) {
+    const std::optional<Decimal> given = takeDecimal(text);
+    if (!given || !isSecondsOfAMinute(*given) || !takeWord(text, Seconds) || !text.empty()) {
+      return std::nullopt;
+    }
+    seconds = *given;
+  }
+  return hoursMinutesAndSeconds(hours.whole, minutes.whole, seconds);
 }
 
 // The length the text gives, in seconds, or nothing when the text is not a length.
@@ -145,16 +184,34 @@ std::optional<double> secondsIn(std::string_view text) {
   if (!first) {
     return std::nullopt;
   }
-  const bool wholeMinutes = !first->point;
-  if (wholeMinutes && !text.empty() && text.front() == ':') {
-    // 1:15
+  const bool wholeNumber = !first->point;
+  if (wholeNumber && !text.empty() && text.front() == ':') {
+    // 1:15, or 0:01:15 with hours
     text.remove_prefix(1);
     const std::optional<Decimal> rest = takeDecimal(text);
-    if (!rest || !text.empty() || !isSecondsOfAMinute(*rest)) {
+    if (!rest) {
       return std::nullopt;
     }
-    seconds = minutesAndSeconds(first->whole, *rest);
-  } else if (wholeMinutes && takeWord(text, Minutes)) {
+    if (!rest->point && !text.empty() && text.front() == ':') {
+      text.remove_prefix(1);
+      const std::optional<Decimal> last = takeDecimal(text);
+      if (!last || !text.empty() || !isClockPart(rest->whole) || !isClockPart(last->whole)) {
+        return std::nullopt;
+      }
+      seconds = hoursMinutesAndSeconds(first->whole, rest->whole, *last);
+    } else {
+      if (!text.empty() || !isSecondsOfAMinute(*rest)) {
+        return std::nullopt;
+      }
+      seconds = hoursMinutesAndSeconds({}, first->whole, *rest);
+    }
+  } else if (wholeNumber && takeWord(text, Hours)) {
+    // 1時間2分3秒, 1時間2分, 1時間3秒, 1時間
+    seconds = afterHours(*first, text);
+    if (!seconds) {
+      return std::nullopt;
+    }
+  } else if (wholeNumber && takeWord(text, Minutes)) {
     // 2分, 1分15秒, 1分15
     Decimal rest{};
     if (!text.empty()) {
@@ -168,7 +225,7 @@ std::optional<double> secondsIn(std::string_view text) {
     if (!text.empty()) {
       return std::nullopt;
     }
-    seconds = minutesAndSeconds(first->whole, rest);
+    seconds = hoursMinutesAndSeconds({}, first->whole, rest);
   } else {
     // 75, 10.2, 90秒
     takeWord(text, Seconds);
@@ -200,7 +257,10 @@ void printLengthFault(std::FILE* out, LengthFault fault, std::string_view text) 
     case LengthFault::NotALength:
       std::fputs("通話時間として読めません: '", out);
       printOutsideText(out, text);
-      std::fputs("' (秒数 75、10.2 か、分と秒 1:15、1分15秒 で指定してください)", out);
+      std::fputs(
+          "' (秒数 75、10.2 か、分と秒 1:15、1分15秒、時分秒 0:01:15、1時間2分3秒 "
+          "で指定してください)",
+          out);
       return;
     case LengthFault::NotPositive:
       std::fputs("通話時間は 0 より長くしてください: '", out);

@@ -68,19 +68,53 @@ void printMonth(std::FILE* out, int month) {
   std::fprintf(out, "%d年%d月", 1970 + month / 12, month % 12 + 1);
 }
 
+// After the number of months, when the log covers the first or the last month only in part:
+// 。1999年11月は20日から、12月は20日まで
+void printPartMonths(std::FILE* out, Date first, Date last) {
+  const bool firstInPart = first.day() != 1;
+  const bool lastInPart = last.day() != daysInMonth(last.year(), last.month());
+  const bool oneMonth = first.year() == last.year() && first.month() == last.month();
+  if (!firstInPart && !lastInPart) {
+    return;
+  }
+  std::fputs("。", out);
+  if (oneMonth) {
+    std::fprintf(out, "%d年%d月は%d日から%d日まで", first.year(), first.month(), first.day(),
+                 last.day());
+    return;
+  }
+  if (firstInPart) {
+    std::fprintf(out, "%d年%d月は%d日から", first.year(), first.month(), first.day());
+  }
+  if (lastInPart) {
+    if (firstInPart) {
+      std::fputs("、", out);
+    }
+    if (!firstInPart || first.year() != last.year()) {
+      std::fprintf(out, "%d年", last.year());
+    }
+    std::fprintf(out, "%d月は%d日まで", last.month(), last.day());
+  }
+}
+
 void printHeading(std::FILE* out, const BillBook& book, const BillSource& source) {
   std::fprintf(out, "%sで営業している会社のプランで、", regionName(book.region()));
   printLogName(out, source.fileName);
   std::fputs(" の通話をかけた場合の\n月額料金を、安い順に表示します(単位:円)。\n\n", out);
   std::fprintf(out, "  地域: %s", regionName(book.region()));
-  if (source.regionInferred) {
+  if (source.regionInferred && source.regionTiedWith) {
+    std::fprintf(out, " (発信元の通話の数が%sと同じため、%sを選びました。--region で変えられます)",
+                 regionName(*source.regionTiedWith), regionName(book.region()));
+  } else if (source.regionInferred) {
     std::fputs(" (発信元の都道府県が最も多い地域。--region で変えられます)", out);
   }
   std::fputs("\n  期間: ", out);
   printDate(out, book.firstDay());
   std::fputs("から", out);
   printDate(out, book.lastDay());
-  std::fprintf(out, "まで (%dか月)\n", book.monthCount());
+  std::fprintf(out, "まで (%dか月", book.monthCount());
+  printPartMonths(out, book.firstDay(), book.lastDay());
+  std::fputs(")\n", out);
   std::fprintf(out, "  通話: %llu件、通話時間の合計 ",
                static_cast<unsigned long long>(book.callCount()));
   printTalkTime(out, book.talkHalfSeconds());

@@ -1,5 +1,6 @@
-// The bills of a log of calls as text: a heading that names the home region, the log, its
-// period, its number of calls and their talk time; one line per plan that carries every call,
+// The bills of a log of calls as text: a heading that names the home region (and the region
+// tied with it, if any), the log, its period (and the months it covers only in part), its
+// number of calls and their talk time; one line per plan that carries every call,
 // cheapest first, with its rank, its average monthly bill and the parts of its bills (basic
 // charges, call charges after the included charges, daily basic charges), the company, the
 // radio system, the plan and a mark where the bill is an upper bound; then the plans that
@@ -19,6 +20,8 @@ namespace tarivo {
 struct BillSource {
   const char* fileName;  // as given; "-" is standard input
   bool regionInferred;   // the home region was found from the calls, not given
+  // With the region found: another region from which as many calls were made, if any.
+  std::optional<Region> regionTiedWith = std::nullopt;
 };
 
 // Writes the bills; with `top`, only the plans ranked top or better.

@@ -201,33 +201,69 @@ std::optional<NamedDay> takeNamedDay(Cursor& cursor) {
   return takeEnglishDay(cursor);
 }
 
-// YYYY-M-D, the month and the day with one or two digits.
+// YYYY-M-D, YYYY/M/D (one separator throughout) or YYYY年M月D日, the month and the day
+// with one or two digits.
 struct DateReading {
   std::optional<Date> date;
   MomentFault fault = MomentFault::Unreadable;
+  bool inJapanese = false;  // written with 年, 月 and 日, which need no blank after them
+};
+
+// Takes the mark after the year (which 0), the month (1) or the day (2): - or / after the
+// year and the same after the month, nothing after the day; or 年, 月 and 日, all in the
+// encoding of the first.
+class DateMarks {
+ public:
+  bool take(Cursor& cursor, int which) {
+    if (which == 0) {
+      for (const std::string_view separator : {std::string_view("-"), std::string_view("/")}) {
+        if (cursor.take(separator)) {
+          separator_ = separator;
+          return true;
+        }
+      }
+      for (const Encoding encoding : Encodings) {
+        if (cursor.take(spelt(texts::YearWord, encoding))) {
+          japanese_ = encoding;
+          return true;
+        }
+      }
+      return false;
+    }
+    if (japanese_) {
+      return cursor.take(spelt(which == 1 ? texts::MonthWord : texts::DayWord, *japanese_));
+    }
+    return which == 2 || cursor.take(separator_);
+  }
+  bool inJapanese() const { return japanese_.has_value(); }
+
+ private:
+  std::string_view separator_;
+  std::optional<Encoding> japanese_;
 };
 
 DateReading readDate(Cursor& cursor) {
+  DateMarks marks;
   const Digits year = cursor.takeDigits();
-  if (year.count != 4 || !cursor.take("-")) {
+  if (year.count != 4 || !marks.take(cursor, 0)) {
     return {};
   }
   const Digits month = cursor.takeDigits();
-  if (month.count < 1 || month.count > 2 || !cursor.take("-")) {
+  if (month.count < 1 || month.count > 2 || !marks.take(cursor, 1)) {
     return {};
   }
   const Digits day = cursor.takeDigits();
-  if (day.count < 1 || day.count > 2) {
+  if (day.count < 1 || day.count > 2 || !marks.take(cursor, 2)) {
     return {};
   }
   if (day.value < 1 || day.value > daysInMonth(year.value, month.value)) {
-    return {std::nullopt, MomentFault::NoSuchDate};
+    return {std::nullopt, MomentFault::NoSuchDate, marks.inJapanese()};
   }
   const std::optional<Date> date = Date::fromYearMonthDay(year.value, month.value, day.value);
   if (!date || !isSupportedDate(*date)) {  // year 0000 is no date of the calendar's either
-    return {std::nullopt, MomentFault::OutOfRange};
+    return {std::nullopt, MomentFault::OutOfRange, marks.inJapanese()};
   }
-  return {date};
+  return {date, MomentFault::Unreadable, marks.inJapanese()};
 }
 
 // The time after the day and its separator, and nothing but blanks after it.
@@ -261,7 +297,14 @@ MomentReading readFromDigits(Cursor& cursor) {
   if (!date.date) {
     return refused(date.fault);
   }
-  if (!cursor.take("T") && !cursor.takeBlanks() && !cursor.atEnd()) {
+  // After 日 the time may follow at once; after the digits of a day, a blank or T comes first.
+  bool separated = true;
+  if (date.inJapanese) {
+    cursor.takeBlanks();
+  } else {
+    separated = cursor.take("T") || cursor.takeBlanks();
+  }
+  if (!separated && !cursor.atEnd()) {
     return refused(MomentFault::Unreadable);
   }
   return readTimeOf({Moment::Day::Date, *date.date}, cursor);
@@ -290,7 +333,8 @@ MomentReading readMoment(std::string_view text, UnixTime now) {
       return refused(MomentFault::Unreadable);
     }
     const std::optional<Moment> present = japanMomentAt(now);
-    return present ? MomentReading{present} : refused(MomentFault::OutOfRange);
+    return present ? MomentReading{present, MomentFault::Unreadable, true}
+                   : refused(MomentFault::OutOfRange);
   }
   return cursor.atDigit() ? readFromDigits(cursor) : readFromWord(cursor);
 }

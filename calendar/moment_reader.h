@@ -1,6 +1,8 @@
 // Reads WHEN, the moment of a call as the user typed it. Accepted, with blanks around:
 //   1999-12-23 21:30, 1999-12-23T21:30   a date and a time; the month and the day may have
 //                                          one digit (1999-1-5)
+//   1999/12/23 21:30, 1999/12/3 9:05      the same with slashes
+//   1999年12月23日 21:30                   the same in Japanese (the blank may be left out)
 //   平日 21:30, 休日 21:30, 祝日 21:30     a kind of day (祝日 is 休日)
 //   weekday 21:30, holiday 21:30          the same in English, in any case
 //   土 21:30, 土曜 21:30, 土曜日 21:30      a day of the week, taken as no national holiday
@@ -35,6 +37,7 @@ enum class MomentFault {
 struct MomentReading {
   std::optional<Moment> moment;
   MomentFault fault = MomentFault::Unreadable;  // meaningful only without a moment
+  bool present = false;                         // the moment is the present (now)
 };
 
 // `now` is the present, for the word now (currentUnixTime() in the program).

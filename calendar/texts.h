@@ -64,6 +64,10 @@ inline constexpr Spelling WeekdayInitialWords[] = {
 inline constexpr Spelling WeekdayMarkWord = {"\xe6\x9b\x9c", "\x97\x6a"};  // 曜
 inline constexpr Spelling DayWord = {"\xe6\x97\xa5", "\x93\xfa"};          // 日
 
+// After the year and the month of a date written in Japanese: 1999年12月23日.
+inline constexpr Spelling YearWord = {"\xe5\xb9\xb4", "\x94\x4e"};   // 年
+inline constexpr Spelling MonthWord = {"\xe6\x9c\x88", "\x8c\x8e"};  // 月
+
 // The ideographic space, which a Japanese input method types for a blank.
 inline constexpr Spelling IdeographicSpace = {"\xe3\x80\x80", "\x81\x40"};  // 　
 

@@ -13,6 +13,15 @@ namespace {
 LogReading failed(LogReading reading, LogFault::Kind kind, int errorNumber) {
   reading.fault.kind = kind;
   reading.fault.errorNumber = errorNumber != 0 ? errorNumber : EIO;
+  reading.faults.add(reading.fault);
+  return reading;
+}
+
+LogReading withFaults(LogReading reading, const LogFaultList& faults) {
+  reading.faults = faults;
+  if (faults.any()) {
+    reading.fault = faults.listed(0);
+  }
   return reading;
 }
 
@@ -32,6 +41,20 @@ Region regionOfMostCalls(const std::array<std::uint64_t, PrefectureCount>& calls
   return most;
 }
 
+std::optional<Region> regionTiedWith(const std::array<std::uint64_t, PrefectureCount>& callsFrom,
+                                     Region chosen) {
+  std::array<std::uint64_t, RegionCount> callsIn{};
+  for (const Prefecture prefecture : allPrefectures()) {
+    callsIn[index(menuRegionOf(prefecture))] += callsFrom[index(prefecture)];
+  }
+  for (const Region region : allRegions()) {
+    if (region != chosen && callsIn[index(region)] == callsIn[index(chosen)]) {
+      return region;
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // How many calls are read before they are handed on.
@@ -44,10 +67,10 @@ LogEncoding encodingOf(const Utf8Check& check) {
   return check.valid() ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
 }
 
-// What one reading of the calls gave: the fault that stopped it, if any, and the region the
-// receiver began with.
+// What one reading of the calls gave: the faults of its records and the one that stopped
+// it, if any, and the region the receiver began with.
 struct CallsRead {
-  LogFault fault;
+  LogFaultList faults;
   Region region = Region::Hokkaido;
 };
 
@@ -60,8 +83,13 @@ CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiv
   std::array<LoggedCall, CallsReadAtATime> calls{};
   std::size_t count = 0;
   std::optional<Region> begun;
+  LogFaultList faults;
   for (;;) {
     const CallReader::Step step = reader.next();
+    if (step == CallReader::Step::FaultyRecord) {
+      faults.add(reader.fault());
+      continue;
+    }
     if (step == CallReader::Step::Call) {
       calls[count++] = reader.call();
       ++callsFrom[index(reader.call().call.calling)];
@@ -77,11 +105,11 @@ CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiv
       receiver.add(calls[at]);
     }
     count = 0;
-    if (step == CallReader::Step::End) {
-      return {LogFault{}, *begun};
-    }
     if (step == CallReader::Step::Fault) {
-      return {reader.fault(), *begun};
+      faults.add(reader.fault());
+    }
+    if (step != CallReader::Step::Call) {
+      return {faults, *begun};
     }
   }
 }
@@ -124,6 +152,7 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
   if (!check.valid() && check.beganWithByteOrderMark()) {
     reading.fault.kind = LogFault::Kind::NotUtf8AfterMark;
     reading.fault.line = check.firstBadLine();
+    reading.faults.add(reading.fault);
     return reading;
   }
   std::FILE* const source = copy != nullptr ? copy : in;
@@ -139,14 +168,20 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
     LogBytes bytes(source);
     CallReader counter(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
     callsFrom.fill(0);
-    while (counter.next() == CallReader::Step::Call) {
-      ++callsFrom[index(counter.callingPrefecture())];
+    for (CallReader::Step step = counter.next();
+         step == CallReader::Step::Call || step == CallReader::Step::FaultyRecord;
+         step = counter.next()) {
+      if (step == CallReader::Step::Call) {
+        ++callsFrom[index(counter.callingPrefecture())];
+      }
     }
   }
   reading.region = region ? *region : regionOfMostCalls(callsFrom);
-  if (reading.encoding == firstEncoding && (first.fault.any() || reading.region == first.region)) {
-    reading.fault = first.fault;
-    return reading;  // the first reading stands
+  if (!region) {
+    reading.regionTiedWith = regionTiedWith(callsFrom, reading.region);
+  }
+  if (reading.encoding == firstEncoding && (first.faults.any() || reading.region == first.region)) {
+    return withFaults(reading, first.faults);  // the first reading stands
   }
 
   // Read again, from the start: the calls in the log's encoding, for its region.
@@ -156,8 +191,7 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
   LogBytes bytes(source);
   CallReader reader(bytes, reading.encoding, CallReader::Reading::Calls);
   CallsFrom recounted{};  // not wanted: the region is known by now
-  reading.fault = readCalls(reader, reading.region, receiver, recounted).fault;
-  return reading;
+  return withFaults(reading, readCalls(reader, reading.region, receiver, recounted).faults);
 }
 
 // The log of a stream open for reading: read again from where it stands, or copied to a

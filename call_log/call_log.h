@@ -11,9 +11,10 @@
 // pipe, a terminal) is copied to a temporary file as it is first read, and the copy is read.
 // Memory stays the same whatever the log's length.
 //
-// A log that cannot be read gives the fault of its first bad record, and the receiver may
-// have been handed the calls before it: whoever writes what the calls add up to does so only
-// after the whole log was read.
+// A log that cannot be read gives the faults of its bad records (reading on after each
+// where the records after it can still be read), and the receiver may have been handed the
+// good calls: whoever writes what the calls add up to does so only after the whole log was
+// read.
 #pragma once
 
 #include <cstdio>
@@ -53,9 +54,12 @@ class CallReceiver {
 };
 
 struct LogReading {
-  LogFault fault;  // any() when the log could not be read
+  LogFault fault;       // any() when the log could not be read: the first of `faults`
+  LogFaultList faults;  // every fault found, in the order of the log
   Region region = Region::Hokkaido;
   bool regionInferred = false;  // the region was not given, but found from the calls
+  // With the region found: another region from which as many calls were made, if any.
+  std::optional<Region> regionTiedWith;
   LogEncoding encoding = LogEncoding::Utf8;
 };
 
@@ -69,5 +73,10 @@ LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::opti
 // The region whose menu entry lists the calling prefectures of most calls, counted by
 // prefecture; of equal counts the one the menu lists first.
 Region regionOfMostCalls(const std::array<std::uint64_t, PrefectureCount>& callsFrom);
+
+// The first region, other than the one chosen, from which as many calls were made as from
+// the one chosen; nothing when there is none.
+std::optional<Region> regionTiedWith(const std::array<std::uint64_t, PrefectureCount>& callsFrom,
+                                     Region chosen);
 
 }  // namespace tarivo

@@ -5,6 +5,7 @@
 
 #include "calendar/moment_reader.h"
 #include "calendar/national_holidays.h"
+#include "calendar/texts.h"
 #include "dialogue/answers.h"
 #include "answer_text/call_length.h"
 #include "answer_text/name_table.h"
@@ -26,12 +27,6 @@ std::string_view withoutBlanks(std::string_view text) {
 
 char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameInAnyCase(std::string_view text, std::string_view name) {
-  return text.size() == name.size() &&
-         std::equal(text.begin(), text.end(), name.begin(),
-                    [](char a, char b) { return lowerCase(a) == lowerCase(b); });
 }
 
 bool isAscii(std::string_view text) {
@@ -116,16 +111,86 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
   return value;
 }
 
+// Room for a column name folded: a field's bytes at most.
+using FoldedName = std::array<char, CsvRecord::FieldCapacity>;
+
+// A column's name as it is compared: full-width letters, digits and _ as ASCII, ASCII letters
+// in lower case, ideographic spaces as spaces, and the blanks around it left out. `utf8`:
+// the text is UTF-8 (and valid), else Shift-JIS.
+std::string_view foldedColumnName(std::string_view text, bool utf8, FoldedName& folded) {
+  std::size_t size = 0;
+  for (std::size_t at = 0; at < text.size() && size < folded.size();) {
+    const std::size_t length = characterLength(text, at, utf8);
+    const auto byte = [&](std::size_t offset) {
+      return static_cast<unsigned char>(text[at + offset]);
+    };
+    int ascii = -1;  // the ASCII character it stands for, if any
+    if (length == 1) {
+      ascii = byte(0);
+    } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbc && byte(2) >= 0x81) {
+      ascii = byte(2) - 0x81 + 0x21;  // U+FF01..U+FF3F
+    } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbd && byte(2) <= 0x9e) {
+      ascii = byte(2) - 0x80 + 0x60;  // U+FF40..U+FF5E
+    } else if (utf8 && length == 3 && byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
+      ascii = ' ';
+    } else if (!utf8 && length == 2 && byte(0) == 0x81 && (byte(1) == 0x40 || byte(1) == 0x51)) {
+      ascii = byte(1) == 0x40 ? int{' '} : int{'_'};
+    } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
+      ascii = byte(1) - 0x4f + '0';
+    } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x60 && byte(1) <= 0x79) {
+      ascii = byte(1) - 0x60 + 'A';
+    } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x81 && byte(1) <= 0x9a) {
+      ascii = byte(1) - 0x81 + 'a';
+    }
+    if (ascii >= 0) {
+      folded[size++] = lowerCase(static_cast<char>(ascii));
+    } else {
+      for (std::size_t i = 0; i < length && size < folded.size(); ++i) {
+        folded[size++] = text[at + i];
+      }
+    }
+    at += length;
+  }
+  return withoutBlanks(std::string_view(folded.data(), size));
+}
+
+// True when the column's name, in English or in Japanese, is the one given in a header.
+bool namesColumn(std::string_view given, bool utf8, LogColumn column) {
+  FoldedName folded;
+  const std::string_view name = foldedColumnName(given, utf8, folded);
+  if (name == logColumnName(column)) {
+    return true;
+  }
+  const char* japanese = utf8 ? reinterpret_cast<const char*>(logColumnJapaneseNameUtf8(column))
+                              : logColumnJapaneseName(column);
+  FoldedName foldedJapanese;
+  return name == foldedColumnName(japanese, utf8, foldedJapanese);
+}
+
+// True when the text begins with a date: four digits and -, / or 年.
+bool beginsWithDate(std::string_view text) {
+  text = withoutBlanks(text);
+  if (text.size() < 5 || digitsAt(text, 0, 4) < 0) {
+    return false;
+  }
+  const std::string_view after(text.data() + 4, text.size() - 4);
+  const auto beginsWith = [&](std::string_view word) {
+    return after.size() >= word.size() && std::equal(word.begin(), word.end(), after.begin());
+  };
+  return after.front() == '-' || after.front() == '/' ||
+         beginsWith(calendar_texts::YearWord.shiftJis) || beginsWith(calendar_texts::YearWord.utf8);
+}
+
 }  // namespace
 
-// A start written in full, YYYY-MM-DD HH:MM or with T, and :SS if wanted, of a supported date
-// and a time of the clock, as readMoment reads it, without the general reader's work: true,
-// with the start written, or false for any other text, with `start` left as it was. A log's
-// calls come day after day, so the day of the last start is kept, and a start on the same
-// day reads only its time.
+// A start written in full, YYYY-MM-DD HH:MM (or YYYY/MM/DD) or with T, and :SS if wanted, of a
+// supported date and a time of the clock, as readMoment reads it, without the general reader's
+// work: true, with the start written, or false for any other text, with `start` left as it was. A
+// log's calls come day after day, so the day of the last start is kept, and a start on the same day
+// reads only its time.
 bool CallReader::readFullStart(std::string_view text, Moment& start) {
-  if ((text.size() != 16 && text.size() != 19) || text[4] != '-' || text[7] != '-' ||
-      (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+  if ((text.size() != 16 && text.size() != 19) || (text[4] != '-' && text[4] != '/') ||
+      text[7] != text[4] || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
       (text.size() == 19 && text[16] != ':')) {
     return false;
   }
@@ -256,6 +321,22 @@ CallReader::Step CallReader::csvFault(CsvReader::Outcome outcome) {
   return refuse(LogFault::Kind::ReadFailed);
 }
 
+void CallReader::keepHeader() {
+  // The names as given, separated by commas, as much of them as a fault keeps.
+  std::array<char, MaximumLogFieldBytes> header{};
+  std::size_t size = 0;
+  for (std::uint64_t position = 0; position < headerFields_ && size < header.size(); ++position) {
+    if (position > 0) {
+      header[size++] = ',';
+    }
+    const std::string_view name = record_.field(position);
+    const std::size_t count = std::min(name.size(), header.size() - size);
+    std::memcpy(header.data() + size, name.data(), count);
+    size += count;
+  }
+  fault_.keepValue(std::string_view(header.data(), size));
+}
+
 bool CallReader::readHeader() {
   byteOrderMark_ = csv_.skipByteOrderMark();
   CsvReader::Kept all;
@@ -282,9 +363,10 @@ bool CallReader::readHeader() {
     if (record_.overlong(position)) {
       continue;
     }
-    const std::string_view name = withoutBlanks(record_.field(position));
+    const std::string_view name = record_.field(position);
+    const bool utf8 = encoding_ ? *encoding_ == LogEncoding::Utf8 : isValidUtf8(name);
     for (int column = 0; column < LogColumnCount; ++column) {
-      if (!sameInAnyCase(name, logColumnName(static_cast<LogColumn>(column)))) {
+      if (!namesColumn(name, utf8, static_cast<LogColumn>(column))) {
         continue;
       }
       if (positions_[column]) {
@@ -295,12 +377,38 @@ bool CallReader::readHeader() {
       positions_[column] = position;
     }
   }
-  for (int column = 0; column < LogColumnCount; ++column) {
+  // The start, or else a date and a time.
+  const auto has = [&](LogColumn column) { return positions_[static_cast<int>(column)]; };
+  startFromDateAndTime_ = !has(LogColumn::Start) && has(LogColumn::Date) && has(LogColumn::Time);
+  // The first column missing, in the order of LogColumn.
+  std::optional<LogColumn> missing;
+  for (int column = LogColumnCount - 1; column >= 0; --column) {
     if (!positions_[column] && isRequired(static_cast<LogColumn>(column))) {
-      fault_.column = static_cast<LogColumn>(column);
-      refuse(LogFault::Kind::MissingColumn);
-      return false;
+      missing = static_cast<LogColumn>(column);
     }
+  }
+  if (!has(LogColumn::Start) && !startFromDateAndTime_) {
+    missing = has(LogColumn::Date)   ? LogColumn::Time
+              : has(LogColumn::Time) ? LogColumn::Date
+                                     : LogColumn::Start;
+  }
+  if (missing) {
+    for (std::uint64_t position = 0; position < headerFields_; ++position) {
+      if (beginsWithDate(record_.field(position))) {
+        refuse(LogFault::Kind::MissingHeader);
+        return false;
+      }
+    }
+    fault_.column = *missing;
+    fault_.encoding = encoding_.value_or(LogEncoding::Utf8);
+    keepHeader();
+    refuse(LogFault::Kind::MissingColumn);
+    return false;
+  }
+  if (!startFromDateAndTime_) {
+    // A start given, the date and the time are not read.
+    positions_[static_cast<int>(LogColumn::Date)].reset();
+    positions_[static_cast<int>(LogColumn::Time)].reset();
   }
   fault_.line = 0;
   for (int column = 0; column < LogColumnCount; ++column) {
@@ -314,17 +422,51 @@ bool CallReader::readHeader() {
   return true;
 }
 
+namespace {
+
+// True for the faults of one record, after which the records that follow can still be read.
+bool isFaultOfARecord(LogFault::Kind kind) {
+  switch (kind) {
+    case LogFault::Kind::FieldCount:
+    case LogFault::Kind::FieldTooLong:
+    case LogFault::Kind::WrongEncoding:
+    case LogFault::Kind::Name:
+    case LogFault::Kind::Length:
+    case LogFault::Kind::LengthAboveMaximum:
+    case LogFault::Kind::NotADateTime:
+    case LogFault::Kind::Moment:
+    case LogFault::Kind::Detail:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 CallReader::Step CallReader::next() {
-  if (fault_.any()) {
-    return Step::Fault;  // nothing is read after a fault
+  if (stopped_) {
+    return Step::Fault;  // nothing is read after a fault that stops the reading
   }
   if (!started_) {
     started_ = true;
     if (!readHeader()) {
+      stopped_ = true;
       return Step::Fault;
     }
   }
-  return readRecord();
+  if (fault_.any()) {
+    fault_ = LogFault{};  // the fault of the record before
+  }
+  const Step step = readRecord();
+  if (step == Step::Fault) {
+    if (isFaultOfARecord(fault_.kind)) {
+      ++faultyRecords_;
+      return Step::FaultyRecord;
+    }
+    stopped_ = true;
+  }
+  return step;
 }
 
 bool CallReader::inWrongEncoding(std::string_view text) const {
@@ -375,7 +517,7 @@ CallReader::Step CallReader::readRecord() {
     outcome = csv_.next(record_, kept_);
   } while (outcome == CsvReader::Outcome::Record && record_.blank());
   if (outcome == CsvReader::Outcome::End) {
-    if (calls_ == 0 && reading_ == Reading::Calls) {
+    if (calls_ == 0 && faultyRecords_ == 0 && reading_ == Reading::Calls) {
       return refuse(LogFault::Kind::NoCalls);
     }
     return Step::End;
@@ -409,28 +551,16 @@ CallReader::Step CallReader::readRecord() {
     // A value in UTF-8 in a log read as Shift-JIS is refused before it is read. The quick
     // readings below take only ASCII, or texts read before, and so skip that check.
     switch (column) {
-      case LogColumn::Start: {
-        // Only a date and a time: not `now`, nor a day of the week or a kind of day, which
-        // begin with a letter.
-        if (readFullStart(text, call_.start)) {
-          break;
+      case LogColumn::Start:
+        // Nearly every start is written in full: read in the loop, it costs the least (out
+        // of it, through readStart, 45 instructions a call more in a bill of 20,000 calls).
+        if (!readFullStart(text, call_.start) && !readStart(text, column)) {
+          return Step::Fault;
         }
-        if (inWrongEncoding(text)) {
-          return refuseValue(LogFault::Kind::WrongEncoding, column, text);
-        }
-        const bool startsWithDigit = !text.empty() && isDigit(text.front());
-        const MomentReading reading = readMoment(text, UnixTime{});
-        if (startsWithDigit && reading.moment && reading.moment->named() == Moment::Day::Date) {
-          call_.start = *reading.moment;
-          break;
-        }
-        if (!reading.moment && (startsWithDigit || text.empty()) &&
-            reading.fault != MomentFault::Unreadable && reading.fault != MomentFault::MissingDay) {
-          fault_.momentFault = reading.fault;
-          return refuseValue(LogFault::Kind::Moment, column, text);
-        }
-        return refuseValue(LogFault::Kind::NotADateTime, column, text);
-      }
+        break;
+      case LogColumn::Date:
+      case LogColumn::Time:
+        break;  // read together after the loop
       case LogColumn::CallingPrefecture:
       case LogColumn::CalledPrefecture: {
         const std::optional<Prefecture> prefecture =
@@ -505,8 +635,63 @@ CallReader::Step CallReader::readRecord() {
     }
   }
 
+  if (startFromDateAndTime_ && reading_ == Reading::Calls &&
+      !readStartFromDateAndTime(
+          withoutBlanks(record_.field(*positions_[static_cast<int>(LogColumn::Date)])),
+          withoutBlanks(record_.field(*positions_[static_cast<int>(LogColumn::Time)])))) {
+    return Step::Fault;
+  }
+
   ++calls_;
   return Step::Call;
+}
+
+bool CallReader::readStart(std::string_view text, LogColumn column) {
+  // Only a date and a time: not `now`, nor a day of the week or a kind of day, which begin
+  // with a letter.
+  if (inWrongEncoding(text)) {
+    refuseValue(LogFault::Kind::WrongEncoding, column, text);
+    return false;
+  }
+  const bool startsWithDigit = !text.empty() && isDigit(text.front());
+  const MomentReading reading = readMoment(text, UnixTime{});
+  if (startsWithDigit && reading.moment && reading.moment->named() == Moment::Day::Date) {
+    call_.start = *reading.moment;
+    return true;
+  }
+  if (!reading.moment && (startsWithDigit || text.empty()) &&
+      reading.fault != MomentFault::Unreadable && reading.fault != MomentFault::MissingDay) {
+    fault_.momentFault = reading.fault;
+    refuseValue(LogFault::Kind::Moment, column, text);
+    return false;
+  }
+  refuseValue(LogFault::Kind::NotADateTime, column, text);
+  return false;
+}
+
+bool CallReader::readStartFromDateAndTime(std::string_view date, std::string_view time) {
+  // The date, a blank and the time, read as a start.
+  std::array<char, 2 * CsvRecord::FieldCapacity + 1> start;
+  std::memcpy(start.data(), date.data(), date.size());
+  std::size_t size = date.size();
+  if (!date.empty() && !time.empty()) {
+    start[size++] = ' ';
+  }
+  std::memcpy(start.data() + size, time.data(), time.size());
+  size += time.size();
+  // Read by the general reader: the quick one, called from here too, would no longer be
+  // inlined where a start column is read, as it is worth being.
+  if (readStart(std::string_view(start.data(), size), LogColumn::Date)) {
+    return true;
+  }
+  // A fault of the time named in its column.
+  const bool timeAtFault =
+      fault_.kind == LogFault::Kind::Moment && (fault_.momentFault == MomentFault::NoSuchTime ||
+                                                fault_.momentFault == MomentFault::MissingTime);
+  if (timeAtFault) {
+    fault_.column = LogColumn::Time;
+  }
+  return false;
 }
 
 }  // namespace tarivo

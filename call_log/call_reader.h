@@ -1,18 +1,26 @@
 // Reads the calls of a log, record by record: the header, which names the columns in any
-// order, then one call per record. Column names are matched in any ASCII case, blanks
-// (spaces and tabs) around them left out; columns of other names are ignored; a column the
-// program reads may appear once. Values lose the blanks around them. Records with nothing
-// in any field (empty lines) are skipped. Every other record has as many fields as the
-// header and gives one call, or the fault that stops the reading.
+// order, then one call per record. Each column has an English name and a Japanese one
+// (start or 開始日時 ...: logColumnName, logColumnJapaneseName); they are matched in any case,
+// full-width letters and digits as their ASCII, blanks (spaces, tabs, ideographic spaces)
+// around them left out. Columns of other names are ignored; a column the program reads may
+// appear once. A header that lacks a column names those wanted; a first record with a date
+// in it is taken for a call with no header before it. Values lose the blanks around them.
+// Records with nothing in any field (empty lines) are skipped. Every other record has as
+// many fields as the header and gives one call, or the fault of that record, after which
+// the next records are read; faults of the file itself (its CSV, its reading) stop it.
 //
 // The values:
-//   start               YYYY-MM-DD HH:MM, with :SS if wanted, T allowed instead of the
-//                       blank (1999-12-23T21:30:05); Japan time; 1970-01-01 to 2050-12-31
+//   start               a date and a time: YYYY-MM-DD HH:MM, with :SS if wanted, T allowed
+//                       instead of the blank (1999-12-23T21:30:05), / instead of -, the
+//                       month, the day and the hour with one digit (1999/12/3 9:05), or
+//                       1999年12月23日 21:30; Japan time; 1970-01-01 to 2050-12-31
+//   date, time          instead of start: the date and the time in two columns
 //   calling_prefecture, called_prefecture
 //                       a prefecture's name, as the command line reads it (answer_text/names.h)
 //   line                a kind of line called, likewise (一般加入電話, 携帯電話, PHS ...)
-//   seconds             a length as the command line reads it, rounded up to the half
-//                       second; above 0 and no longer than MaximumCallSeconds
+//   seconds             a length as the command line reads it (75, 1:15, 0:01:15, 2分,
+//                       1時間2分3秒 ...), rounded up to the half second; above 0 and no
+//                       longer than MaximumCallSeconds
 //   distance            optional: 近距離 or それ以外
 //   called_group        optional: a company group's name as the report's rows name it
 //                       (NTTドコモ, セルラー, IDO(日本移動通信) ...)
@@ -41,8 +49,6 @@
 
 namespace tarivo {
 
-enum class LogEncoding { Utf8, ShiftJis };
-
 // The values of the optional columns, in either encoding; nothing for any other text.
 std::optional<Distance> readDistance(std::string_view text);
 std::optional<CompanyGroup> readCalledGroup(std::string_view text);
@@ -61,9 +67,10 @@ class CallReader {
   CallReader(LogBytes& bytes, std::optional<LogEncoding> encoding, Reading reading);
 
   enum class Step {
-    Call,   // a call was read: call(), or callingPrefecture() when counting
-    End,    // no record is left
-    Fault,  // fault() says why
+    Call,          // a call was read: call(), or callingPrefecture() when counting
+    End,           // no record is left
+    FaultyRecord,  // the record is faulty, fault() says why; the records after it can be read
+    Fault,         // the reading stops; fault() says why
   };
 
   // Reads the header, skipping a UTF-8 byte order mark before it and empty lines, and then
@@ -78,11 +85,18 @@ class CallReader {
 
  private:
   bool readHeader();
+  // Keeps the names of the header read as the fault's value.
+  void keepHeader();
   Step readRecord();
   Step refuse(LogFault::Kind kind);
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
   bool readFullStart(std::string_view text, Moment& start);
+  // Reads the start of the call from a text that readFullStart did not take, or notes the
+  // fault (in `column`) and gives false.
+  bool readStart(std::string_view text, LogColumn column);
+  // The same with the values of the date and the time columns.
+  bool readStartFromDateAndTime(std::string_view date, std::string_view time);
   // True when the log is read as Shift-JIS and the text is UTF-8 (and not ASCII).
   bool inWrongEncoding(std::string_view text) const;
   // The value of a name or a detail: from the texts read before, or read now by `read`
@@ -103,10 +117,13 @@ class CallReader {
   std::optional<LogEncoding> encoding_;
   Reading reading_;
   bool started_ = false;
+  bool stopped_ = false;  // by a fault after which nothing is read
+  std::uint64_t faultyRecords_ = 0;
   bool byteOrderMark_ = false;
   CsvRecord record_;
   CsvReader::Kept kept_{};
   std::uint64_t headerFields_ = 0;
+  bool startFromDateAndTime_ = false;  // no start column: the date's and the time's instead
   // The position of each column read, by LogColumn.
   std::array<std::optional<std::uint64_t>, LogColumnCount> positions_{};
   // The column read at each position kept.

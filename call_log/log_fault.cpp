@@ -11,11 +11,30 @@
 namespace tarivo {
 namespace {
 
-constexpr const char* ColumnNames[] = {
-    "start",   "calling_prefecture", "called_prefecture", "line",
-    "seconds", "distance",           "called_group",      "phs_network",
+struct ColumnNames {
+  const char* name;
+  const char* japanese;  // in the program's text encoding
+  const char8_t* japaneseUtf8;
 };
-static_assert(std::size(ColumnNames) == LogColumnCount);
+
+// A Japanese name spelled once in the source and kept in both encodings.
+#define JAPANESE(text) (text), u8##text
+
+constexpr ColumnNames Columns[] = {
+    {"start", JAPANESE("開始日時")},
+    {"calling_prefecture", JAPANESE("発信地")},
+    {"called_prefecture", JAPANESE("着信地")},
+    {"line", JAPANESE("通話先の種類")},
+    {"seconds", JAPANESE("通話時間")},
+    {"distance", JAPANESE("距離")},
+    {"called_group", JAPANESE("相手の会社")},
+    {"phs_network", JAPANESE("PHSの網")},
+    {"date", JAPANESE("日付")},
+    {"time", JAPANESE("時刻")},
+};
+static_assert(std::size(Columns) == LogColumnCount);
+
+#undef JAPANESE
 
 void printQuoted(std::FILE* out, std::string_view text) {
   std::fputs("'", out);
@@ -39,14 +58,41 @@ const char* detailChoices(LogColumn column) {
   }
 }
 
+// The columns every log must have, with their Japanese names.
+void printColumnsWanted(std::FILE* out) {
+  const auto column = [&](LogColumn wanted) {
+    std::fprintf(out, "%s (%s)", logColumnName(wanted), logColumnJapaneseName(wanted));
+  };
+  std::fputs("必要な列は ", out);
+  column(LogColumn::Start);
+  std::fputs(" か ", out);
+  column(LogColumn::Date);
+  std::fputs(" と ", out);
+  column(LogColumn::Time);
+  for (const LogColumn wanted : {LogColumn::CallingPrefecture, LogColumn::CalledPrefecture,
+                                 LogColumn::Line, LogColumn::Seconds}) {
+    std::fputs("、", out);
+    column(wanted);
+  }
+}
+
 }  // namespace
 
 const char* logColumnName(LogColumn column) {
-  return ColumnNames[static_cast<int>(column)];
+  return Columns[static_cast<int>(column)].name;
+}
+
+const char* logColumnJapaneseName(LogColumn column) {
+  return Columns[static_cast<int>(column)].japanese;
+}
+
+const char8_t* logColumnJapaneseNameUtf8(LogColumn column) {
+  return Columns[static_cast<int>(column)].japaneseUtf8;
 }
 
 bool isRequired(LogColumn column) {
-  return static_cast<int>(column) <= static_cast<int>(LogColumn::Seconds);
+  return static_cast<int>(column) >= static_cast<int>(LogColumn::CallingPrefecture) &&
+         static_cast<int>(column) <= static_cast<int>(LogColumn::Seconds);
 }
 
 void LogFault::keepValue(std::string_view value) {
@@ -111,8 +157,19 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
     case Kind::TooManyColumns:
       std::fprintf(out, "列が多すぎます (%zu列まで)", CsvRecord::KeptColumns);
       break;
+    case Kind::MissingHeader:
+      std::fputs("1行目が列名ではなく、日付のある通話の記録です。1行目に列名を書いてください (",
+                 out);
+      printColumnsWanted(out);
+      std::fputs(")", out);
+      break;
     case Kind::MissingColumn:
-      std::fputs("この列がありません", out);
+      std::fputs("この列がありません (", out);
+      printColumnsWanted(out);
+      std::fputs("。列名の行は ", out);
+      printQuoted(out, fault.value());
+      std::fprintf(out, "、ファイルは%sとして読みました)",
+                   fault.encoding == LogEncoding::Utf8 ? "UTF-8" : "Shift-JIS");
       break;
     case Kind::DuplicateColumn:
       std::fputs("同じ名前の列が2つあります", out);
@@ -169,6 +226,16 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
       break;
   }
   std::fputs("\n", out);
+}
+
+void printLogFaults(std::FILE* out, const char* fileName, const LogFaultList& faults) {
+  for (std::size_t at = 0; at < faults.listedCount(); ++at) {
+    printLogFault(out, fileName, faults.listed(at));
+  }
+  if (faults.count() > faults.listedCount()) {
+    std::fprintf(out, "...ほかに誤りのある記録が%" PRIu64 "件あります\n",
+                 faults.count() - faults.listedCount());
+  }
 }
 
 }  // namespace tarivo

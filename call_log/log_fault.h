@@ -2,6 +2,8 @@
 // fault, and the value that could not be read. A fault holds a copy of that value, so it can
 // be printed after the log is closed. Printed as one line:
 //   calls.csv:17: called_prefecture: 都道府県名が分かりません: '大坂' (大阪府?)
+// A log's faults are listed together: the first MostListed, one line each, and how many
+// more there are.
 #pragma once
 
 #include <array>
@@ -17,6 +19,9 @@
 
 namespace tarivo {
 
+// The encoding a log is read in.
+enum class LogEncoding { Utf8, ShiftJis };
+
 // The columns of a log that the program reads.
 enum class LogColumn : std::uint8_t {
   Start,              // start: the date and time the call began
@@ -27,12 +32,19 @@ enum class LogColumn : std::uint8_t {
   Distance,           // distance (optional): 近距離 or それ以外, for fixed lines
   CalledGroup,        // called_group (optional): the company group of a called mobile
   PhsNetwork,         // phs_network (optional): 依存網 or 独自網, for PHS
+  Date,               // date: the day the call began, with time instead of start
+  Time,               // time: the time of day the call began, with date
 };
-constexpr int LogColumnCount = 8;
+constexpr int LogColumnCount = 10;
 
 // The column's name in a log's header: start, calling_prefecture ...
 const char* logColumnName(LogColumn column);
-// True for the columns that every log must have.
+// The column's other name, in Japanese: 開始日時, 発信地 ... (in the program's text encoding,
+// and in UTF-8).
+const char* logColumnJapaneseName(LogColumn column);
+const char8_t* logColumnJapaneseNameUtf8(LogColumn column);
+// True for the columns that every log must have besides its start (or its date and time):
+// the prefectures, the line and the length.
 bool isRequired(LogColumn column);
 
 struct LogFault {
@@ -44,7 +56,9 @@ struct LogFault {
     NoCalls,           // no header, or no record after it
     NotUtf8AfterMark,  // begins with a UTF-8 byte order mark, but `line` is not UTF-8
     TooManyColumns,    // the header has more columns than are read
-    MissingColumn,     // the header lacks a required `column`
+    MissingHeader,     // the first record has a date in it: it is a call, not a header
+    MissingColumn,     // the header lacks a required `column` (the header as `value`, and
+                       // the `encoding` it was read in)
     DuplicateColumn,   // the header names `column` twice
     FieldCount,        // the record has `fields` fields, the header `expectedFields`
     StrayQuote,        // a double quote inside an unquoted field
@@ -70,6 +84,7 @@ struct LogFault {
   NameFault nameFault;
   LengthFault lengthFault = LengthFault::None;
   MomentFault momentFault = MomentFault::Unreadable;
+  LogEncoding encoding = LogEncoding::Utf8;
 
   // The value at fault, cut to the bytes a field keeps.
   std::string_view value() const { return {value_.data(), valueSize_}; }
@@ -88,11 +103,37 @@ constexpr std::uint64_t MaximumLogCalls = 2'147'483'647;
 // The bytes of a field that a log's column may hold.
 constexpr std::size_t MaximumLogFieldBytes = 256;
 
+// The faults of a log, in the order they were found: the first MostListed kept, the others
+// only counted.
+class LogFaultList {
+ public:
+  static constexpr std::size_t MostListed = 20;
+
+  void add(const LogFault& fault) {
+    if (count_ < MostListed) {
+      listed_[count_] = fault;
+    }
+    ++count_;
+  }
+  bool any() const { return count_ > 0; }
+  std::uint64_t count() const { return count_; }
+  std::size_t listedCount() const { return count_ < MostListed ? count_ : MostListed; }
+  const LogFault& listed(std::size_t at) const { return listed_[at]; }
+
+ private:
+  std::array<LogFault, MostListed> listed_{};
+  std::uint64_t count_ = 0;
+};
+
 // Writes the name of a log as given, safely, in the program's text encoding: "-" is 標準入力.
 void printLogName(std::FILE* out, const char* fileName);
 
 // Writes the fault as one line, ended, in the program's text encoding: the file's name as
 // given ("-" is 標準入力), the line, the column, and what is wrong.
 void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault);
+
+// Writes the faults listed, one line each, and then, when there are more, one line that
+// says how many: ...ほかに誤りのある記録が10件あります
+void printLogFaults(std::FILE* out, const char* fileName, const LogFaultList& faults);
 
 }  // namespace tarivo

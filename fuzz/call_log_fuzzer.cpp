@@ -7,13 +7,14 @@
 //
 // The log is read twice, from a stream that can be read again and from one that cannot
 // (as a pipe, kept in a temporary file): both readings must agree, call for call, or on the
-// same fault. A log read whole must have the encoding its bytes give and the region of most
-// of its calls (however its first block and first calls looked). Every call read must hold
-// together (a supported date and the kind of its day, a minute of the day, a length that is
-// priced), and a fault must name a line of the log and print as one line of valid text. The
-// program's run must agree: with the calls, status 0 and the bills (text that ends with the
-// closing notes, or a CSV table), nothing on standard error; with a fault, status 1, nothing
-// on standard output and that fault's line on standard error. The bills themselves must add
+// same faults. A log read whole must have the encoding its bytes give and the region of most
+// of its calls, and the region tied with it (however its first block and first calls
+// looked). Every call read must hold together (a supported date and the kind of its day, a
+// minute of the day, a length that is priced), and each fault listed must name a line of the
+// log, the lines in the log's order, and print as one line of valid text. The program's run
+// must agree: with the calls, status 0 and the bills (text that ends with the closing notes,
+// or a CSV table), nothing on standard error; with faults, status 1, nothing on standard
+// output and the faults' lines on standard error. The bills themselves must add
 // up: each plan's total is the sum of its parts and of its months, the average is that total
 // shared over the months, and the ranking goes up.
 //
@@ -90,6 +91,12 @@ Reading readFrom(std::FILE* in, std::optional<tarivo::Region> region) {
 std::string faultLine(const tarivo::LogFault& fault) {
   MemoryStream out;
   tarivo::printLogFault(out.stream(), "-", fault);
+  return out.close();
+}
+
+std::string faultLines(const tarivo::LogFaultList& faults) {
+  MemoryStream out;
+  tarivo::printLogFaults(out.stream(), "-", faults);
   return out.close();
 }
 
@@ -191,7 +198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(piped);
 
   const LogFault& fault = rewound.log.fault;
-  if (fault.any() != copied.log.fault.any() || faultLine(fault) != faultLine(copied.log.fault) ||
+  const LogFaultList& faults = rewound.log.faults;
+  if (fault.any() != copied.log.fault.any() ||
+      faultLines(faults) != faultLines(copied.log.faults) ||
       rewound.calls.size() != copied.calls.size() || rewound.begun != copied.begun) {
     wrong("a log read again and a log copied first were read differently");
   }
@@ -209,19 +218,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const LoggedCall& call : rewound.calls) {
       ++callsFrom[index(call.call.calling)];
     }
+    const std::optional<Region> tied =
+        region ? std::nullopt : regionTiedWith(callsFrom, regionOfMostCalls(callsFrom));
     if (rewound.log.encoding != encoding ||
         rewound.log.region != (region ? *region : regionOfMostCalls(callsFrom)) ||
-        rewound.begun.empty() || rewound.begun.back() != rewound.log.region) {
+        rewound.log.regionTiedWith != tied || rewound.begun.empty() ||
+        rewound.begun.back() != rewound.log.region) {
       wrong("a log read in another encoding, or for another region, than its calls give");
     }
   }
-  const std::string line = faultLine(fault);
+  const std::string lines = faultLines(faults);
+  if (fault.any() != faults.any() ||
+      (fault.any() && faultLine(fault) != faultLine(faults.listed(0)))) {
+    wrong("the first fault is not the first of the faults listed");
+  }
   if (fault.any()) {
-    const std::uint64_t lines =
+    const std::uint64_t logLines =
         1 + static_cast<std::uint64_t>(std::count(log.begin(), log.end(), '\n')) +
         static_cast<std::uint64_t>(std::count(log.begin(), log.end(), '\r'));
-    if (fault.line > lines || !isValidText(line) || line.find('\n') != line.size() - 1) {
-      wrong("a fault that names no line of the log, or does not print as one line");
+    std::uint64_t previous = 0;
+    for (std::size_t at = 0; at < faults.listedCount(); ++at) {
+      const LogFault& listed = faults.listed(at);
+      const std::string line = faultLine(listed);
+      if (listed.line > logLines || (listed.line != 0 && listed.line <= previous) ||
+          !isValidText(line) || line.find('\n') != line.size() - 1) {
+        wrong("a fault that names no line of the log, or not in order, or not as one line");
+      }
+      previous = std::max(previous, listed.line);
+    }
+    const std::size_t lineEnds =
+        static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    if (faults.listedCount() > LogFaultList::MostListed ||
+        lineEnds != faults.listedCount() + (faults.count() > faults.listedCount() ? 1 : 0)) {
+      wrong("more faults listed than are shown, or the others not counted in one line");
     }
   }
 
@@ -251,8 +280,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = output.close();
   const std::string errors = prompts.close();
   if (fault.any()) {
-    if (status != ExitFailure || !written.empty() || errors != line) {
-      wrong("a log that cannot be read did not give its fault's line alone, and status 1");
+    if (status != ExitFailure || !written.empty() || errors != lines) {
+      wrong("a log that cannot be read did not give its faults' lines alone, and status 1");
     }
     return 0;
   }

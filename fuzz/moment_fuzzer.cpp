@@ -3,7 +3,8 @@
 // day, its kind of day that of its date or of its day of the week, its date a supported
 // one), read back as the same moment from its canonical form, and have a heading that fits
 // its text. The present must matter to "now" alone: the same bytes read at the ends of the
-// clock's range give the same answer, or refuse the present as out of range.
+// clock's range give the same answer, or refuse the present as out of range, and only "now"
+// is taken for the present.
 //
 // clang compiles the program's texts as UTF-8 (it has no Shift-JIS execution character
 // set), so this build writes its moments in UTF-8; the reader takes both encodings in every
@@ -95,6 +96,9 @@ constexpr UnixTime Present{945918000};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const MomentReading reading = tarivo::readMoment(text, Present);
+  if (reading.present && (!reading.moment || !mentionsNow(text))) {
+    wrong("the present given for something else than now");
+  }
   if (!reading.moment) {
     if (!isFault(reading.fault)) {
       wrong("a fault outside the enumeration");

@@ -152,6 +152,7 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       const MomentReading reading = readMoment(value, currentUnixTime());
       if (reading.moment) {
         commandLine.at = reading.moment;
+        commandLine.atPresent = reading.present;
       } else if (refuseValue(commandLine, option, value)) {
         commandLine.momentFault = reading.fault;
       }
@@ -352,10 +353,11 @@ void printUsage(std::FILE* out) {
       "  -t, --to=都道府県    電話をかける先の都道府県\n"
       "  -l, --line=種類      通話先: 一般加入電話 (固定、fixed)、携帯電話 (携帯、\n"
       "                       mobile)、PHS、または 1-3\n"
-      "  -s, --seconds=長さ   通話時間: 秒 (75、10.2) か分と秒 (1:15、1分15秒)。\n"
-      "                       0.5秒単位に切り上げます\n"
+      "  -s, --seconds=長さ   通話時間: 秒 (75、10.2)、分と秒 (1:15、1分15秒)、時分秒\n"
+      "                       (0:01:15、1時間2分3秒)。0.5秒単位に切り上げます\n"
       "  -a, --at=日時        料金表の代わりに、その日時の通話料金が安い順にプランを\n"
-      "                       並べる: 1999-12-23 21:30、休日 21:30、土 21:30、now など\n"
+      "                       並べる: 1999-12-23 21:30、1999/12/3 9:05、\n"
+      "                       1999年12月23日 21:30、休日 21:30、土 21:30、now など\n"
       "  -b, --bill=ファイル  通話の記録 (CSV、- は標準入力) をすべてのプランで計算し、\n"
       "                       安い順に並べる。質問はしない\n"
       "  -n, --top=N          --at や --bill の上位 N 位まで (同じ順位は含める)\n"
@@ -381,8 +383,12 @@ void printUsage(std::FILE* out) {
       "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo 2>/dev/null    (質問に答える番号で)\n"
       "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75 -a '休日 21:30' -n 5    (安い順に5位まで)\n"
       "\n"
-      "例: 通話の記録 (CSV、列は start, calling_prefecture, called_prefecture, line,\n"
-      "seconds) の通話が、どのプランでいくらになったかを比べる\n"
+      "通話の記録の列 (英語名か日本語名、順不同。ほかの列は無視):\n"
+      "  start 開始日時 (または date 日付 と time 時刻)、calling_prefecture 発信地、\n"
+      "  called_prefecture 着信地、line 通話先の種類、seconds 通話時間、\n"
+      "  省略可: distance 距離、called_group 相手の会社、phs_network PHSの網\n"
+      "\n"
+      "例: 通話の記録の通話が、どのプランでいくらになったかを比べる\n"
       "  tarivo --bill calls.csv\n",
       out);
 }

@@ -49,6 +49,7 @@ struct CommandLine {
   AnswerOptions answers;
   // -a, --at: the moment the call is made; the plans are ranked by what the call costs then.
   std::optional<Moment> at;
+  bool atPresent = false;  // --at now
   // -n, --top: only the first so many ranks (1 or more), of the ranking or of the bills.
   std::optional<int> top;
   // -b, --bill: the file of a log of calls whose bills on every plan are compared; "-" for

@@ -14,6 +14,7 @@
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"
+#include "report/tariff_date_note.h"
 #include "tariff/bill_book.h"
 #include "tariff/data_dates.h"
 
@@ -89,6 +90,11 @@ void writeRanking(std::FILE* out, const Question& question, const CommandLine& c
     return;
   }
   std::fputs("\n", out);
+  const std::optional<Date> day = commandLine.at->date();
+  if (commandLine.atPresent || (day && isOutsideTariffYears(*day))) {
+    printTariffDateNote(out);
+    std::fputs("\n", out);
+  }
   printRanking(out, question, *commandLine.at, ranking, commandLine.top);
 }
 
@@ -144,7 +150,7 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
   const LogReading reading = readCallLog(commandLine.bill, streams.answers,
                                          commandLine.answers.region, CallReceiver(book));
   if (reading.fault.any()) {
-    printLogFault(streams.prompts, commandLine.bill, reading.fault);
+    printLogFaults(streams.prompts, commandLine.bill, reading.faults);
     std::fflush(streams.prompts);
     return ExitFailure;
   }
@@ -153,7 +159,12 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
   } else {
     printBanner(streams.output);
     std::fputs("\n", streams.output);
-    printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
+    if (isOutsideTariffYears(book.firstDay()) || isOutsideTariffYears(book.lastDay())) {
+      printTariffDateNote(streams.output);
+      std::fputs("\n", streams.output);
+    }
+    printBillText(streams.output, book,
+                  {commandLine.bill, reading.regionInferred, reading.regionTiedWith},
                   commandLine.top);
   }
   return outputWritten(streams) ? ExitSuccess : ExitFailure;

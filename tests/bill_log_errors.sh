@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Logs of calls that cannot be read: for each, the program writes one line on standard error
-# that names the file, the line of the bad record, the column and what is wrong, writes
-# nothing on standard output, and ends with status 1. The lines are compared in UTF-8 (-u).
+# Logs of calls that cannot be read: for each bad record (up to 20, then how many more), the
+# program writes one line on standard error that names the file, the line of the record, the
+# column and what is wrong, writes nothing on standard output, and ends with status 1. The lines are compared in UTF-8 (-u).
 # Usage: bill_log_errors.sh PROGRAM
 set -u
 program=$(realpath "$1")
@@ -56,7 +56,13 @@ check - '標準入力:3: UTF-8のBOMで始まっていますが、この行は�
 check - "標準入力:3: calling_prefecture: ファイルをShift-JISとして読んでいますが、この値はUTF-8です: '東京'"
 
 # The header.
-expect '標準入力:2: seconds: この列がありません' '' 'start,calling_prefecture,called_prefecture,line'
+wanted='必要な列は start (開始日時) か date (日付) と time (時刻)、calling_prefecture (発信地)、called_prefecture (着信地)、line (通話先の種類)、seconds (通話時間)'
+expect "標準入力:2: seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture,called_prefecture,line'、ファイルはUTF-8として読みました)" \
+  '' 'start,calling_prefecture,called_prefecture,line'
+printf '%s\n' '日付,発信地,着信地,通話先の種類,通話時間' "$ok" | iconv -t SHIFT_JIS >log
+check - "標準入力:1: time: この列がありません ($wanted。列名の行は '日付,発信地,着信地,通話先の種類,通話時間'、ファイルはShift-JISとして読みました)"
+expect "標準入力:1: 1行目が列名ではなく、日付のある通話の記録です。1行目に列名を書いてください ($wanted)" \
+  "$ok" "$ok"
 expect '標準入力:1: line: 同じ名前の列が2つあります' "$h,Line" "$ok,携帯"
 expect '標準入力:1: 列が多すぎます (64列まで)' "$(printf 'x,%.0s' {1..64})$h"
 
@@ -90,7 +96,7 @@ expect "標準入力:2: calling_prefecture: 都道府県は番号ではなく名
   "$h" '1999-12-01 10:00,13,大阪,携帯,60'
 expect "標準入力:2: line: 通話先の種類が分かりません: 'ファクス' (一般加入電話、携帯電話、PHS または 1-3)" \
   "$h" '1999-12-01 10:00,東京,大阪,ファクス,60'
-expect "標準入力:2: seconds: 通話時間として読めません: '1,000' (秒数 75、10.2 か、分と秒 1:15、1分15秒 で指定してください)" \
+expect "標準入力:2: seconds: 通話時間として読めません: '1,000' (秒数 75、10.2 か、分と秒 1:15、1分15秒、時分秒 0:01:15、1時間2分3秒 で指定してください)" \
   "$h" '1999-12-01 10:00,東京,大阪,携帯,"1,000"'
 expect "標準入力:2: seconds: 通話時間は 0 より長くしてください: '0'" "$h" '1999-12-01 10:00,東京,大阪,携帯,0'
 expect "標準入力:2: seconds: 通話時間が最長の31622400秒 (366日) を超えています: '31622400.2'" \
@@ -99,5 +105,28 @@ expect "標準入力:3: distance: 近距離 か それ以外 です: '遠距離'
 expect "標準入力:2: called_group: 携帯電話の会社のグループ名 (NTTドコモ、セルラー、IDO(日本移動通信)、ツーカー(ツーカーセルラー)、J-フォン(旧デジタルホン)、J-フォン(旧デジタルツーカー)) です: 'ドコモ'" \
   "$hd" '1999-12-01 10:00,東京,大阪,携帯,60,,ドコモ,'
 expect "標準入力:2: phs_network: 依存網 か 独自網 です: 'アステル'" "$hd" '1999-12-01 10:00,東京,大阪,PHS,60,,,アステル'
+
+# Japanese column names, and a start from a date and a time column.
+expect "標準入力:3: time: 時刻は 0:00 から 23:59 までの 時:分 です: '1999/12/2 25:00'" \
+  '日付,時刻,発信地,着信地,通話先の種類,通話時間' '1999/12/1,9:00,東京,大阪,携帯,1:15' \
+  '1999/12/2,25:00,東京,大阪,携帯,1時間'
+
+# Every faulty record is named, up to 20, and the others counted; the good ones in between
+# are read on.
+{
+  echo "$h"
+  expected=()
+  for line in $(seq 2 46); do
+    if [ $((line % 3)) = 0 ]; then
+      echo "$ok"
+    else
+      echo "1999-12-01 10:00,東京,大阪,携帯,${line}x"
+      expected+=("標準入力:$line: seconds: 通話時間として読めません: '${line}x' (秒数 75、10.2 か、分と秒 1:15、1分15秒、時分秒 0:01:15、1時間2分3秒 で指定してください)")
+    fi
+  done
+} >log
+[ ${#expected[@]} = 30 ] || echo "the log has ${#expected[@]} faulty records, not 30"
+check - "$(printf '%s\n' "${expected[@]:0:20}")
+...ほかに誤りのある記録が10件あります"
 
 exit $failed

@@ -60,6 +60,21 @@ TEST(ReadCallLength, ReadsSecondsAndMinutesRoundedUpToTheHalfSecond) {
       {utf8(u8"90秒"), 90, 0},
       {"1分15", 75, 0},
       {"1分15.5秒", 75, 1},
+      {"0:01:15", 75, 0},
+      {"1:02:03", 3723, 0},
+      {"10:00:00.4", 36000, 1},
+      {"00:59:59.6", 3600, 0},
+      {"1時間2分3秒", 3723, 0},
+      {utf8(u8"1時間2分3秒"), 3723, 0},
+      {"1時間2分", 3720, 0},
+      {"1時間", 3600, 0},
+      {utf8(u8"1時間"), 3600, 0},
+      {"1時間3.2秒", 3603, 1},
+      {"0時間0分45秒", 45, 0},
+      {"45秒", 45, 0},
+      {"8784時間", 31622400, 0},
+      {"8783:59:59.5", 31622399, 1},
+      {"9999999999時間", Max, 1},
       {"31622400", 31622400, 0},
       {"527040分", 31622400, 0},
       {"8783:59.5", 527039, 1},
@@ -77,11 +92,23 @@ TEST(ReadCallLength, ReadsSecondsAndMinutesRoundedUpToTheHalfSecond) {
 }
 
 TEST(ReadCallLength, RefusesAnythingButAWholeLength) {
-  for (const std::string& text : std::vector<std::string>{
-           "",         "75x",     "x75",   "0x10", "1,000", "1e3",      "inf",   "nan",
-           "infinity", " 75",     "75 ",   "7 5",  "1:60",  "1:",       ":15",   "1.5:00",
-           "1:1:1",    "1分60秒", "1.5分", "秒",   "分",    "1分15秒x", "1秒15", "1:15秒",
-           "--5",      "+-5",     ".",     "+",    "7５",   "７５"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"",          "75x",          "x75",
+                                "0x10",      "1,000",        "1e3",
+                                "inf",       "nan",          "infinity",
+                                " 75",       "75 ",          "7 5",
+                                "1:60",      "1:",           ":15",
+                                "1.5:00",    "1:1:1",        "1分60秒",
+                                "1.5分",     "秒",           "分",
+                                "1分15秒x",  "1秒15",        "1:15秒",
+                                "--5",       "+-5",          ".",
+                                "+",         "7５",          "７５",
+                                "1:2:03",    "1:02:3",       "1:60:00",
+                                "1:00:60",   "1:02:03:04",   "1:02.5:03",
+                                "1.5:02:03", "1:02:",        "1時間60分",
+                                "1時間2",    "1時間2分3秒x", "1.5時間",
+                                "時間",      "1時間分",      "1時間2分60秒",
+                                "1分2時間"}) {
     EXPECT_EQ(readCallLength(text).fault, LengthFault::NotALength) << text;
   }
   for (const std::string& text :
@@ -141,8 +168,8 @@ TEST(ReadCallLength, GivesTheDialoguesLengthForTheSameSeconds) {
 TEST(PrintLengthFault, NamesTheValueAndTheFormsALengthTakes) {
   EXPECT_EQ(support::captureOutput(
                 [](std::FILE* out) { printLengthFault(out, LengthFault::NotALength, "75x"); }),
-            "通話時間として読めません: '75x' (秒数 75、10.2 か、分と秒 1:15、1分15秒 で指定してく"
-            "ださい)");
+            "通話時間として読めません: '75x' (秒数 75、10.2 か、分と秒 1:15、1分15秒、時分秒 "
+            "0:01:15、1時間2分3秒 で指定してください)");
   EXPECT_EQ(support::captureOutput(
                 [](std::FILE* out) { printLengthFault(out, LengthFault::NotPositive, "-5"); }),
             "通話時間は 0 より長くしてください: '-5'");

@@ -241,7 +241,56 @@ TEST(ReadCallLog, GivesTheFaultOfTheFirstBadRecordAfterTheCallsBeforeIt) {
     EXPECT_EQ(reading.log.fault.kind, LogFault::Kind::Length);
     EXPECT_EQ(reading.log.fault.line, 3u);
     EXPECT_EQ(reading.log.region, Region::Kansai);  // from the calls read before
+    // Every faulty record is listed, the first of them first.
+    ASSERT_EQ(reading.log.faults.count(), 2u);
+    EXPECT_EQ(reading.log.faults.listed(0).line, 3u);
+    EXPECT_EQ(reading.log.faults.listed(1).kind, LogFault::Kind::Name);
+    EXPECT_EQ(reading.log.faults.listed(1).line, 4u);
   }
+}
+
+TEST(ReadCallLog, ListsTwentyFaultsAndCountsTheRest) {
+  std::string log = Header;
+  for (int i = 0; i < 30; ++i) {
+    log += "1999-12-01 10:00,osaka,tokyo,mobile,60\n1999-12-01 10:00,osaka,tokyo,mobile,x\n";
+  }
+  for (const Source source : Sources) {
+    const Reading reading = readAs(log, source);
+    EXPECT_EQ(reading.log.faults.count(), 30u) << static_cast<int>(source);
+    ASSERT_EQ(reading.log.faults.listedCount(), 20u);
+    EXPECT_EQ(reading.log.faults.listed(19).line, 41u);
+  }
+}
+
+TEST(ReadCallLog, CountsTheCallsAgainInTheLogsEncodingWithADateAndATimeColumn) {
+  // As with a start: the first block looks like UTF-8, the log is Shift-JIS, and the calls
+  // are counted again to find the region.
+  std::string log = "date,time,calling_prefecture,called_prefecture,line,seconds\n";
+  for (int i = 0; i < 300; ++i) {
+    log += "1999/12/01,10:00,tokyo,osaka,mobile,60\n";
+  }
+  for (int i = 0; i < 400; ++i) {
+    log += "1999/12/02,10:00,osaka,tokyo,mobile,60\n";
+  }
+  log += "1999/12/03,10:00,\x91\xe5\x8d\xe3,tokyo,mobile,60\n";  // 大阪
+  for (const Source source : Sources) {
+    const Reading reading = readAs(log, source);
+    ASSERT_FALSE(reading.log.fault.any()) << static_cast<int>(source);
+    EXPECT_EQ(reading.log.encoding, LogEncoding::ShiftJis);
+    EXPECT_EQ(reading.log.region, Region::Kansai);
+    EXPECT_EQ(reading.collected.calls.size(), 701u);
+    EXPECT_FALSE(reading.log.regionTiedWith);
+  }
+}
+
+TEST(RegionTiedWith, NamesAnotherRegionWithAsManyCalls) {
+  std::array<std::uint64_t, PrefectureCount> callsFrom{};
+  callsFrom[index(Prefecture::Osaka)] = 2;
+  callsFrom[index(Prefecture::Tokyo)] = 1;
+  EXPECT_EQ(regionTiedWith(callsFrom, Region::Kansai), std::nullopt);
+  callsFrom[index(Prefecture::Chiba)] = 1;
+  EXPECT_EQ(regionTiedWith(callsFrom, Region::KantoKoshin), Region::Kansai);
+  EXPECT_EQ(regionTiedWith(callsFrom, Region::Kansai), Region::KantoKoshin);
 }
 
 }  // namespace

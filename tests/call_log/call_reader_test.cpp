@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar_values.h"
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
 #include "support/output_capture.h"
@@ -21,10 +22,11 @@ std::string utf8(const char8_t* text) {
   return reinterpret_cast<const char*>(text);
 }
 
-// What reading a whole log gave: its calls, and the fault that stopped it, if any.
+// What reading a whole log gave: its calls, its first fault, if any, and every fault.
 struct LogRead {
   std::vector<LoggedCall> calls;
   LogFault fault;
+  std::vector<LogFault> faults;
 
   // The fault as the program prints it, for a log named calls.csv, in UTF-8 for reading.
   std::string message() const {
@@ -43,10 +45,15 @@ LogRead readLog(std::string text, std::optional<LogEncoding> encoding = LogEncod
       read.calls.push_back(reader.call());
       continue;
     }
-    if (step == CallReader::Step::Fault) {
-      read.fault = reader.fault();
+    if (step == CallReader::Step::FaultyRecord || step == CallReader::Step::Fault) {
+      read.faults.push_back(reader.fault());
+      if (read.faults.size() == 1) {
+        read.fault = reader.fault();
+      }
     }
-    break;
+    if (step != CallReader::Step::FaultyRecord) {
+      break;
+    }
   }
   std::fclose(in);
   return read;
@@ -160,9 +167,165 @@ TEST(CallReader, RefusesAHeaderThatDoesNotNameTheColumns) {
            LogColumn::Seconds},
           {"start,calling_prefecture,called_prefecture,line,seconds,START\n", DuplicateColumn, 1,
            LogColumn::Start},
+          {utf8(u8"start,calling_prefecture,called_prefecture,line,seconds,開始日時\n"),
+           DuplicateColumn, 1, LogColumn::Start},
+          {"date,calling_prefecture,called_prefecture,line,seconds\n", MissingColumn, 1,
+           LogColumn::Time},
+          {"time,calling_prefecture,called_prefecture,line,seconds\n", MissingColumn, 1,
+           LogColumn::Date},
+          {"calling_prefecture,called_prefecture,line,seconds\n", MissingColumn, 1,
+           LogColumn::Start},
+          {"start,called_prefecture,line\n", MissingColumn, 1, LogColumn::CallingPrefecture},
+          {"1999-12-01 10:00,tokyo,tokyo,fixed,60\n", MissingHeader, 1, std::nullopt},
+          {"\n\"1999/12/01\",10:00,tokyo\n", MissingHeader, 2, std::nullopt},
           {wide + Header, TooManyColumns, 1, std::nullopt},
       },
       LogEncoding::Utf8);
+}
+
+TEST(CallReader, ReadsTheStartsAndLengthsPeopleWrite) {
+  using test::at;
+  using test::date;
+  const struct {
+    std::string text;
+    Moment start;
+  } starts[] = {
+      {"1999-12-23 21:30", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+      {"1999-12-23T21:30:05", Moment::onDate(date(1999, 12, 23), at(21, 30, 5))},
+      {"1999/12/23 21:30", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+      {"1999/12/3 9:05", Moment::onDate(date(1999, 12, 3), at(9, 5))},
+      {"1999-12-3 9:05", Moment::onDate(date(1999, 12, 3), at(9, 5))},
+      {"1999/12/03 09:05:59", Moment::onDate(date(1999, 12, 3), at(9, 5, 59))},
+      {utf8(u8"1999年12月23日 21:30"), Moment::onDate(date(1999, 12, 23), at(21, 30))},
+      {utf8(u8"2000年1月2日 0:00:01"), Moment::onDate(date(2000, 1, 2), at(0, 0, 1))},
+  };
+  const struct {
+    std::string text;
+    CallDuration length;
+  } lengths[] = {
+      {"75", {75, 0}},
+      {"10.2", {10, 1}},
+      {"1:15", {75, 0}},
+      {"0:01:15", {75, 0}},
+      {"1:02:03", {3723, 0}},
+      {utf8(u8"1時間2分3秒"), {3723, 0}},
+      {utf8(u8"1時間"), {3600, 0}},
+      {utf8(u8"1分15秒"), {75, 0}},
+      {utf8(u8"2分"), {120, 0}},
+      {utf8(u8"45秒"), {45, 0}},
+  };
+  std::string log = Header;
+  for (const auto& start : starts) {
+    for (const auto& length : lengths) {
+      log += start.text + ",tokyo,tokyo,fixed," + length.text + "\n";
+    }
+  }
+  const LogRead read = readLog(log);
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), std::size(starts) * std::size(lengths));
+  std::size_t call = 0;
+  for (const auto& start : starts) {
+    for (const auto& length : lengths) {
+      EXPECT_EQ(read.calls[call].start, start.start) << start.text;
+      EXPECT_EQ(read.calls[call].call.duration.whole, length.length.whole) << length.text;
+      EXPECT_EQ(read.calls[call].call.duration.half, length.length.half) << length.text;
+      ++call;
+    }
+  }
+}
+
+TEST(CallReader, TakesTheJapaneseNamesOfTheColumnsInFullOrHalfWidth) {
+  const std::string headers[] = {
+      utf8(u8"日付,時刻,発信地,着信地,通話先の種類,通話時間,距離,x\n"),
+      utf8(u8"　日付 ,\t時刻,発信地 ,着信地,通話先の種類,通話時間,距離,相手の\n"),
+      utf8(u8"date,TIME,calling_prefecture,called_prefecture,ｌｉｎｅ,ＳＥＣＯＮＤＳ,distance,"
+           u8"memo\n"),
+      utf8(u8"date,time,calling＿prefecture,called_prefecture,ｌｉｎｅ,ｓｅｃｏｎｄｓ,,\n"),
+  };
+  for (const std::string& header : headers) {
+    const LogRead read = readLog(header + utf8(u8"1999/12/23,21:30,大阪,東京,携帯電話,1:15,,\n"));
+    ASSERT_FALSE(read.fault.any()) << header << read.message();
+    ASSERT_EQ(read.calls.size(), 1u);
+    EXPECT_EQ(read.calls[0].start, Moment::onDate(test::date(1999, 12, 23), test::at(21, 30)));
+    EXPECT_EQ(read.calls[0].call.calling, Prefecture::Osaka);
+    EXPECT_EQ(read.calls[0].call.duration.whole, 75);
+  }
+  // Shift-JIS, with the optional columns too.
+  const LogRead read = readLog(
+      "ＰＨＳの網,相手の会社,距離,開始日時,発信地,着信地,通話先の種類,通話時間\n"
+      "独自網,,,1999年12月23日 21:30,大阪,東京,PHS,1時間2分3秒\n",
+      LogEncoding::ShiftJis);
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), 1u);
+  EXPECT_EQ(read.calls[0].line.phsNetwork, PhsNetwork::Own);
+  EXPECT_EQ(read.calls[0].call.duration.whole, 3723);
+  EXPECT_EQ(read.calls[0].start, Moment::onDate(test::date(1999, 12, 23), test::at(21, 30)));
+}
+
+TEST(CallReader, TakesTheStartFromTheDateAndTheTimeWhenThereIsNoStart) {
+  using enum LogFault::Kind;
+  const std::string header = "time,calling_prefecture,called_prefecture,line,seconds,date\n";
+  const LogRead read = readLog(header + "9:05,tokyo,tokyo,fixed,60,1999/12/3\n" +
+                               "21:30:05,tokyo,tokyo,fixed,60,1999-12-23\n");
+  ASSERT_FALSE(read.fault.any()) << read.message();
+  ASSERT_EQ(read.calls.size(), 2u);
+  EXPECT_EQ(read.calls[0].start, Moment::onDate(test::date(1999, 12, 3), test::at(9, 5)));
+  EXPECT_EQ(read.calls[1].start, Moment::onDate(test::date(1999, 12, 23), test::at(21, 30, 5)));
+  // A start, where there is one, is read instead.
+  const LogRead withStart = readLog(
+      "start,date,time,calling_prefecture,called_prefecture,line,"
+      "seconds\n1999-12-24 8:00,x,y,tokyo,tokyo,fixed,60\n");
+  ASSERT_FALSE(withStart.fault.any()) << withStart.message();
+  EXPECT_EQ(withStart.calls[0].start, Moment::onDate(test::date(1999, 12, 24), test::at(8, 0)));
+  // A fault is named in the column it lies in.
+  expectFaults(
+      {
+          {header + "9:05,tokyo,tokyo,fixed,60,1999/2/30\n", Moment, 2, LogColumn::Date},
+          {header + "25:00,tokyo,tokyo,fixed,60,1999/2/3\n", Moment, 2, LogColumn::Time},
+          {header + ",tokyo,tokyo,fixed,60,1999/2/3\n", Moment, 2, LogColumn::Time},
+          {header + "9:05,tokyo,tokyo,fixed,60,\n", NotADateTime, 2, LogColumn::Date},
+          {header + "9:05,tokyo,tokyo,fixed,60,sat\n", NotADateTime, 2, LogColumn::Date},
+      },
+      LogEncoding::Utf8);
+}
+
+TEST(CallReader, ReadsOnAfterAFaultyRecordButNotAfterAFaultOfTheFile) {
+  using enum LogFault::Kind;
+  const LogRead read = readLog(
+      Header + "1999-12-01 10:00,tokyo,tokyo,fixed,60\n" +
+      "1999-12-01 10:00,tokio,tokyo,fixed,60\n" + "1999-12-01 10:00,tokyo,tokyo,fixed\n" +
+      "1999-12-01 10:00,tokyo,tokyo,fixed,60\n" + "1999-12-01 10:00,tokyo,tokyo,fixed,x\n" +
+      "1999-12-01 10:00,tokyo,\"tokyo\"x,fixed,60\n" + "1999-12-01 10:00,tokyo,tokio,fixed,60\n");
+  ASSERT_EQ(read.faults.size(), 4u);
+  EXPECT_EQ(read.faults[0].kind, Name);
+  EXPECT_EQ(read.faults[0].line, 3u);
+  EXPECT_EQ(read.faults[1].kind, FieldCount);
+  EXPECT_EQ(read.faults[1].line, 4u);
+  EXPECT_EQ(read.faults[2].kind, Length);
+  EXPECT_EQ(read.faults[2].line, 6u);
+  EXPECT_EQ(read.faults[3].kind, TextAfterQuote);  // after which nothing is read
+  EXPECT_EQ(read.faults[3].line, 7u);
+  EXPECT_EQ(read.calls.size(), 2u);
+  // Only faulty records: faults, not a log without calls.
+  const LogRead faulty = readLog(Header + "1999-12-01 10:00,tokio,tokyo,fixed,60\n");
+  ASSERT_EQ(faulty.faults.size(), 1u);
+  EXPECT_EQ(faulty.fault.kind, Name);
+}
+
+TEST(CallReader, NamesTheColumnsWantedAndTheHeaderFound) {
+  const LogRead read = readLog(utf8(u8"start,calling_prefecture,called_prefecture,line,秒\n"));
+  EXPECT_EQ(read.message(),
+            "calls.csv:1: seconds: この列がありません (必要な列は start (開始日時) か date "
+            "(日付) と time (時刻)、calling_prefecture (発信地)、called_prefecture "
+            "(着信地)、line (通話先の種類)、seconds (通話時間)。列名の行は "
+            "'start,calling_prefecture,called_prefecture,line,秒'、ファイルはUTF-8として"
+            "読みました)\n");
+  const LogRead noHeader = readLog(utf8(u8"1999/12/23 21:30,大阪,東京,携帯,75\n"));
+  EXPECT_EQ(noHeader.message(),
+            "calls.csv:1: 1行目が列名ではなく、日付のある通話の記録です。1行目に列名を"
+            "書いてください (必要な列は start (開始日時) か date (日付) と time (時刻)、"
+            "calling_prefecture (発信地)、called_prefecture (着信地)、line (通話先の種類)"
+            "、seconds (通話時間))\n");
 }
 
 TEST(CallReader, RefusesEachBadValueWithItsLineAndColumn) {
@@ -191,7 +354,7 @@ TEST(CallReader, RefusesEachBadValueWithItsLineAndColumn) {
           {Header + "now,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
           {Header + "sat 10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
           {Header + "10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
-          {Header + "1999/12/01 10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
+          {Header + "1999/12-01 10:00,tokyo,tokyo,fixed,60\n", NotADateTime, 2, LogColumn::Start},
           {header + ok + "1999-12-01 10:00,tokyo,tokyo,fixed,60,near,,\n", Detail, 3,
            LogColumn::Distance},
           {header + "1999-12-01 10:00,tokyo,tokyo,fixed,60,,docomo,\n", Detail, 2,
@@ -394,10 +557,12 @@ TEST(CallReader, ReadsEachStartAsTheMomentReaderDoes) {
       "1999-12-23 21:30",  "1999-12-23T21:30:05", "2050-12-31 23:59:59", "1970-01-01 00:00",
       "1969-12-31 23:59",  "2051-01-01 00:00",    "1999-02-29 10:00",    "2000-02-29 10:00",
       "1999-12-23 24:00",  "1999-12-23 23:60",    "1999-12-23 23:59:60", "1999-1-5 9:00",
-      "1999-12-23  21:30", "1999-12-23x21:30"};
+      "1999-12-23  21:30", "1999-12-23x21:30",    "1999/12/23 21:30",    "1999/12-23 21:30",
+      "1999-12/23 21:30",  "1999/02/29 10:00",    "1999/12/3 9:05"};
   for (int i = 0; i < 3000; ++i) {
     const std::string year = i % 2 == 0 ? "19" + digits(2) : "20" + digits(2);
-    starts.push_back(year + "-" + digits(2) + "-" + digits(2) + (i % 3 == 0 ? "T" : " ") +
+    const char* mark = i % 5 == 0 ? "/" : "-";
+    starts.push_back(year + mark + digits(2) + mark + digits(2) + (i % 3 == 0 ? "T" : " ") +
                      digits(2) + ":" + digits(2) + (i % 4 == 0 ? ":" + digits(2) : ""));
   }
   for (const std::string& start : starts) {
@@ -441,17 +606,22 @@ TEST(CallReader, ReadsStartsOfOneDayAfterAnotherAsTheMomentReaderDoes) {
 }
 
 TEST(CallReader, CountsWhereCallsAreMadeFromReadingThatColumnAlone) {
-  std::string log = Header + "1999-12-01 10:00,tokyo,tokyo,fixed,60\n" +
-                    "garbage,osaka,,,\n";  // only the calling prefecture is read
-  std::FILE* in = fmemopen(log.data(), log.size(), "rb");
-  LogBytes bytes(in);
-  CallReader reader(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
-  ASSERT_EQ(reader.next(), CallReader::Step::Call);
-  EXPECT_EQ(reader.callingPrefecture(), Prefecture::Tokyo);
-  ASSERT_EQ(reader.next(), CallReader::Step::Call);
-  EXPECT_EQ(reader.callingPrefecture(), Prefecture::Osaka);
-  EXPECT_EQ(reader.next(), CallReader::Step::End);
-  std::fclose(in);
+  // only the calling prefecture is read, whether the log has a start or a date and a time
+  for (const std::string& header : {Header, std::string("date,time,calling_prefecture,"
+                                                        "called_prefecture,line,seconds\n")}) {
+    const std::string firstValues = header == Header ? "1999-12-01 10:00" : "1999-12-01,10:00";
+    std::string log = header + firstValues + ",tokyo,tokyo,fixed,60\n" +
+                      (header == Header ? "" : ",") + "garbage,osaka,,,\n";
+    std::FILE* in = fmemopen(log.data(), log.size(), "rb");
+    LogBytes bytes(in);
+    CallReader reader(bytes, std::nullopt, CallReader::Reading::CallingPlaces);
+    ASSERT_EQ(reader.next(), CallReader::Step::Call) << header;
+    EXPECT_EQ(reader.callingPrefecture(), Prefecture::Tokyo);
+    ASSERT_EQ(reader.next(), CallReader::Step::Call) << header;
+    EXPECT_EQ(reader.callingPrefecture(), Prefecture::Osaka);
+    EXPECT_EQ(reader.next(), CallReader::Step::End);
+    std::fclose(in);
+  }
 }
 
 }  // namespace

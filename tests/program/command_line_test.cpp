@@ -217,7 +217,7 @@ TEST(PrintRefusal, SaysWhatIsWrongInOneLine) {
        "tarivo: --to: 都道府県名が分かりません: 'tokio' (tokyo?) (使い方は tarivo --help)\n"},
       {{"-s", "75x"},
        "tarivo: --seconds: 通話時間として読めません: '75x' (秒数 75、10.2 か、分と秒 1:15、"
-       "1分15秒 で指定してください) (使い方は tarivo --help)\n"},
+       "1分15秒、時分秒 0:01:15、1時間2分3秒 で指定してください) (使い方は tarivo --help)\n"},
       // An argument in UTF-8 is shown in the message's encoding; a line end is not shown.
       {{reinterpret_cast<const char*>(u8"大阪")},
        "tarivo: 余分な引数 '大阪' があります (使い方は tarivo --help)\n"},

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "program/command_line.h"
 #include "support/output_capture.h"
 #include "support/program_run.h"
 
@@ -20,6 +21,44 @@ ProgramRun runWith(const std::string& answers) {
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The number of times `part` stands in `text`.
+int countOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(RunProgram, SaysOnceThatTheChargesAreThoseOfTheTablesOutsideTheirYearsOrForNow) {
+  const std::string note = "＊料金は1999年12月6日の料金表によるもので、今の料金ではありません。\n";
+  const struct {
+    const char* at;
+    int notes;
+  } cases[] = {
+      {"now", 1},
+      {"2026-12-14 21:30", 1},
+      {"1998/12/31 23:59", 1},
+      {"2001年1月1日 0:00", 1},
+      {"1999-01-01 0:00", 0},
+      {"2000-12-31 23:59", 0},
+      {"休日 21:30", 0},
+      {"sat 21:30", 0},
+  };
+  for (const auto& c : cases) {
+    const char* argv[] = {"tarivo", "-f", "osaka", "-t",   "tokyo", "-l",
+                          "mobile", "-s", "60",    "--at", c.at};
+    const CommandLine commandLine = parseCommandLine(static_cast<int>(std::size(argv)), argv);
+    ASSERT_EQ(commandLine.action, CommandLine::Action::Run) << c.at;
+    std::FILE* out = std::tmpfile();
+    std::FILE* prompts = std::tmpfile();
+    EXPECT_EQ(runProgram({stdin, out, prompts}, commandLine), ExitSuccess) << c.at;
+    EXPECT_EQ(countOf(support::readBack(out), note), c.notes) << c.at;
+    std::fclose(prompts);
+    std::fclose(out);
+  }
 }
 
 TEST(RunProgram, GivesTheExitStatusInsteadOfEndingTheProcess) {
