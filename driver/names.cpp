@@ -55,6 +55,96 @@ bool spells(const Spelling& spelling, std::string_view text) {
          (isAscii(name) && equalIgnoringCase(text, name));
 }
 
+// A romanized name written with macrons or circumflexes on its long vowels (ōsaka, Kyûshû,
+// kōchi), in the plain letters of the table's names; any other text as it is.
+class PlainLetters {
+ public:
+  explicit PlainLetters(std::string_view text) : view_(text) {
+    std::size_t size = 0;
+    bool changed = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (size == sizeof letters_) {
+        return;  // longer than any name: left as it is
+      }
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if (byte < 0x80) {
+        letters_[size++] = text[at];
+        continue;
+      }
+      const char plain =
+          at + 1 < text.size() ? vowelOf(byte, static_cast<unsigned char>(text[at + 1])) : 0;
+      if (plain == 0) {
+        return;  // another letter: not romanized
+      }
+      letters_[size++] = plain;
+      changed = true;
+      ++at;
+    }
+    if (changed) {
+      view_ = std::string_view(letters_, size);
+    }
+  }
+
+  std::string_view view() const { return view_; }
+
+ private:
+  // The plain vowel of a vowel with a circumflex or a macron, in UTF-8; or 0.
+  static char vowelOf(unsigned char lead, unsigned char trail) {
+    if (lead == 0xc3) {
+      switch (trail) {
+        case 0x82:
+        case 0xa2:
+          return 'a';  // Â â
+        case 0x8a:
+        case 0xaa:
+          return 'e';  // Ê ê
+        case 0x8e:
+        case 0xae:
+          return 'i';  // Î î
+        case 0x94:
+        case 0xb4:
+          return 'o';  // Ô ô
+        case 0x9b:
+        case 0xbb:
+          return 'u';  // Û û
+        default:
+          return 0;
+      }
+    }
+    if (lead == 0xc4) {
+      switch (trail) {
+        case 0x80:
+        case 0x81:
+          return 'a';  // Ā ā
+        case 0x92:
+        case 0x93:
+          return 'e';  // Ē ē
+        case 0xaa:
+        case 0xab:
+          return 'i';  // Ī ī
+        default:
+          return 0;
+      }
+    }
+    if (lead == 0xc5) {
+      switch (trail) {
+        case 0x8c:
+        case 0x8d:
+          return 'o';  // Ō ō
+        case 0xaa:
+        case 0xab:
+          return 'u';  // Ū ū
+        default:
+          return 0;
+      }
+    }
+    return 0;
+  }
+
+  char letters_[64] = {};
+  std::string_view view_;
+};
+
 // The value of a text made of decimal digits alone, held at NumberCeiling; nothing for any
 // other text.
 std::optional<int> numberIn(std::string_view text) {
@@ -151,6 +241,23 @@ int editDistance(const Characters& a, const Characters& b, bool utf8) {
   return previous[b.count];
 }
 
+// True when one text begins with the whole of the other (関東 and 関東地方).
+bool oneBeginsTheOther(const Characters& a, const Characters& b) {
+  const std::size_t shorter = std::min(a.count, b.count);
+  for (std::size_t i = 0; i < shorter; ++i) {
+    if (a.codes[i] != b.codes[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// How close a name is to the text: the changes, and among names equally many changes away,
+// first those that begin the text or that the text begins (東北 for 東北地方).
+int closeness(const Characters& text, const Characters& name, bool utf8) {
+  return 2 * editDistance(text, name, utf8) + (oneBeginsTheOther(text, name) ? 0 : 1);
+}
+
 // Gathers the names closest to a text that could not be read. A text in ASCII is compared
 // with the romanized names, any other with the Japanese names in its own encoding; a name
 // is offered when few changes for the text's length make it (a third of its letters, half
@@ -180,7 +287,7 @@ class Suggestions {
         return;
       }
       const std::string_view spelled = utf8_ ? utf8Of(name) : std::string_view(name.text);
-      const int distance = editDistance(text_, charactersOf(spelled, utf8_), utf8_);
+      const int distance = closeness(text_, charactersOf(spelled, utf8_), utf8_);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     offer(nearest, names[0].text);
@@ -197,7 +304,7 @@ class Suggestions {
       if (name == nullptr) {
         continue;
       }
-      const int distance = editDistance(text_, charactersOf(name, true), true);
+      const int distance = closeness(text_, charactersOf(name, true), true);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     offer(nearest, names[0]);
@@ -210,7 +317,7 @@ class Suggestions {
 
  private:
   void offer(int distance, const char* shown) {
-    if (distance < 0 || distance > threshold_ || !text_.fits) {
+    if (distance < 0 || distance / 2 > threshold_ || !text_.fits) {
       return;
     }
     if (count_ == 0 || distance < best_) {
@@ -225,7 +332,7 @@ class Suggestions {
   bool ascii_;
   bool utf8_;
   Characters text_;
-  int threshold_;  // in the units of editDistance
+  int threshold_;  // in the units of editDistance (those of closeness halved)
   int best_ = 0;
   int count_ = 0;
   std::array<const char*, 3> names_{};
@@ -250,17 +357,42 @@ struct FaultPhrases {
   const char* empty;
   const char* unknown;
   const char* numberOutOfRange;
-  const char* choices;  // all there is to choose from, where that is short
+  bool listsChoices;  // all there is to choose from is short enough to list
 };
 
 constexpr FaultPhrases FaultPhrasesOf[] = {
-    /* Prefecture */ {"都道府県名がありません", "都道府県名が分かりません: ", "", nullptr},
+    /* Prefecture */ {"都道府県名がありません", "都道府県名が分かりません: ", "", false},
     /* Region */
-    {"地域名がありません", "地域名が分かりません: ", "地域の番号は 1 から 11 です: ", nullptr},
+    {"地域名がありません", "地域名が分かりません: ", "地域の番号は 1 から 11 です: ", false},
     /* Line */
-    {"通話先の種類がありません", "通話先の種類が分かりません: ",
-     "通話先の種類の番号は 1 から 3 です: ", " (一般加入電話、携帯電話、PHS または 1-3)"},
+    {"通話先の種類がありません",
+     "通話先の種類が分かりません: ", "通話先の種類の番号は 1 から 3 です: ", true},
 };
+
+// Every name of every kind of line, for example:
+//  (一般加入電話・固定電話・固定・fixed・landline、携帯電話・...、PHS または 1-3)
+void printLineChoices(std::FILE* out) {
+  std::fputs(" (", out);
+  const char* entrySeparator = "";
+  for (const LineNames& entry : lineNameTable()) {
+    std::fputs(entrySeparator, out);
+    entrySeparator = "、";
+    const char* separator = "";
+    for (const Spelling& name : entry.names) {
+      if (!name.empty()) {
+        std::fprintf(out, "%s%s", separator, name.text);
+        separator = "・";
+      }
+    }
+    for (const char* name : entry.romanized) {
+      // A name written in ASCII already (PHS) is read in any case: not listed twice.
+      if (name != nullptr && !spells(entry.names[0], name)) {
+        std::fprintf(out, "%s%s", separator, name);
+      }
+    }
+  }
+  std::fprintf(out, " または 1-%zu)", lineNameTable().size());
+}
 
 void printQuoted(std::FILE* out, std::string_view text) {
   std::fputs("'", out);
@@ -282,7 +414,9 @@ const char* prefectureOfCode(int code) {
 // taken as well: the regions and the kinds of line.
 template <typename Entry, typename Value>
 NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
-                                std::string_view text) {
+                                std::string_view given) {
+  const PlainLetters plain(given);
+  const std::string_view text = plain.view();
   if (text.empty()) {
     return refused<Value>(kind, Cause::Empty);
   }
@@ -316,8 +450,10 @@ NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*valu
 
 }  // namespace
 
-NameReading<Prefecture> readPrefecture(std::string_view text) {
+NameReading<Prefecture> readPrefecture(std::string_view given) {
   constexpr NameKind Kind = NameKind::Prefecture;
+  const PlainLetters plain(given);
+  const std::string_view text = plain.view();
   if (text.empty()) {
     return refused<Prefecture>(Kind, Cause::Empty);
   }
@@ -377,8 +513,8 @@ void printNameFault(std::FILE* out, const NameFault& fault, std::string_view tex
           std::fprintf(out, "%s%s", i > 0 ? "、" : "", fault.suggestions[i]);
         }
         std::fputs("?)", out);
-      } else if (phrases.choices != nullptr) {
-        std::fputs(phrases.choices, out);
+      } else if (phrases.listsChoices) {
+        printLineChoices(out);
       }
       return;
   }
