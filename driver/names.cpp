@@ -55,6 +55,20 @@ bool spells(const Spelling& spelling, std::string_view text) {
          (isAscii(name) && equalIgnoringCase(text, name));
 }
 
+// The vowels with a circumflex or a macron that Hepburn writes for long vowels, in UTF-8,
+// and their plain letters.
+struct MarkedVowel {
+  std::string_view utf8;
+  char plain;
+};
+constexpr MarkedVowel MarkedVowels[] = {
+    {"\xc3\x82", 'a'}, {"\xc3\xa2", 'a'}, {"\xc4\x80", 'a'}, {"\xc4\x81", 'a'},  // Â â Ā ā
+    {"\xc3\x8a", 'e'}, {"\xc3\xaa", 'e'}, {"\xc4\x92", 'e'}, {"\xc4\x93", 'e'},  // Ê ê Ē ē
+    {"\xc3\x8e", 'i'}, {"\xc3\xae", 'i'}, {"\xc4\xaa", 'i'}, {"\xc4\xab", 'i'},  // Î î Ī ī
+    {"\xc3\x94", 'o'}, {"\xc3\xb4", 'o'}, {"\xc5\x8c", 'o'}, {"\xc5\x8d", 'o'},  // Ô ô Ō ō
+    {"\xc3\x9b", 'u'}, {"\xc3\xbb", 'u'}, {"\xc5\xaa", 'u'}, {"\xc5\xab", 'u'},  // Û û Ū ū
+};
+
 // A romanized name written with macrons or circumflexes on its long vowels (ōsaka, Kyûshû,
 // kōchi), in the plain letters of the table's names; any other text as it is.
 class PlainLetters {
@@ -62,23 +76,21 @@ class PlainLetters {
   explicit PlainLetters(std::string_view text) : view_(text) {
     std::size_t size = 0;
     bool changed = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = 0; at < text.size();) {
       if (size == sizeof letters_) {
         return;  // longer than any name: left as it is
       }
-      const auto byte = static_cast<unsigned char>(text[at]);
-      if (byte < 0x80) {
-        letters_[size++] = text[at];
+      if (static_cast<unsigned char>(text[at]) < 0x80) {
+        letters_[size++] = text[at++];
         continue;
       }
-      const char plain =
-          at + 1 < text.size() ? vowelOf(byte, static_cast<unsigned char>(text[at + 1])) : 0;
+      const char plain = plainVowelAt(text, at);
       if (plain == 0) {
-        return;  // another letter: not romanized
+        return;  // another letter: not a romanized name
       }
       letters_[size++] = plain;
       changed = true;
-      ++at;
+      at += 2;
     }
     if (changed) {
       view_ = std::string_view(letters_, size);
@@ -88,54 +100,12 @@ class PlainLetters {
   std::string_view view() const { return view_; }
 
  private:
-  // The plain vowel of a vowel with a circumflex or a macron, in UTF-8; or 0.
-  static char vowelOf(unsigned char lead, unsigned char trail) {
-    if (lead == 0xc3) {
-      switch (trail) {
-        case 0x82:
-        case 0xa2:
-          return 'a';  // Â â
-        case 0x8a:
-        case 0xaa:
-          return 'e';  // Ê ê
-        case 0x8e:
-        case 0xae:
-          return 'i';  // Î î
-        case 0x94:
-        case 0xb4:
-          return 'o';  // Ô ô
-        case 0x9b:
-        case 0xbb:
-          return 'u';  // Û û
-        default:
-          return 0;
-      }
-    }
-    if (lead == 0xc4) {
-      switch (trail) {
-        case 0x80:
-        case 0x81:
-          return 'a';  // Ā ā
-        case 0x92:
-        case 0x93:
-          return 'e';  // Ē ē
-        case 0xaa:
-        case 0xab:
-          return 'i';  // Ī ī
-        default:
-          return 0;
-      }
-    }
-    if (lead == 0xc5) {
-      switch (trail) {
-        case 0x8c:
-        case 0x8d:
-          return 'o';  // Ō ō
-        case 0xaa:
-        case 0xab:
-          return 'u';  // Ū ū
-        default:
-          return 0;
+  // The plain vowel of the marked vowel at `at`, or 0.
+  static char plainVowelAt(std::string_view text, std::size_t at) {
+    for (const MarkedVowel& vowel : MarkedVowels) {
+      if (text.size() - at >= vowel.utf8.size() &&
+          std::string_view(text.data() + at, vowel.utf8.size()) == vowel.utf8) {
+        return vowel.plain;
       }
     }
     return 0;
@@ -414,9 +384,9 @@ const char* prefectureOfCode(int code) {
 // taken as well: the regions and the kinds of line.
 template <typename Entry, typename Value>
 NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
-                                std::string_view given) {
-  const PlainLetters plain(given);
-  const std::string_view text = plain.view();
+                                std::string_view text) {
+  const PlainLetters plain(text);
+  text = plain.view();
   if (text.empty()) {
     return refused<Value>(kind, Cause::Empty);
   }
@@ -450,10 +420,10 @@ NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*valu
 
 }  // namespace
 
-NameReading<Prefecture> readPrefecture(std::string_view given) {
+NameReading<Prefecture> readPrefecture(std::string_view text) {
   constexpr NameKind Kind = NameKind::Prefecture;
-  const PlainLetters plain(given);
-  const std::string_view text = plain.view();
+  const PlainLetters plain(text);
+  text = plain.view();
   if (text.empty()) {
     return refused<Prefecture>(Kind, Cause::Empty);
   }
