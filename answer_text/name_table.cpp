@@ -63,11 +63,12 @@ constexpr RegionNames Regions[RegionCount] = {
     {Region::Hokkaido,    {NAME("北海道")},                       {"hokkaido"}},
     {Region::Tohoku,      {NAME("東北")},                         {"tohoku"}},
     {Region::Niigata,     {NAME("新潟県"), NAME("新潟")},         {"niigata"}},
-    {Region::KantoKoshin, {NAME("関東・甲信地域"), NAME("関東・甲信"), NAME("関東甲信"), NAME("関東")},
-                          {"kanto", "kanto-koshin"}},
+    {Region::KantoKoshin, {NAME("関東・甲信地域"), NAME("関東・甲信"), NAME("関東甲信"), NAME("関東"),
+                           NAME("甲信")},
+                          {"kanto", "kanto-koshin", "koshin"}},
     {Region::Hokuriku,    {NAME("北陸")},                         {"hokuriku"}},
-    {Region::Chubu,       {NAME("中部")},                         {"chubu"}},
-    {Region::Kansai,      {NAME("関西")},                         {"kansai"}},
+    {Region::Chubu,       {NAME("中部"), NAME("東海")},           {"chubu", "tokai"}},
+    {Region::Kansai,      {NAME("関西"), NAME("近畿")},           {"kansai", "kinki"}},
     {Region::Chugoku,     {NAME("中国地方"), NAME("中国")},       {"chugoku"}},
     {Region::Shikoku,     {NAME("四国")},                         {"shikoku"}},
     {Region::Kyushu,      {NAME("九州")},                         {"kyushu"}},
@@ -75,9 +76,11 @@ constexpr RegionNames Regions[RegionCount] = {
 };
 
 constexpr LineNames Lines[] = {
-    {DestinationKind::Fixed,  {NAME("一般加入電話"), NAME("固定電話"), NAME("固定")}, {"fixed"}},
-    {DestinationKind::Mobile, {NAME("携帯電話"), NAME("携帯")},                       {"mobile"}},
-    {DestinationKind::Phs,    {NAME("PHS")},                                          {"phs"}},
+    {DestinationKind::Fixed,  {NAME("一般加入電話"), NAME("固定電話"), NAME("固定")},
+                              {"fixed", "landline"}},
+    {DestinationKind::Mobile, {NAME("携帯電話"), NAME("携帯"), NAME("ケータイ")},
+                              {"mobile", "cell", "cellphone"}},
+    {DestinationKind::Phs,    {NAME("PHS")},                  {"phs"}},
 };
 // clang-format on
 

@@ -33,14 +33,16 @@ struct PrefectureNames {
 
 struct RegionNames {
   Region region;
-  std::array<Spelling, 4> names;  // the menu's name first, then shorter ones
-  std::array<const char*, 2> romanized;
+  // The menu's name first, then shorter ones and the common names of the area it covers
+  // (近畿 for 関西, 東海 for 中部).
+  std::array<Spelling, 5> names;
+  std::array<const char*, 3> romanized;  // in Hepburn without macrons, in lower case
 };
 
 struct LineNames {
   DestinationKind line;
-  std::array<Spelling, 3> names;  // as the question names the kind first, then shorter ones
-  std::array<const char*, 1> romanized;
+  std::array<Spelling, 3> names;         // as the question names the kind first, then shorter ones
+  std::array<const char*, 3> romanized;  // in English, in lower case
 };
 
 // In the order of the prefecture list, of the region menu and of the question.

@@ -55,6 +55,66 @@ bool spells(const Spelling& spelling, std::string_view text) {
          (isAscii(name) && equalIgnoringCase(text, name));
 }
 
+// The vowels with a circumflex or a macron that Hepburn writes for long vowels, in UTF-8,
+// and their plain letters.
+struct MarkedVowel {
+  std::string_view utf8;
+  char plain;
+};
+constexpr MarkedVowel MarkedVowels[] = {
+    {"\xc3\x82", 'a'}, {"\xc3\xa2", 'a'}, {"\xc4\x80", 'a'}, {"\xc4\x81", 'a'},  // Â â Ā ā
+    {"\xc3\x8a", 'e'}, {"\xc3\xaa", 'e'}, {"\xc4\x92", 'e'}, {"\xc4\x93", 'e'},  // Ê ê Ē ē
+    {"\xc3\x8e", 'i'}, {"\xc3\xae", 'i'}, {"\xc4\xaa", 'i'}, {"\xc4\xab", 'i'},  // Î î Ī ī
+    {"\xc3\x94", 'o'}, {"\xc3\xb4", 'o'}, {"\xc5\x8c", 'o'}, {"\xc5\x8d", 'o'},  // Ô ô Ō ō
+    {"\xc3\x9b", 'u'}, {"\xc3\xbb", 'u'}, {"\xc5\xaa", 'u'}, {"\xc5\xab", 'u'},  // Û û Ū ū
+};
+
+// A romanized name written with macrons or circumflexes on its long vowels (ōsaka, Kyûshû,
+// kōchi), in the plain letters of the table's names; any other text as it is.
+class PlainLetters {
+ public:
+  explicit PlainLetters(std::string_view text) : view_(text) {
+    std::size_t size = 0;
+    bool changed = false;
+    for (std::size_t at = 0; at < text.size();) {
+      if (size == sizeof letters_) {
+        return;  // longer than any name: left as it is
+      }
+      if (static_cast<unsigned char>(text[at]) < 0x80) {
+        letters_[size++] = text[at++];
+        continue;
+      }
+      const char plain = plainVowelAt(text, at);
+      if (plain == 0) {
+        return;  // another letter: not a romanized name
+      }
+      letters_[size++] = plain;
+      changed = true;
+      at += 2;
+    }
+    if (changed) {
+      view_ = std::string_view(letters_, size);
+    }
+  }
+
+  std::string_view view() const { return view_; }
+
+ private:
+  // The plain vowel of the marked vowel at `at`, or 0.
+  static char plainVowelAt(std::string_view text, std::size_t at) {
+    for (const MarkedVowel& vowel : MarkedVowels) {
+      if (text.size() - at >= vowel.utf8.size() &&
+          std::string_view(text.data() + at, vowel.utf8.size()) == vowel.utf8) {
+        return vowel.plain;
+      }
+    }
+    return 0;
+  }
+
+  char letters_[64] = {};
+  std::string_view view_;
+};
+
 // The value of a text made of decimal digits alone, held at NumberCeiling; nothing for any
 // other text.
 std::optional<int> numberIn(std::string_view text) {
@@ -151,6 +211,23 @@ int editDistance(const Characters& a, const Characters& b, bool utf8) {
   return previous[b.count];
 }
 
+// True when one text begins with the whole of the other (関東 and 関東地方).
+bool oneBeginsTheOther(const Characters& a, const Characters& b) {
+  const std::size_t shorter = std::min(a.count, b.count);
+  for (std::size_t i = 0; i < shorter; ++i) {
+    if (a.codes[i] != b.codes[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// How close a name is to the text: the changes, and among names equally many changes away,
+// first those that begin the text or that the text begins (東北 for 東北地方).
+int closeness(const Characters& text, const Characters& name, bool utf8) {
+  return 2 * editDistance(text, name, utf8) + (oneBeginsTheOther(text, name) ? 0 : 1);
+}
+
 // Gathers the names closest to a text that could not be read. A text in ASCII is compared
 // with the romanized names, any other with the Japanese names in its own encoding; a name
 // is offered when few changes for the text's length make it (a third of its letters, half
@@ -180,7 +257,7 @@ class Suggestions {
         return;
       }
       const std::string_view spelled = utf8_ ? utf8Of(name) : std::string_view(name.text);
-      const int distance = editDistance(text_, charactersOf(spelled, utf8_), utf8_);
+      const int distance = closeness(text_, charactersOf(spelled, utf8_), utf8_);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     offer(nearest, names[0].text);
@@ -197,7 +274,7 @@ class Suggestions {
       if (name == nullptr) {
         continue;
       }
-      const int distance = editDistance(text_, charactersOf(name, true), true);
+      const int distance = closeness(text_, charactersOf(name, true), true);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
     offer(nearest, names[0]);
@@ -210,7 +287,7 @@ class Suggestions {
 
  private:
   void offer(int distance, const char* shown) {
-    if (distance < 0 || distance > threshold_ || !text_.fits) {
+    if (distance < 0 || distance / 2 > threshold_ || !text_.fits) {
       return;
     }
     if (count_ == 0 || distance < best_) {
@@ -225,7 +302,7 @@ class Suggestions {
   bool ascii_;
   bool utf8_;
   Characters text_;
-  int threshold_;  // in the units of editDistance
+  int threshold_;  // in the units of editDistance (those of closeness halved)
   int best_ = 0;
   int count_ = 0;
   std::array<const char*, 3> names_{};
@@ -250,17 +327,42 @@ struct FaultPhrases {
   const char* empty;
   const char* unknown;
   const char* numberOutOfRange;
-  const char* choices;  // all there is to choose from, where that is short
+  bool listsChoices;  // all there is to choose from is short enough to list
 };
 
 constexpr FaultPhrases FaultPhrasesOf[] = {
-    /* Prefecture */ {"都道府県名がありません", "都道府県名が分かりません: ", "", nullptr},
+    /* Prefecture */ {"都道府県名がありません", "都道府県名が分かりません: ", "", false},
     /* Region */
-    {"地域名がありません", "地域名が分かりません: ", "地域の番号は 1 から 11 です: ", nullptr},
+    {"地域名がありません", "地域名が分かりません: ", "地域の番号は 1 から 11 です: ", false},
     /* Line */
-    {"通話先の種類がありません", "通話先の種類が分かりません: ",
-     "通話先の種類の番号は 1 から 3 です: ", " (一般加入電話、携帯電話、PHS または 1-3)"},
+    {"通話先の種類がありません",
+     "通話先の種類が分かりません: ", "通話先の種類の番号は 1 から 3 です: ", true},
 };
+
+// Every name of every kind of line, for example:
+//  (一般加入電話・固定電話・固定・fixed・landline、携帯電話・...、PHS または 1-3)
+void printLineChoices(std::FILE* out) {
+  std::fputs(" (", out);
+  const char* entrySeparator = "";
+  for (const LineNames& entry : lineNameTable()) {
+    std::fputs(entrySeparator, out);
+    entrySeparator = "、";
+    const char* separator = "";
+    for (const Spelling& name : entry.names) {
+      if (!name.empty()) {
+        std::fprintf(out, "%s%s", separator, name.text);
+        separator = "・";
+      }
+    }
+    for (const char* name : entry.romanized) {
+      // A name written in ASCII already (PHS) is read in any case: not listed twice.
+      if (name != nullptr && !spells(entry.names[0], name)) {
+        std::fprintf(out, "%s%s", separator, name);
+      }
+    }
+  }
+  std::fprintf(out, " または 1-%zu)", lineNameTable().size());
+}
 
 void printQuoted(std::FILE* out, std::string_view text) {
   std::fputs("'", out);
@@ -283,6 +385,8 @@ const char* prefectureOfCode(int code) {
 template <typename Entry, typename Value>
 NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
                                 std::string_view text) {
+  const PlainLetters plain(text);
+  text = plain.view();
   if (text.empty()) {
     return refused<Value>(kind, Cause::Empty);
   }
@@ -318,6 +422,8 @@ NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*valu
 
 NameReading<Prefecture> readPrefecture(std::string_view text) {
   constexpr NameKind Kind = NameKind::Prefecture;
+  const PlainLetters plain(text);
+  text = plain.view();
   if (text.empty()) {
     return refused<Prefecture>(Kind, Cause::Empty);
   }
@@ -377,8 +483,8 @@ void printNameFault(std::FILE* out, const NameFault& fault, std::string_view tex
           std::fprintf(out, "%s%s", i > 0 ? "、" : "", fault.suggestions[i]);
         }
         std::fputs("?)", out);
-      } else if (phrases.choices != nullptr) {
-        std::fputs(phrases.choices, out);
+      } else if (phrases.listsChoices) {
+        printLineChoices(out);
       }
       return;
   }

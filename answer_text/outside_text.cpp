@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cstdint>
 
 #include "answer_text/text_encoding.h"
@@ -53,7 +54,59 @@ std::size_t utf8CharacterLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// The streams that write UTF-8, each with the stream it hands its text on to.
+struct Utf8Target {
+  std::FILE* converting = nullptr;
+  std::FILE* target = nullptr;
+};
+std::array<Utf8Target, 4> utf8Targets;
+
+std::FILE* utf8TargetOf(std::FILE* stream) {
+  for (const Utf8Target& known : utf8Targets) {
+    if (known.converting != nullptr && known.converting == stream) {
+      return known.target;
+    }
+  }
+  return nullptr;
+}
+
+// Writes UTF-8 text as it is to the target of a stream that writes UTF-8, after what the
+// stream holds; control characters are written as '?'.
+void printUtf8Through(std::FILE* out, std::FILE* target, std::string_view text) {
+  std::fflush(out);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = characterLength(text, at, true);
+    const auto first = static_cast<unsigned char>(text[at]);
+    const bool control = first < 0x20 || first == 0x7f ||
+                         (first == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0);
+    if (control) {
+      std::fputc('?', target);
+    } else {
+      std::fwrite(text.data() + at, 1, length, target);
+    }
+    at += length;
+  }
+  std::fflush(target);
+}
+
 }  // namespace
+
+void knowUtf8Stream(std::FILE* converting, std::FILE* target) {
+  for (Utf8Target& known : utf8Targets) {
+    if (known.converting == nullptr) {
+      known = {converting, target};
+      return;
+    }
+  }
+}
+
+void forgetUtf8Stream(std::FILE* converting) {
+  for (Utf8Target& known : utf8Targets) {
+    if (known.converting == converting) {
+      known = {};
+    }
+  }
+}
 
 bool isValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
@@ -76,6 +129,10 @@ std::size_t characterLength(std::string_view text, std::size_t at, bool utf8) {
 
 void printOutsideText(std::FILE* out, std::string_view text) {
   const bool utf8 = isValidUtf8(text);
+  if (std::FILE* const target = utf8TargetOf(out); utf8 && target != nullptr) {
+    printUtf8Through(out, target, text);
+    return;
+  }
   const iconv_t converter = iconv_open(TextEncoding, utf8 ? "UTF-8" : "CP932");
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = characterLength(text, at, utf8);

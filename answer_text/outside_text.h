@@ -21,7 +21,14 @@ std::size_t characterLength(std::string_view text, std::size_t at, bool utf8);
 // Writes the text in the encoding of the program's texts, so that it can stand inside a
 // message: UTF-8 text is converted, anything else is read as Shift-JIS. A character that
 // cannot be shown so, and every control character, is written as '?'. What is written is
-// valid text and holds no line end.
+// valid text and holds no line end. On a stream that writes UTF-8 (see below), UTF-8 text is
+// written as it was given, so that letters Shift-JIS lacks (ō in ōsaka) are shown too.
 void printOutsideText(std::FILE* out, std::string_view text);
+
+// Makes known, for printOutsideText, a stream that turns the program's texts into UTF-8 and
+// hands them on to `target` at once; until it is forgotten. A few such streams are known
+// at a time (a run has two at most); beyond that, a stream is treated as any other.
+void knowUtf8Stream(std::FILE* converting, std::FILE* target);
+void forgetUtf8Stream(std::FILE* converting);
 
 }  // namespace tarivo

@@ -28,8 +28,8 @@ _tarivo_prefectures=(
 # The regions as the menu names them, then romanized.
 _tarivo_regions=(
   北海道 東北 新潟県 関東・甲信地域 北陸 中部 関西 中国地方 四国 九州 沖縄県
-  hokkaido tohoku niigata kanto kanto-koshin hokuriku chubu kansai chugoku shikoku kyushu
-  okinawa
+  hokkaido tohoku niigata kanto kanto-koshin koshin hokuriku chubu tokai kansai kinki chugoku
+  shikoku kyushu okinawa
 )
 
 # The kinds of line called as the question names them, then romanized.
@@ -54,6 +54,26 @@ _tarivo_long_option() {
   printf '%s' "${found:-$word}"
 }
 
+# Sets COMPREPLY to the files and folders whose names begin with the word being completed,
+# each prefixed with the given text, as bash completes file names for other commands: a
+# folder ends in "/" and takes no space after it, so that its files can be completed next.
+_tarivo_files() {
+  local prefix=$1 current=$2 entry
+  local IFS=$'\n'
+  COMPREPLY=()
+  for entry in $(compgen -f -- "$current"); do
+    [[ -d $entry && $entry != */ ]] && entry+=/
+    COMPREPLY+=("$prefix$entry")
+  done
+  # Quoting of names with blanks or other special characters, as for any file name (only
+  # while bash completes: compopt is unknown outside completion).
+  [[ -z $prefix ]] && compopt -o filenames 2>/dev/null
+  if [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == */ ]]; then
+    compopt -o nospace 2>/dev/null
+  fi
+  return 0
+}
+
 # Sets COMPREPLY to the values of the option (as written: short, long or abbreviated) that
 # begin with the word being completed, each prefixed with the given text.
 _tarivo_values() {
@@ -69,9 +89,7 @@ _tarivo_values() {
     *)
       for file_option in "${_tarivo_file_options[@]}"; do
         if [[ $option == "$file_option" ]]; then
-          local IFS=$'\n'
-          COMPREPLY=($(compgen -f -- "$current"))
-          COMPREPLY=("${COMPREPLY[@]/#/$prefix}")
+          _tarivo_files "$prefix" "$current"
           return 0
         fi
       done

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace tarivo {
 namespace {
@@ -27,28 +28,58 @@ int hexValue(int c) {
   return isDigit(c) ? c - '0' : toLower(c) - 'a' + 10;
 }
 
+// The characters of the answers as a stream gives them. Only the last character read can
+// be put back, as with ungetc, so that a text in memory reads exactly as the same bytes on a
+// stream.
+class StreamSource {
+ public:
+  explicit StreamSource(std::FILE* in) : in_(in) {}
+  int get() { return std::getc(in_); }
+  void unget(int c) { std::ungetc(c, in_); }
+
+ private:
+  std::FILE* in_;
+};
+
+// The characters of an answer held in memory.
+class TextSource {
+ public:
+  explicit TextSource(std::string_view text) : text_(text) {}
+  int get() { return at_ < text_.size() ? static_cast<unsigned char>(text_[at_++]) : EOF; }
+  // Only the character just read is ever put back, and the end never is.
+  void unget(int /*c*/) { --at_; }
+  std::size_t taken() const { return at_; }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
 // Returns the first character that is not white space, or EOF.
-int skipWhiteSpace(std::FILE* in) {
+template <typename Source>
+int skipWhiteSpace(Source& in) {
   int c;
   do {
-    c = std::getc(in);
+    c = in.get();
   } while (c != EOF && isSpace(c));
   return c;
 }
 
 // Puts back a character that does not belong to the number, so that a line end is never
 // taken away from the line it ends.
-void putBack(int c, std::FILE* in) {
+template <typename Source>
+void putBack(int c, Source& in) {
   if (c != EOF) {
-    std::ungetc(c, in);
+    in.unget(c);
   }
 }
 
 // Reads the letters of `word` in any case; on a mismatch the offending character is put
 // back and the result is false.
-bool expectWord(std::FILE* in, const char* word) {
+template <typename Source>
+bool expectWord(Source& in, const char* word) {
   for (; *word != '\0'; ++word) {
-    const int c = std::getc(in);
+    const int c = in.get();
     if (toLower(c) != *word) {
       putBack(c, in);
       return false;
@@ -144,9 +175,8 @@ class Numeral {
   bool sawExponentDigit_ = false;
 };
 
-}  // namespace
-
-IntegerScan scanInteger(std::FILE* in) {
+template <typename Source>
+IntegerScan scanIntegerFrom(Source& in) {
   constexpr int Width = 15;
   int c = skipWhiteSpace(in);
   if (c == EOF) {
@@ -157,7 +187,7 @@ IntegerScan scanInteger(std::FILE* in) {
   if (c == '+' || c == '-') {
     negative = c == '-';
     --width;
-    c = std::getc(in);
+    c = in.get();
   }
   int digits = 0;
   long long value = 0;  // at most 15 digits: always fits
@@ -165,7 +195,7 @@ IntegerScan scanInteger(std::FILE* in) {
     value = value * 10 + (c - '0');
     ++digits;
     --width;
-    c = std::getc(in);
+    c = in.get();
   }
   putBack(c, in);
   if (digits == 0) {
@@ -174,7 +204,8 @@ IntegerScan scanInteger(std::FILE* in) {
   return {ScanOutcome::Number, negative ? -value : value};
 }
 
-RealScan scanReal(std::FILE* in) {
+template <typename Source>
+RealScan scanRealFrom(Source& in) {
   int c = skipWhiteSpace(in);
   if (c == EOF) {
     return {ScanOutcome::EndOfInput, 0.0};
@@ -182,7 +213,7 @@ RealScan scanReal(std::FILE* in) {
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
-    c = std::getc(in);
+    c = in.get();
     if (c == EOF) {
       return {ScanOutcome::NoNumber, 0.0};
     }
@@ -199,7 +230,7 @@ RealScan scanReal(std::FILE* in) {
     if (!expectWord(in, "nf")) {
       return {ScanOutcome::NoNumber, 0.0};
     }
-    c = std::getc(in);
+    c = in.get();
     if (toLower(c) == 'i') {
       if (!expectWord(in, "nity")) {
         return {ScanOutcome::NoNumber, 0.0};
@@ -215,11 +246,11 @@ RealScan scanReal(std::FILE* in) {
   bool gotDigit = false;
   Numeral numeral(10);
   if (c == '0') {
-    const int next = std::getc(in);
+    const int next = in.get();
     if (toLower(next) == 'x') {
       hex = true;
       numeral = Numeral(16);
-      c = std::getc(in);
+      c = in.get();
     } else {
       numeral.addMantissaDigit(0, false);
       gotDigit = true;
@@ -232,7 +263,7 @@ RealScan scanReal(std::FILE* in) {
   bool gotExponent = false;
   bool justAfterMarker = false;
   int accepted = 0;  // characters taken after the sign and any "0x"
-  for (; c != EOF; c = std::getc(in)) {
+  for (; c != EOF; c = in.get()) {
     bool marker = false;
     if (isDigit(c)) {
       if (gotExponent) {
@@ -268,14 +299,41 @@ RealScan scanReal(std::FILE* in) {
   return {ScanOutcome::Number, numeral.value(negative)};
 }
 
+}  // namespace
+
+IntegerScan scanInteger(std::FILE* in) {
+  StreamSource source(in);
+  return scanIntegerFrom(source);
+}
+
+RealScan scanReal(std::FILE* in) {
+  StreamSource source(in);
+  return scanRealFrom(source);
+}
+
+IntegerScan scanInteger(std::string_view text, std::size_t& taken) {
+  TextSource source(text);
+  const IntegerScan scan = scanIntegerFrom(source);
+  taken = source.taken();
+  return scan;
+}
+
+RealScan scanReal(std::string_view text, std::size_t& taken) {
+  TextSource source(text);
+  const RealScan scan = scanRealFrom(source);
+  taken = source.taken();
+  return scan;
+}
+
 bool skipByteOrderMark(std::FILE* in) {
   // Each byte that does not continue the mark is put back at once, a single byte that was
   // just read, which the stream can always take back.
   constexpr unsigned char Mark[] = {0xef, 0xbb, 0xbf};
+  StreamSource source(in);
   for (std::size_t taken = 0; taken < sizeof Mark; ++taken) {
-    const int c = std::getc(in);
+    const int c = source.get();
     if (c != Mark[taken]) {
-      putBack(c, in);
+      putBack(c, source);
       return taken == 0;
     }
   }

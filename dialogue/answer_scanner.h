@@ -5,7 +5,9 @@
 // answer that holds no number, so dropping the rest of the line drops that line only.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string_view>
 
 namespace tarivo {
 
@@ -33,6 +35,12 @@ IntegerScan scanInteger(std::FILE* in);
 // exponent, or "inf", "infinity" or "nan" in any case. The value is the double nearest to
 // the numeral, however many digits it has.
 RealScan scanReal(std::FILE* in);
+
+// The same readings of an answer held in memory, as if its bytes came on a stream and it
+// ended there: `taken` tells how many bytes the reading took (white space before the number
+// included), so that the caller can see what follows the number.
+IntegerScan scanInteger(std::string_view text, std::size_t& taken);
+RealScan scanReal(std::string_view text, std::size_t& taken);
 
 // At the very start of the answers: takes away a UTF-8 byte order mark, which an editor may
 // have written there and which cannot be meant as an answer. Gives false when the answers

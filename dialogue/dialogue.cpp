@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include <cerrno>
+#include <string_view>
 
 #include "dialogue/answer_scanner.h"
 
@@ -15,7 +16,8 @@ std::optional<Region> Dialogue::askRegion() {
   for (const Region region : allRegions()) {
     std::fprintf(prompts_, "%d.%s%s\n", number(region), regionName(region), regionMembers(region));
   }
-  const std::optional<int> answer = askNumberInRange(1, RegionCount, "どの地域(1-11)? ");
+  const std::optional<int> answer =
+      askNumberInRange(1, RegionCount, "どの地域(1-11)? ", Asked::Region);
   if (!answer) {
     return std::nullopt;
   }
@@ -33,7 +35,7 @@ void Dialogue::printPrefectureList() {
 }
 
 std::optional<Prefecture> Dialogue::askPrefecture(const char* prompt) {
-  const std::optional<int> answer = askNumberInRange(1, PrefectureCount, prompt);
+  const std::optional<int> answer = askNumberInRange(1, PrefectureCount, prompt, Asked::Prefecture);
   if (!answer) {
     return std::nullopt;
   }
@@ -42,22 +44,33 @@ std::optional<Prefecture> Dialogue::askPrefecture(const char* prompt) {
 
 std::optional<DestinationKind> Dialogue::askLine() {
   const std::optional<int> answer =
-      askNumberInRange(1, 3, "通話先は 1.一般加入電話 2.携帯電話 3.PHS (1-3)? ");
+      askNumberInRange(1, 3, "通話先は 1.一般加入電話 2.携帯電話 3.PHS (1-3)? ", Asked::Line);
   if (!answer) {
     return std::nullopt;
   }
   return static_cast<DestinationKind>(*answer);
 }
 
-std::optional<int> Dialogue::askNumberInRange(int low, int high, const char* prompt) {
+std::optional<int> Dialogue::askNumberInRange(int low, int high, const char* prompt, Asked asked) {
   std::optional<long long> answer;
   do {
     std::fputs(prompt, prompts_);
+    if (typed_) {
+      startAnswers();
+      if (!readTypedLine()) {
+        endTypedAnswers();
+        return std::nullopt;
+      }
+      // Nothing when the line was explained: the prompt is written again.
+      answer =
+          typed_->integer(notes_, std::string_view(line_, lineSize_), lineCut_, asked, low, high);
+      continue;
+    }
     answer = readInteger();
     if (!answer) {
       return std::nullopt;
     }
-  } while (*answer < low || *answer > high);
+  } while (!answer || *answer < low || *answer > high);
   std::fputs("\n", prompts_);
   return static_cast<int>(*answer);
 }
@@ -96,11 +109,20 @@ std::optional<double> Dialogue::askCallLength() {
   std::optional<double> seconds;
   do {
     std::fputs("通話時間は何秒? ", prompts_);
+    if (typed_) {
+      startAnswers();
+      if (!readTypedLine()) {
+        endTypedAnswers();
+        return std::nullopt;
+      }
+      seconds = typed_->callLength(notes_, std::string_view(line_, lineSize_), lineCut_);
+      continue;
+    }
     seconds = readReal();
     if (!seconds) {
       return std::nullopt;
     }
-  } while (!(*seconds > 0.0));
+  } while (!seconds || !(*seconds > 0.0));
   return seconds;
 }
 
@@ -112,6 +134,31 @@ void Dialogue::startAnswers() {
   if (!skipByteOrderMark(answers_)) {
     dropRestOfLine(answers_);  // a line that begins with part of a mark holds no number
   }
+}
+
+bool Dialogue::readTypedLine() {
+  lineSize_ = 0;
+  lineCut_ = false;
+  int c = std::getc(answers_);
+  if (c == EOF) {
+    noteEndOfAnswers();
+    return false;
+  }
+  // A last line without a line end counts as a line; only the line end is not kept, and
+  // of a line too long to look at, only its start.
+  for (; c != EOF && c != '\n'; c = std::getc(answers_)) {
+    if (lineSize_ < TypedLineCapacity) {
+      line_[lineSize_++] = static_cast<char>(c);
+    } else {
+      lineCut_ = true;
+    }
+  }
+  return true;
+}
+
+void Dialogue::endTypedAnswers() {
+  std::fputs("\n", notes_);
+  std::fflush(notes_);
 }
 
 void Dialogue::noteEndOfAnswers() {

@@ -1,6 +1,7 @@
 // Runs the whole program on arbitrary bytes: the first bytes choose its command line and
 // where its streams seem to go, the rest are its answers. Output and prompts are written to
-// memory, through the UTF-8 streams wherever the encodings chosen ask for them.
+// memory, through the UTF-8 streams wherever the encodings chosen ask for them, and errors
+// through the stream of messages.
 //
 //   byte 0, flags:  1 --csv   2 -u   4 --shift-jis   8 --shift-jis before -u
 //                   16 standard output is a terminal   32 standard error is a terminal
@@ -30,6 +31,7 @@
 #include "program/command_line.h"
 #include "program/encoded_streams.h"
 #include "program/encoding.h"
+#include "program/message_stream.h"
 #include "program/program.h"
 #include "fuzz/output_checks.h"
 #include "geography/menu_regions.h"
@@ -170,7 +172,13 @@ Outcome run(const tarivo::CommandLine& commandLine, const Setup& setup, std::str
                     setup.outputIsTerminal)) {
     wrong("the streams could not be set up");
   }
-  const int status = runProgram(streams.streams(), commandLine);
+  // Errors in the encoding of messages, as the program entry sets them up.
+  MessageStream messages(prompts.stream(), streams.streams().prompts, encodings.prompts,
+                         commandLine.encoding, &localeOfRun);
+  ProgramStreams programStreams = streams.streams();
+  programStreams.messages = &messages;
+  const int status = runProgram(programStreams, commandLine);
+  messages.close();
   streams.close();
   std::fclose(answers);
   return {status, output.close(), prompts.close()};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calendar/japan_time.h"
+#include "dialogue/answers.h"
 #include "answer_text/outside_text.h"
 
 namespace tarivo {
@@ -140,11 +141,14 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       keep(readLine(value), answers.line, option, value, commandLine);
       break;
     case OptionId::Seconds: {
+      // A length longer than any call priced is refused here, like any value that cannot be
+      // taken, rather than after the banner.
       const LengthReading reading = readCallLength(value);
-      if (reading.fault == LengthFault::None) {
+      if (reading.fault == LengthFault::None && isPricedLength(reading.duration)) {
         answers.duration = reading.duration;
       } else if (refuseValue(commandLine, option, value)) {
         commandLine.lengthFault = reading.fault;
+        commandLine.lengthAboveMaximum = reading.fault == LengthFault::None;
       }
       break;
     }
@@ -369,13 +373,15 @@ void printUsage(std::FILE* out) {
       "\n"
       "文字コード: -u も --shift-jis もなければ、端末にはロケールの文字コードが\n"
       "UTF-8ならUTF-8で、ファイルやパイプにはShift-JISで書きます。両方あれば後の\n"
-      "ほうが有効です。\n"
+      "ほうが有効です。環境変数 TARIVO_ENCODING を utf-8 か shift-jis にすると、\n"
+      "-u か --shift-jis を毎回書くのと同じです (auto ならロケールで決めます。\n"
+      "コマンドラインのほうが優先します)。\n"
       "\n"
       "終了ステータス:\n"
       "  0    料金表を書いた\n"
-      "  1    通話時間が最長の31622400秒 (366日) を超えた、標準出力に書けなかった、\n"
-      "       または --bill の通話の記録が読めなかった\n"
-      "  2    コマンドラインが正しくない (何も尋ねない)\n"
+      "  1    質問に答えた通話時間が最長の31622400秒 (366日) を超えた、標準出力に\n"
+      "       書けなかった、または --bill の通話の記録が読めなかった\n"
+      "  2    コマンドラインが正しくない (--seconds が最長を超えるときも。何も尋ねない)\n"
       "  255  答え終わる前に入力が終わった、または入力を読めなかった\n"
       "\n"
       "例: 大阪府から東京都の携帯電話への75秒の通話を、関西の会社で比べる\n"
@@ -453,6 +459,10 @@ void printRefusal(std::FILE* out, const CommandLine& commandLine) {
         std::fprintf(out, "' (%s)", describeMomentFault(*commandLine.momentFault));
       } else if (commandLine.countFault) {
         std::fputs("1 以上の整数で指定してください: '", out);
+        printOutsideText(out, commandLine.value);
+        std::fputs("'", out);
+      } else if (commandLine.lengthAboveMaximum) {
+        std::fprintf(out, "通話時間が最長の%d秒 (366日) を超えています: '", MaximumCallSeconds);
         printOutsideText(out, commandLine.value);
         std::fputs("'", out);
       } else if (commandLine.lengthFault != LengthFault::None) {

@@ -76,6 +76,7 @@ struct CommandLine {
   const char* value = nullptr;
   NameFault nameFault;
   LengthFault lengthFault = LengthFault::None;
+  bool lengthAboveMaximum = false;         // a value of --seconds longer than any call priced
   std::optional<MomentFault> momentFault;  // a value of --at
   bool countFault = false;                 // a value of --top
   // With Fault::ConflictingOptions, the second option's long name.

@@ -7,6 +7,8 @@
 #include "call_log/call_log.h"
 #include "dialogue/answers.h"
 #include "dialogue/dialogue.h"
+#include "program/message_stream.h"
+#include "answer_text/typed_answers.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
 #include "bill_output/bill_csv.h"
@@ -59,15 +61,21 @@ Question givenAnswers(const AnswerOptions& options) {
                   *options.line};
 }
 
-// Flushes the output; if any write to it failed, says so on the prompt stream.
+// Where errors and notes go.
+std::FILE* messageStream(const ProgramStreams& streams) {
+  return streams.messages != nullptr ? streams.messages->stream() : streams.prompts;
+}
+
+// Flushes the output; if any write to it failed, says so on the message stream.
 bool outputWritten(const ProgramStreams& streams) {
   errno = 0;
   if (std::fflush(streams.output) == 0 && std::ferror(streams.output) == 0) {
     return true;
   }
   const int cause = errno != 0 ? errno : EIO;
-  std::fprintf(streams.prompts, "エラー: 標準出力に書き込めません (%s)\n", std::strerror(cause));
-  std::fflush(streams.prompts);
+  std::FILE* const messages = messageStream(streams);
+  std::fprintf(messages, "エラー: 標準出力に書き込めません (%s)\n", std::strerror(cause));
+  std::fflush(messages);
   return false;
 }
 
@@ -113,10 +121,13 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
     question = givenAnswers(commandLine.answers);
   } else {
     Dialogue dialogue(streams.answers, streams.prompts);
+    if (streams.answersAreTerminal) {
+      dialogue.takeTypedAnswers(TerminalAnswerRules, messageStream(streams));
+    }
     question = askQuestions(dialogue);
     if (!question) {
       if (dialogue.readError() != 0) {
-        std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
+        std::fprintf(messageStream(streams), "エラー: 標準入力を読めません (%s)\n",
                      std::strerror(dialogue.readError()));
       }
       return ExitNoAnswer;
@@ -150,8 +161,9 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
   const LogReading reading = readCallLog(commandLine.bill, streams.answers,
                                          commandLine.answers.region, CallReceiver(book));
   if (reading.fault.any()) {
-    printLogFaults(streams.prompts, commandLine.bill, reading.faults);
-    std::fflush(streams.prompts);
+    std::FILE* const messages = messageStream(streams);
+    printLogFaults(messages, commandLine.bill, reading.faults);
+    std::fflush(messages);
     return ExitFailure;
   }
   if (commandLine.csv) {

@@ -22,10 +22,16 @@ constexpr int ExitNoAnswer = -1;
 // The command line was refused; nothing was asked.
 constexpr int ExitBadCommandLine = 2;
 
+class MessageStream;
+
 struct ProgramStreams {
   std::FILE* answers;  // the five answers, one per line
   std::FILE* output;   // the banner and the report or the range error line; or the CSV table
-  std::FILE* prompts;  // the introduction, menus, lists and prompts, and error lines
+  std::FILE* prompts;  // the introduction, menus, lists and prompts, and the refusal
+  // Errors and notes, in the encoding of messages; without it, they go to the prompt stream.
+  MessageStream* messages = nullptr;
+  // The answers are typed by a person at a terminal: each is taken whole or explained.
+  bool answersAreTerminal = false;
 };
 
 // Runs the program once as the command line asks: the dialogue and the report or CSV table,
@@ -34,7 +40,8 @@ struct ProgramStreams {
 // Before it gives status 0 or 1 it flushes the output and checks it: if any write to it
 // failed, it writes one error line to the prompt stream and gives 1. When the answers end it
 // gives -1 silently; when they cannot be read it first writes an error line to the prompt
-// stream. The streams are given already in the chosen encoding.
+// stream. The streams are given already in the chosen encoding. Errors, and the notes that
+// explain an answer typed at a terminal, go to the message stream.
 int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {});
 
 }  // namespace tarivo

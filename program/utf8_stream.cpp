@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "answer_text/outside_text.h"
 #include "answer_text/text_encoding.h"
 
 namespace tarivo {
@@ -26,11 +27,13 @@ bool Utf8Stream::open(std::FILE* target, int bufferMode) {
     return false;
   }
   std::setvbuf(stream_, nullptr, bufferMode, BUFSIZ);
+  knowUtf8Stream(stream_, target_);  // text from outside, when UTF-8, passes as it is
   return true;
 }
 
 void Utf8Stream::close() {
   if (stream_ != nullptr) {
+    forgetUtf8Stream(stream_);
     std::fclose(stream_);
     stream_ = nullptr;
   }

@@ -55,9 +55,16 @@ expect "$(printf '%s\n' "${_tarivo_options[@]}" | LC_ALL=C sort | tr '\n' ' ' | 
 
 # File names, for the log of --bill.
 touch "$work/calls.csv" "$work/cards.txt" "$work/other.csv"
+mkdir -p "$work/examples" "$work/exports"
+touch "$work/examples/calls.csv"
 (
   cd "$work" || exit 1
   expect "calls.csv cards.txt" tarivo --bill ca
+  # Folders as bash completes them for any command: with a "/", then the files in them.
+  expect "examples/" tarivo --bill exa
+  expect "examples/ exports/" tarivo --bill ex
+  expect "examples/calls.csv" tarivo --bill examples/
+  expect "--bill=examples/" tarivo --bill=exa
   expect "calls.csv cards.txt" tarivo -b ca
   expect "--bill=calls.csv" tarivo --bill=cal
   expect "other.csv" tarivo --bi = o

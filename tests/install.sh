@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: tests/install.sh CMAKE BINARY_DIR SOURCE_DIR
 # Installs the build into a temporary prefix with cmake --install, checks that the program,
-# both manual pages, the bash completion and the README are where they belong (and that man
+# both manual pages, the bash completion, the README and the example log of calls are where
+# they belong (and that man
 # finds each page there), that the installed completion completes an option, and runs the
 # installed program: --version, then a whole dialogue answered from a pipe.
 set -u
@@ -28,7 +29,7 @@ program=$prefix/bin/tarivo
 [ -x "$program" ] || fail "no program at bin/tarivo"
 for file in man/tarivo.1:share/man/man1/tarivo.1 man/ja/tarivo.1:share/man/ja/man1/tarivo.1 \
   completion/tarivo.bash:share/bash-completion/completions/tarivo \
-  README.md:share/doc/tarivo/README.md; do
+  README.md:share/doc/tarivo/README.md examples/calls.csv:share/doc/tarivo/examples/calls.csv; do
   source=${file%%:*}
   installed=${file#*:}
   if [ ! -f "$prefix/$installed" ]; then

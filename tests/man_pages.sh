@@ -75,6 +75,20 @@ check "man -l in C.UTF-8, Japanese page" "${reader[@]}" LANG=C.UTF-8 man -l "$ja
 expect "man -l in C.UTF-8, Japanese page" "終了ステータス"
 cp "$work/out" "$work/japanese.txt"
 
+# The Japanese page never breaks a line inside "Shift-JIS", at any width a reader may have
+# (at the narrowest, groff may warn of lines it cannot break: not checked here).
+for width in $(seq 40 3 120); do
+  env -i PATH="$PATH" HOME="$work" MANWIDTH=$width MAN_DISABLE_SECCOMP=1 LANG=C.UTF-8 \
+    man -l "$japanese" >"$work/out" 2>/dev/null </dev/null
+  if ! grep -qF "終了ステータス" "$work/out"; then
+    echo "man -l did not render the Japanese page at $width columns"
+    failed=1
+  elif grep -nE 'Shift[-‐−]?$' "$work/out"; then
+    echo "the Japanese page at $width columns breaks a line inside Shift-JIS"
+    failed=1
+  fi
+done
+
 # Both pages against the program: its version, and every option of its usage text.
 version=$(LC_ALL=C "$program" --version </dev/null | iconv -f CP932 -t UTF-8 | awk '{print $2}')
 LC_ALL=C "$program" --help </dev/null | iconv -f CP932 -t UTF-8 >"$work/usage"

@@ -6,7 +6,8 @@ Standard output and standard error are each given a pseudo-terminal of their own
 mode, so that the terminal changes no byte) or a pipe, and the answers come from a pipe.
 Through pipes the program writes Shift-JIS under every locale; a terminal gets the same text
 in UTF-8 when the locale's character set is UTF-8 (LC_ALL, then LC_CTYPE, then LANG decide),
-each stream on its own; --utf-8 and --shift-jis decide for every stream.
+each stream on its own; where that locale is not installed, its name tells. --utf-8 and
+--shift-jis decide for every stream, and TARIVO_ENCODING where the command line names neither.
 
 Usage: terminal_bytes.py PROGRAM
 """
@@ -22,9 +23,9 @@ ANSWERS = b"7\n27\n14\n2\n75\n"
 
 
 def environment(**variables):
-    """The caller's environment without any locale variable, and the given ones."""
+    """The caller's environment without any locale or encoding variable, and the given ones."""
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+           if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "TARIVO_ENCODING")}
     env.update(variables)
     return env
 
@@ -100,6 +101,20 @@ def main():
          {"LANG": "C.UTF-8"}, True, True, "sjis", "sjis"),
         ("--utf-8 through pipes under LANG=C", ["--utf-8"], {"LANG": "C"}, False, False,
          "utf8", "utf8"),
+        ("terminals under a UTF-8 locale that is not installed", [],
+         {"LANG": "xx_YY.UTF-8"}, True, True, "utf8", "utf8"),
+        ("terminals under a locale that is not installed and not UTF-8", [],
+         {"LANG": "xx_YY.EUC-JP"}, True, True, "sjis", "sjis"),
+        ("TARIVO_ENCODING=utf-8 through pipes", [], {"LANG": "C", "TARIVO_ENCODING": "utf-8"},
+         False, False, "utf8", "utf8"),
+        ("TARIVO_ENCODING=shift-jis on terminals under LANG=C.UTF-8", [],
+         {"LANG": "C.UTF-8", "TARIVO_ENCODING": "shift-jis"}, True, True, "sjis", "sjis"),
+        ("TARIVO_ENCODING=auto on terminals under LANG=C.UTF-8", [],
+         {"LANG": "C.UTF-8", "TARIVO_ENCODING": "auto"}, True, True, "utf8", "utf8"),
+        ("--shift-jis over TARIVO_ENCODING=utf-8", ["--shift-jis"],
+         {"LANG": "C.UTF-8", "TARIVO_ENCODING": "utf-8"}, False, False, "sjis", "sjis"),
+        ("--utf-8 over TARIVO_ENCODING=shift-jis", ["-u"],
+         {"LANG": "C", "TARIVO_ENCODING": "shift-jis"}, False, False, "utf8", "utf8"),
     ]
     failed = False
     for what, arguments, variables, out_terminal, err_terminal, out_kind, err_kind in cases:

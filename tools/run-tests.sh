@@ -54,7 +54,7 @@ for variant in plain sanitized; do
 done
 
 echo "== fuzzing"
-for target in scanner program command_line moment call_log; do
+for target in scanner program command_line moment call_log typed_answer; do
   tools/fuzz.sh "$target" 15
   count "fuzzing $target" $?
 done

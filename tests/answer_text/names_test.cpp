@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "answer_text/name_table.h"
@@ -134,8 +135,14 @@ TEST(ReadRegion, ReadsEveryRegionByEveryNameAndItsNumber) {
 
 TEST(ReadLine, ReadsEveryKindOfLineByEveryNameAndItsNumber) {
   for (const LineNames& entry : lineNameTable()) {
-    std::vector<std::string> forms = casesOf(entry.romanized[0]);
-    forms.push_back(std::to_string(static_cast<int>(entry.line)));
+    std::vector<std::string> forms = {std::to_string(static_cast<int>(entry.line))};
+    for (const char* name : entry.romanized) {
+      if (name != nullptr) {
+        for (const std::string& form : casesOf(name)) {
+          forms.push_back(form);
+        }
+      }
+    }
     for (const Spelling& spelling : entry.names) {
       for (const std::string& form : spellingsOf(spelling)) {
         forms.push_back(form);
@@ -150,6 +157,55 @@ TEST(ReadLine, ReadsEveryKindOfLineByEveryNameAndItsNumber) {
   EXPECT_EQ(readLine("固定").value, DestinationKind::Fixed);
   EXPECT_EQ(readLine(utf8(u8"携帯")).value, DestinationKind::Mobile);
   EXPECT_EQ(readLine("Phs").value, DestinationKind::Phs);
+}
+
+// The names a person types, and what each must give.
+TEST(Names, ReadTheCommonNamesAndHepburnWithLongVowelsMarked) {
+  const std::pair<std::string_view, Region> regions[] = {
+      {utf8(u8"近畿"), Region::Kansai},       {"kinki", Region::Kansai},
+      {utf8(u8"関東"), Region::KantoKoshin},  {utf8(u8"甲信"), Region::KantoKoshin},
+      {"koshin", Region::KantoKoshin},        {utf8(u8"Kōshin"), Region::KantoKoshin},
+      {utf8(u8"Kantō"), Region::KantoKoshin}, {utf8(u8"北陸"), Region::Hokuriku},
+      {utf8(u8"東海"), Region::Chubu},        {utf8(u8"Tōkai"), Region::Chubu},
+      {utf8(u8"中国"), Region::Chugoku},      {utf8(u8"chūgoku"), Region::Chugoku},
+      {utf8(u8"四国"), Region::Shikoku},      {utf8(u8"九州"), Region::Kyushu},
+      {utf8(u8"Kyûshû"), Region::Kyushu},     {utf8(u8"KYŪSHŪ"), Region::Kyushu},
+      {utf8(u8"Tôhoku"), Region::Tohoku},     {utf8(u8"Hokkaidō"), Region::Hokkaido},
+  };
+  for (const auto& [name, region] : regions) {
+    const NameReading<Region> reading = readRegion(name);
+    EXPECT_TRUE(reading.read()) << name;
+    EXPECT_EQ(reading.value, region) << name;
+  }
+  const std::pair<std::string_view, Prefecture> prefectures[] = {
+      {utf8(u8"ōsaka"), Prefecture::Osaka}, {utf8(u8"Ôsaka"), Prefecture::Osaka},
+      {utf8(u8"kōchi"), Prefecture::Kochi}, {utf8(u8"TŌKYŌ"), Prefecture::Tokyo},
+      {utf8(u8"Kyōto"), Prefecture::Kyoto}, {utf8(u8"hyôgo"), Prefecture::Hyogo},
+      {utf8(u8"Ōita"), Prefecture::Oita},   {utf8(u8"Gunma"), Prefecture::Gunma},
+  };
+  for (const auto& [name, prefecture] : prefectures) {
+    const NameReading<Prefecture> reading = readPrefecture(name);
+    EXPECT_TRUE(reading.read()) << name;
+    EXPECT_EQ(reading.value, prefecture) << name;
+  }
+  const std::pair<std::string_view, DestinationKind> lines[] = {
+      {"landline", DestinationKind::Fixed},
+      {"Landline", DestinationKind::Fixed},
+      {"cell", DestinationKind::Mobile},
+      {"cellphone", DestinationKind::Mobile},
+      {utf8(u8"ケータイ"), DestinationKind::Mobile},
+      {"PHS", DestinationKind::Phs},
+  };
+  for (const auto& [name, line] : lines) {
+    const NameReading<DestinationKind> reading = readLine(name);
+    EXPECT_TRUE(reading.read()) << name;
+    EXPECT_EQ(reading.value, line) << name;
+  }
+  // The marks are taken off vowels alone, and in a romanized name alone.
+  for (const std::string_view name :
+       {utf8(u8"ösaka"), utf8(u8"ōsaka府"), utf8(u8"ō"), utf8(u8"ōōsaka")}) {
+    EXPECT_FALSE(readPrefecture(name).read()) << name;
+  }
 }
 
 TEST(ReadPrefecture, RefusesANumberAndSaysWhatEachNumberingWouldMean) {
@@ -197,16 +253,23 @@ TEST(NameFault, NamesTheValueAndTheClosestNames) {
       {NameKind::Prefecture, "paris", "都道府県名が分かりません: 'paris'"},
       {NameKind::Prefecture, "", "都道府県名がありません"},
       {NameKind::Region, "kantou", "地域名が分かりません: 'kantou' (kanto?)"},
-      {NameKind::Region, std::string(utf8(u8"近畿")), "地域名が分かりません: '近畿'"},
+      {NameKind::Region, std::string(utf8(u8"近幾")), "地域名が分かりません: '近幾' (関西?)"},
+      // Of names equally far, those that begin the name given.
       {NameKind::Region, std::string(utf8(u8"関東地方")),
-       "地域名が分かりません: '関東地方' (関東・甲信地域、中国地方?)"},
+       "地域名が分かりません: '関東地方' (関東・甲信地域?)"},
+      {NameKind::Region, std::string(utf8(u8"東北地方")),
+       "地域名が分かりません: '東北地方' (東北?)"},
+      {NameKind::Region, "kyuushuu", "地域名が分かりません: 'kyuushuu' (kyushu?)"},
+      {NameKind::Region, "tokio", "地域名が分かりません: 'tokio'"},
       {NameKind::Region, "12", "地域の番号は 1 から 11 です: '12'"},
       {NameKind::Region, "0", "地域の番号は 1 から 11 です: '0'"},
       {NameKind::Line, "mobil", "通話先の種類が分かりません: 'mobil' (mobile?)"},
       {NameKind::Line, std::string(utf8(u8"携帯電")),
        "通話先の種類が分かりません: '携帯電' (携帯電話?)"},
       {NameKind::Line, "fax",
-       "通話先の種類が分かりません: 'fax' (一般加入電話、携帯電話、PHS または 1-3)"},
+       "通話先の種類が分かりません: 'fax' "
+       "(一般加入電話・固定電話・固定・fixed・landline、携帯電話・携帯・ケータイ・mobile・cell・cel"
+       "lphone、PHS または 1-3)"},
       {NameKind::Line, "4", "通話先の種類の番号は 1 から 3 です: '4'"},
   };
   for (const SuggestionCase& c : cases) {

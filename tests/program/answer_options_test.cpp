@@ -52,7 +52,7 @@ TEST(AnswerOptions, GiveWhatTheDialogueGivesForTheSameAnswers) {
       {"1:00.5", "60.5"},
       {"1分1秒", "61"},
       {"31622400", "31622400"},
-      {"31622400.2", "31622400.2"},  // above the maximum: the range error line, status 1
+      {"31622400.2", "31622400.2"},  // above the maximum: see below
   };
   const char* lineNames[] = {"", "fixed", "携帯", "PHS"};  // by the line's number
   int turn = 0;
@@ -91,6 +91,15 @@ TEST(AnswerOptions, GiveWhatTheDialogueGivesForTheSameAnswers) {
             const ProgramRun asked = runProgramWith(
                 csv ? std::vector<std::string>{"--csv"} : std::vector<std::string>{}, answers);
             SCOPED_TRACE(answers);
+            if (length.option == "31622400.2") {
+              // Never priced: the dialogue writes the range error line (status 1), the
+              // command line is refused before anything is written on standard output.
+              ASSERT_EQ(asked.status, ExitFailure);
+              ASSERT_EQ(given.status, ExitBadCommandLine);
+              EXPECT_EQ(given.output, "");
+              ++compared;
+              continue;
+            }
             ASSERT_EQ(given.status, asked.status);
             ASSERT_EQ(given.output, asked.output);
             if (csv && given.status == ExitFailure) {

@@ -101,11 +101,51 @@ TEST(LocaleIsUtf8, ReadsTheCharacterSetOfTheLocaleTheEnvironmentNames) {
     EXPECT_FALSE(localeIsUtf8());
   }
   {
-    const LocaleEnvironment environment("xx_NOWHERE.UTF-8");  // not installed: "C"
+    // Not installed (as in most containers): the name says what the terminal is set to.
+    const LocaleEnvironment environment("xx_NOWHERE.UTF-8");
+    EXPECT_TRUE(localeIsUtf8());
+  }
+  {
+    const LocaleEnvironment environment("xx_NOWHERE.EUC-JP");
     EXPECT_FALSE(localeIsUtf8());
   }
   // The program's own locale is left alone.
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+}
+
+TEST(LocaleNameSaysUtf8, ReadsTheCharacterSetAfterThePointInAnyOfItsSpellings) {
+  for (const char* name : {"ja_JP.UTF-8", "en_US.utf8", "C.UTF-8", "de_DE.UTF-8@euro", "x.Utf_8"}) {
+    EXPECT_TRUE(localeNameSaysUtf8(name)) << name;
+  }
+  for (const char* name : {"ja_JP", "ja_JP.eucJP", "ja_JP.SJIS", "C", "POSIX", "UTF-8",
+                           "ja_JP.UTF-16", "ja_JP.utf8x", ""}) {
+    EXPECT_FALSE(localeNameSaysUtf8(name)) << name;
+  }
+}
+
+TEST(EnvironmentChoice, ReadsTheLastingChoiceOfTheEncodingWhichTheCommandLineOverrides) {
+  constexpr auto Locale = EncodingChoice::FromLocale;
+  EXPECT_EQ(environmentChoice(nullptr), Locale);
+  EXPECT_EQ(environmentChoice(""), Locale);
+  EXPECT_EQ(environmentChoice("auto"), Locale);
+  EXPECT_EQ(environmentChoice("latin1"), Locale);
+  for (const char* value : {"utf-8", "UTF-8", "utf8", "UTF_8"}) {
+    EXPECT_EQ(environmentChoice(value), EncodingChoice::Utf8) << value;
+  }
+  for (const char* value : {"shift-jis", "Shift_JIS", "SHIFTJIS", "sjis"}) {
+    EXPECT_EQ(environmentChoice(value), EncodingChoice::ShiftJis) << value;
+  }
+  EXPECT_EQ(chosenEncoding(Locale, EncodingChoice::Utf8), EncodingChoice::Utf8);
+  EXPECT_EQ(chosenEncoding(EncodingChoice::ShiftJis, EncodingChoice::Utf8),
+            EncodingChoice::ShiftJis);
+  EXPECT_EQ(chosenEncoding(EncodingChoice::Utf8, Locale), EncodingChoice::Utf8);
+}
+
+TEST(MessageEncoding, FollowsTheChoiceOrElseTheLocaleWhereverTheMessageGoes) {
+  EXPECT_EQ(messageEncoding(EncodingChoice::FromLocale, &utf8Locale), Utf8);
+  EXPECT_EQ(messageEncoding(EncodingChoice::FromLocale, &otherLocale), Sjis);
+  EXPECT_EQ(messageEncoding(EncodingChoice::Utf8, &localeNotToBeAsked), Utf8);
+  EXPECT_EQ(messageEncoding(EncodingChoice::ShiftJis, &localeNotToBeAsked), Sjis);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "answer_text/outside_text.h"
 #include "program/program.h"
 #include "support/output_capture.h"
 
@@ -25,6 +26,21 @@ std::string convertedFromCp932(const std::string& text) {
   utf8.resize(utf8.size() - outLeft);
   iconv_close(converter);
   return utf8;
+}
+
+TEST(Utf8Stream, ShowsOutsideUtf8TextAsItWasGivenEvenWhereShiftJisLacksALetter) {
+  const std::string ousaka = "\xc5\x8dsaka";  // ōsaka
+  const std::string text = support::captureOutput([&](std::FILE* target) {
+    Utf8Stream utf8;
+    ASSERT_TRUE(utf8.open(target, _IOFBF));  // what it holds comes first, even buffered
+    std::fputs("名前: '", utf8.stream());
+    printOutsideText(utf8.stream(), ousaka + "\x01\xe5\xa4\xa7");  // a control, 大
+    std::fputs("'\n", utf8.stream());
+    utf8.close();
+    // A closed stream is forgotten: on any other stream, the text becomes Shift-JIS.
+    printOutsideText(target, ousaka);
+  });
+  EXPECT_EQ(text, "\xe5\x90\x8d\xe5\x89\x8d: '" + ousaka + "?\xe5\xa4\xa7'\n?saka");
 }
 
 TEST(Utf8Stream, JoinsACharacterSplitBetweenWrites) {

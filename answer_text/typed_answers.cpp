@@ -1,0 +1,277 @@
+#include "answer_text/typed_answers.h"
+
+#include "dialogue/answer_scanner.h"
+#include "dialogue/answers.h"
+#include "answer_text/call_length.h"
+#include "answer_text/name_table.h"
+#include "answer_text/names.h"
+#include "answer_text/outside_text.h"
+#include "geography/geography.h"
+#include "tariff/types.h"
+
+namespace tarivo {
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The text without the blanks around it.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && isBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// What follows the first `taken` bytes (no more than the text holds).
+std::string_view after(std::string_view text, std::size_t taken) {
+  text.remove_prefix(taken);
+  return text;
+}
+
+bool onlyBlanks(std::string_view text) {
+  return trimmed(text).empty();
+}
+
+// The ASCII form of a full-width character as UTF-8 or as Shift-JIS writes it, or 0.
+char asciiFormOf(std::string_view character, bool utf8) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+  if (utf8 && character.size() == 3) {
+    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) >= 0x90 && byte(2) <= 0x99) {
+      return static_cast<char>('0' + (byte(2) - 0x90));  // ０ to ９
+    }
+    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) == 0x8e) {
+      return '.';  // ．
+    }
+    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) == 0x8d) {
+      return '-';  // －
+    }
+    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) == 0x9a) {
+      return ':';  // ：, in a length of minutes and seconds
+    }
+    if (byte(0) == 0xe2 && byte(1) == 0x88 && byte(2) == 0x92) {
+      return '-';  // − (the minus sign)
+    }
+    if (byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
+      return ' ';  // the full-width blank
+    }
+  }
+  if (!utf8 && character.size() == 2) {
+    if (byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
+      return static_cast<char>('0' + (byte(1) - 0x4f));  // ０ to ９
+    }
+    if (byte(0) == 0x81 && byte(1) == 0x44) {
+      return '.';  // ．
+    }
+    if (byte(0) == 0x81 && byte(1) == 0x7c) {
+      return '-';  // －
+    }
+    if (byte(0) == 0x81 && byte(1) == 0x46) {
+      return ':';  // ：
+    }
+    if (byte(0) == 0x81 && byte(1) == 0x40) {
+      return ' ';  // the full-width blank
+    }
+  }
+  return 0;
+}
+
+// The name that stands for the number `number` in the question's list.
+const char* listedName(Asked asked, int number) {
+  switch (asked) {
+    case Asked::Region:
+      return regionName(*regionFromNumber(number));
+    case Asked::Prefecture:
+      return prefectureName(*prefectureFromNumber(number));
+    case Asked::Line:
+      return lineNameTable()[static_cast<std::size_t>(number) - 1].names[0].text;
+    case Asked::CallLength:
+      break;
+  }
+  return "";
+}
+
+// The name the text gives for the question, read as the command line reads it.
+NameFault readName(Asked asked, std::string_view text, int& number) {
+  switch (asked) {
+    case Asked::Region: {
+      const NameReading<Region> reading = readRegion(text);
+      number = reading.read() ? tarivo::number(reading.value) : 0;
+      return reading.fault;
+    }
+    case Asked::Prefecture: {
+      const NameReading<Prefecture> reading = readPrefecture(text);
+      number = reading.read() ? tarivo::number(reading.value) : 0;
+      return reading.fault;
+    }
+    case Asked::Line: {
+      const NameReading<DestinationKind> reading = readLine(text);
+      number = reading.read() ? static_cast<int>(reading.value) : 0;
+      return reading.fault;
+    }
+    case Asked::CallLength:
+      break;
+  }
+  return {};
+}
+
+void printRange(std::FILE* notes, int low, int high) {
+  std::fprintf(notes, "%dから%dの番号で答えてください。\n", low, high);
+}
+
+void printNumberNote(std::FILE* notes, Asked asked, TypedVerdict verdict, std::string_view text,
+                     int low, int high) {
+  if (verdict == TypedVerdict::NoNumber) {
+    int number = 0;
+    const NameFault fault = readName(asked, trimmed(text), number);
+    if (fault.cause == NameFault::Cause::None && number >= low && number <= high) {
+      std::fprintf(notes, "%sは %d です。番号で答えてください。\n", listedName(asked, number),
+                   number);
+      return;
+    }
+    if (fault.cause == NameFault::Cause::Unknown && fault.suggestionCount > 0) {
+      printNameFault(notes, fault, trimmed(text));
+      std::fputs("。", notes);
+    }
+  } else if (verdict == TypedVerdict::NotWhole) {
+    std::fputs("番号のあとに余分な文字があります。", notes);
+  }
+  printRange(notes, low, high);
+}
+
+void printLengthNote(std::FILE* notes, TypedVerdict verdict, std::string_view text) {
+  if (verdict == TypedVerdict::OutOfRange) {
+    std::fputs("通話時間は 0 秒より長くしてください。\n", notes);
+    return;
+  }
+  const LengthReading reading = readCallLength(trimmed(text));
+  switch (reading.fault) {
+    case LengthFault::None:
+      if (isPricedLength(reading.duration)) {
+        std::fprintf(notes, "%ld%s (秒) と答えてください。\n", long{reading.duration.whole},
+                     reading.duration.half != 0 ? ".5" : "");
+      } else {
+        std::fprintf(notes, "通話時間は最長 %d 秒です。\n", MaximumCallSeconds);
+      }
+      return;
+    case LengthFault::NotPositive:
+      std::fputs("通話時間は 0 秒より長くしてください。\n", notes);
+      return;
+    case LengthFault::NotALength:
+      break;
+  }
+  std::fputs("通話時間は秒数だけで答えてください (75、10.5 など)。\n", notes);
+}
+
+}  // namespace
+
+AsciiForms asciiForms(std::string_view line) {
+  AsciiForms forms;
+  const bool utf8 = isValidUtf8(line);
+  for (std::size_t at = 0; at < line.size() && at < TypedLineCapacity;) {
+    const std::size_t length = characterLength(line, at, utf8);
+    const char ascii = asciiFormOf(std::string_view(line.data() + at, length), utf8);
+    if (ascii != 0) {
+      forms.bytes[forms.size++] = ascii;
+    } else {
+      for (std::size_t i = 0; i < length; ++i) {
+        forms.bytes[forms.size++] = line[at + i];
+      }
+    }
+    at += length;
+  }
+  return forms;
+}
+
+TypedInteger judgeTypedInteger(std::string_view text, bool cut, int low, int high) {
+  std::size_t taken = 0;
+  const IntegerScan scan = scanInteger(text, taken);
+  TypedInteger judgement{TypedVerdict::NoNumber, 0};
+  switch (scan.outcome) {
+    case ScanOutcome::EndOfInput:
+      judgement.verdict = TypedVerdict::Blank;
+      break;
+    case ScanOutcome::NoNumber:
+      judgement.verdict = TypedVerdict::NoNumber;
+      break;
+    case ScanOutcome::Number:
+      judgement.value = scan.value;
+      if (!onlyBlanks(after(text, taken))) {
+        judgement.verdict = TypedVerdict::NotWhole;
+      } else {
+        judgement.verdict = scan.value >= low && scan.value <= high ? TypedVerdict::Taken
+                                                                    : TypedVerdict::OutOfRange;
+      }
+      break;
+  }
+  if (cut && judgement.verdict != TypedVerdict::NoNumber) {
+    judgement.verdict = TypedVerdict::NotWhole;
+  }
+  return judgement;
+}
+
+TypedLength judgeTypedLength(std::string_view text, bool cut) {
+  std::size_t taken = 0;
+  const RealScan scan = scanReal(text, taken);
+  TypedLength judgement{TypedVerdict::NoNumber, 0.0};
+  switch (scan.outcome) {
+    case ScanOutcome::EndOfInput:
+      judgement.verdict = TypedVerdict::Blank;
+      break;
+    case ScanOutcome::NoNumber:
+      judgement.verdict = TypedVerdict::NoNumber;
+      break;
+    case ScanOutcome::Number:
+      judgement.value = scan.value;
+      if (!onlyBlanks(after(text, taken))) {
+        judgement.verdict = TypedVerdict::NotWhole;
+      } else {
+        judgement.verdict = scan.value > 0.0 ? TypedVerdict::Taken : TypedVerdict::OutOfRange;
+      }
+      break;
+  }
+  if (cut && judgement.verdict != TypedVerdict::NoNumber) {
+    judgement.verdict = TypedVerdict::NotWhole;
+  }
+  return judgement;
+}
+
+void printTypedAnswerNote(std::FILE* notes, Asked asked, TypedVerdict verdict,
+                          std::string_view text, int low, int high) {
+  if (verdict == TypedVerdict::Taken || verdict == TypedVerdict::Blank) {
+    return;
+  }
+  if (asked == Asked::CallLength) {
+    printLengthNote(notes, verdict, text);
+  } else {
+    printNumberNote(notes, asked, verdict, text, low, high);
+  }
+  std::fflush(notes);
+}
+
+std::optional<long long> takeTypedInteger(std::FILE* notes, std::string_view line, bool cut,
+                                          Asked asked, int low, int high) {
+  const AsciiForms forms = asciiForms(line);
+  const TypedInteger judgement = judgeTypedInteger(forms.view(), cut, low, high);
+  if (judgement.verdict == TypedVerdict::Taken) {
+    return judgement.value;
+  }
+  printTypedAnswerNote(notes, asked, judgement.verdict, forms.view(), low, high);
+  return std::nullopt;
+}
+
+std::optional<double> takeTypedLength(std::FILE* notes, std::string_view line, bool cut) {
+  const AsciiForms forms = asciiForms(line);
+  const TypedLength judgement = judgeTypedLength(forms.view(), cut);
+  if (judgement.verdict == TypedVerdict::Taken) {
+    return judgement.value;
+  }
+  printTypedAnswerNote(notes, Asked::CallLength, judgement.verdict, forms.view(), 0, 0);
+  return std::nullopt;
+}
+
+}  // namespace tarivo
