@@ -2,7 +2,8 @@
 // given moment. Every charge row that the report shows for the kind of line called is one
 // entry (a plan whose tariff prices part of those calls apart gives two), priced whole in
 // the band that the plan's own table gives to the minute the call starts. The entries run
-// cheapest first; equal charges share a rank (1, 1, 3 ...) and keep the report's order.
+// cheapest first; equal charges share a rank (1, 1, 3 ...) and run in the ranking's order
+// of ties (tariff/rank_order.h): the lower basic charge first, then the report's order.
 //
 // Radio systems that the report shows as out of area or without plans give no entry. Nor
 // does a plan for which no tariff priced the call (ChargeStatus::NotServed): the report
@@ -21,6 +22,7 @@
 #include "tariff/line_rows.h"
 #include "tariff/plan_walk.h"
 #include "tariff/question.h"
+#include "tariff/rank_order.h"
 #include "tariff/time_bands.h"
 #include "tariff/types.h"
 
@@ -45,6 +47,7 @@ struct RankedEntry {
   std::int32_t dailyBasicCharge;  // yen per day on top; 0 for none
 
   TimeBand band() const { return column->band; }
+  RankKey key() const { return {charge, fee.basicCharge, position}; }
 };
 
 // Room for the entries of any question: twice the most plans that the companies of a

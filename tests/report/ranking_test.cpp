@@ -162,7 +162,7 @@ TEST(PrintRanking, SaysSoWhenNoPlanIsRanked) {
 }
 
 // From 18:59, a call of two minutes runs into 平日夜間, but not out of a column that covers
-// every moment but 平日9:00-17:00.
+// every moment but 平日9:00-17:00. The cheapest tie; the lower basic charge comes first.
 TEST(PrintRankingCsv, AddsTheRankTheMomentTheKindOfDayAndTheBandChangeToThePlainColumns) {
   const Moment moment = onKind(DayKind::Weekday, 18, 59);
   const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
@@ -173,10 +173,10 @@ TEST(PrintRankingCsv, AddsTheRankTheMomentTheKindOfDayAndTheBandChangeToThePlain
       "serving_company,roaming_partner,radio_system,plan,basic_charge_yen,"
       "included_charge_yen,row,time_band,charge_yen,not_in_allowance,"
       "daily_basic_charge_yen,status,rank,moment,day_kind,crosses_band\r\n"
-      "関西,大阪府,東京都,携帯電話,120,関西セルラー,,,cdmaOne,コミコミコールジャンボ,8900,4000,"
-      "携帯電話,平日昼間,40,0,0,charged,1,平日 18:59,平日,1\r\n"
       "関西,大阪府,東京都,携帯電話,120,ツーカーホン関西,,,1.5GHzデジタル(PDC),フリートークL,"
-      "5600,2000,携帯電話,左記以外,40,0,0,charged,1,平日 18:59,平日,0\r\n";
+      "5600,2000,携帯電話,左記以外,40,0,0,charged,1,平日 18:59,平日,0\r\n"
+      "関西,大阪府,東京都,携帯電話,120,ジェイフォン関西,,,1.5GHzデジタル(PDC),トークパックL,"
+      "7300,2400,携帯電話,平日昼間,40,0,0,charged,1,平日 18:59,平日,1\r\n";
   EXPECT_EQ(table.substr(0, start.size()), start);
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 38);  // the header and 37 entries
 }

@@ -230,7 +230,7 @@ TEST_F(KantoBills, APlanThatCannotCarryACallIsNotRanked) {
   }
 }
 
-TEST_F(KantoBills, RanksByTotalThenInTheReportsOrderWithEqualTotalsSharingARank) {
+TEST_F(KantoBills, RanksByTotalThenBasicChargeThenReportsOrderWithEqualTotalsSharingARank) {
   add(callAt(Weekday10, Tokyo, Tokyo, Fixed));
   const BillRanking ranking = book_->ranking();
   ASSERT_FALSE(ranking.empty());
@@ -240,7 +240,10 @@ TEST_F(KantoBills, RanksByTotalThenInTheReportsOrderWithEqualTotalsSharingARank)
     const std::int64_t here = book_->planBill(ranking[at].plan).total;
     ASSERT_LE(before, here);
     if (before == here) {
-      EXPECT_LT(ranking[at - 1].plan, ranking[at].plan);
+      const int basicBefore = book_->plans()[ranking[at - 1].plan].fee.basicCharge;
+      const int basicHere = book_->plans()[ranking[at].plan].fee.basicCharge;
+      EXPECT_TRUE(basicBefore < basicHere ||
+                  (basicBefore == basicHere && ranking[at - 1].plan < ranking[at].plan));
       EXPECT_EQ(ranking[at - 1].rank, ranking[at].rank);
     } else {
       EXPECT_EQ(ranking[at].rank, static_cast<int>(at) + 1);

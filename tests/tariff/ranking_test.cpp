@@ -66,7 +66,7 @@ const RankedEntry& entryOf(const Ranking& ranking, CompanyId company, NetworkKin
 }
 
 // 1999-12-23, a Thursday, was a national holiday.
-TEST(RankPlans, PutsTheCheapestFirstAndLetsEqualChargesShareARankInTheReportsOrder) {
+TEST(RankPlans, PutsTheCheapestFirstAndEqualChargesSharingARankByBasicChargeThenReportOrder) {
   const Ranking ranking = rankPlans(OsakaToTokyoMobile, onDate(1999, 12, 23, 21, 30));
   ASSERT_EQ(ranking.size(), 37u);
   const RankedEntry& first = ranking[0];
@@ -75,13 +75,14 @@ TEST(RankPlans, PutsTheCheapestFirstAndLetsEqualChargesShareARankInTheReportsOrd
   EXPECT_STREQ(first.planName, "長得プラン");
   EXPECT_EQ(first.charge, 25);
   EXPECT_EQ(first.rank, 1);
-  // Thirteen plans cost 30 yen: all rank 2, in the report's order; the next ranks 15.
+  // Thirteen plans cost 30 yen: all rank 2, the lowest basic charge first (NTTドコモ関西's
+  // 1.5GHz プランC at 2700 yen); of equal basic charges, the report's order. The next
+  // ranks 15.
+  EXPECT_STREQ(ranking[1].planName, "プランC");
+  EXPECT_EQ(ranking[1].fee.basicCharge, 2700);
   for (std::size_t i = 1; i <= 13; ++i) {
     EXPECT_EQ(ranking[i].charge, 30);
     EXPECT_EQ(ranking[i].rank, 2);
-    if (i > 1) {
-      EXPECT_LT(ranking[i - 1].position, ranking[i].position);
-    }
   }
   EXPECT_EQ(ranking[14].rank, 15);
 
@@ -91,8 +92,11 @@ TEST(RankPlans, PutsTheCheapestFirstAndLetsEqualChargesShareARankInTheReportsOrd
     positions.push_back(entry.position);
     if (i > 0) {
       const RankedEntry& before = ranking[i - 1];
-      EXPECT_TRUE(before.charge < entry.charge ||
-                  (before.charge == entry.charge && before.position < entry.position));
+      EXPECT_TRUE(
+          before.charge < entry.charge ||
+          (before.charge == entry.charge && (before.fee.basicCharge < entry.fee.basicCharge ||
+                                             (before.fee.basicCharge == entry.fee.basicCharge &&
+                                              before.position < entry.position))));
       EXPECT_EQ(entry.rank, before.charge == entry.charge ? before.rank : static_cast<int>(i) + 1);
     }
   }
