@@ -1,16 +1,44 @@
 // The program's entry: reads the command line, sets up the standard streams in the encodings
 // chosen for them, and runs the program on them.
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "driver/command_line.h"
 #include "driver/encoded_streams.h"
 #include "driver/encoding.h"
 #include "driver/program.h"
+
+namespace {
+
+// The columns the texts of --at and --bill may take: the terminal's width (as the terminal
+// tells it, else as COLUMNS says), or 80 on files and pipes. Widths below 40 or above 1000
+// are taken as those.
+int outputWidth(bool outputIsTerminal) {
+  int width = tarivo::DefaultTextWidth;
+  if (outputIsTerminal) {
+    winsize size{};
+    const char* columns = std::getenv("COLUMNS");
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      width = size.ws_col;
+    } else if (columns != nullptr) {
+      char* end = nullptr;
+      const long given = std::strtol(columns, &end, 10);
+      if (end != columns && *end == '\0' && given > 0) {
+        width = static_cast<int>(std::min(given, 1000L));
+      }
+    }
+  }
+  return std::max(40, std::min(width, 1000));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace tarivo;
@@ -25,7 +53,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "tarivo: cannot write UTF-8 (%s)\n", std::strerror(errno));
     return ExitFailure;
   }
-  const int status = runProgram(streams.streams(), commandLine);
+  const int status = runProgram(streams.streams(), commandLine, outputWidth(outputIsTerminal));
   streams.close();
   return status;
 }

@@ -24,4 +24,11 @@ std::size_t characterLength(std::string_view text, std::size_t at, bool utf8);
 // valid text and holds no line end.
 void printOutsideText(std::FILE* out, std::string_view text);
 
+// What convertOutsideText gives for a text that does not fit the buffer.
+constexpr std::size_t OutsideTextTooLong = static_cast<std::size_t>(-1);
+
+// Writes the text into the buffer as printOutsideText writes it, ended by a null character;
+// its length, or OutsideTextTooLong (and an empty buffer) when it does not fit.
+std::size_t convertOutsideText(std::string_view text, char* buffer, std::size_t size);
+
 }  // namespace tarivo

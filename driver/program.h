@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "driver/command_line.h"
+#include "report/text_width.h"
 
 namespace tarivo {
 
@@ -35,6 +36,8 @@ struct ProgramStreams {
 // failed, it writes one error line to the prompt stream and gives 1. When the answers end it
 // gives -1 silently; when they cannot be read it first writes an error line to the prompt
 // stream. The streams are given already in the chosen encoding.
-int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {});
+// The texts of --at and --bill fit `width` columns (the terminal's, or 80 on files and pipes).
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {},
+               int width = DefaultTextWidth);
 
 }  // namespace tarivo

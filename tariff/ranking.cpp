@@ -100,4 +100,23 @@ Ranking rankPlans(const Question& question, const Moment& moment) {
   return ranking;
 }
 
+CheapestByLength cheapestByLength(const Question& question, const Moment& moment) {
+  CheapestByLength cheapest;
+  for (const CallDuration length : ComparedLengths) {
+    Question atLength = question;
+    atLength.call.duration = length;
+    const Ranking ranking = rankPlans(atLength, moment);
+    if (ranking.empty()) {
+      continue;
+    }
+    int others = 0;
+    while (static_cast<std::size_t>(others) + 1 < ranking.size() &&
+           ranking[static_cast<std::size_t>(others) + 1].rank == 1) {
+      ++others;
+    }
+    cheapest.push_back({length, ranking[0], others});
+  }
+  return cheapest;
+}
+
 }  // namespace tarivo

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "calendar/moment.h"
+#include "tariff/fixed_list.h"
 #include "tariff/line_rows.h"
 #include "tariff/plan_walk.h"
 #include "tariff/question.h"
@@ -76,5 +77,23 @@ class Ranking {
 // Every entry of the report for the question, ranked by its charge for a call that starts
 // at the moment.
 Ranking rankPlans(const Question& question, const Moment& moment);
+
+// The cheapest entry for the same question asked at other call lengths, at the same moment:
+// where plans cross as a call grows longer.
+struct CheapestAtLength {
+  CallDuration length;
+  RankedEntry entry;  // the first entry of the ranking of the question at that length
+  int others;         // how many more entries share its rank
+};
+
+// The lengths compared: 30 seconds, 1, 3, 10 and 30 minutes.
+constexpr std::array<CallDuration, 5> ComparedLengths = {
+    {{30, 0}, {60, 0}, {180, 0}, {600, 0}, {1800, 0}}};
+
+using CheapestByLength = FixedList<CheapestAtLength, ComparedLengths.size()>;
+
+// For each compared length, the first entry of rankPlans (the question at that length, the
+// moment); a length at which no plan can be ranked gives none.
+CheapestByLength cheapestByLength(const Question& question, const Moment& moment);
 
 }  // namespace tarivo

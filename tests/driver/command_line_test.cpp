@@ -37,7 +37,7 @@ TEST(ParseCommandLine, TakesShortGroupedAndAbbreviatedOptions) {
       {{"-u"}, Action::Run, Utf8, false},
       {{"--utf-8", "--csv"}, Action::Run, Utf8, true},
       {{"-cu"}, Action::Run, Utf8, true},
-      {{"--ut", "--c"}, Action::Run, Utf8, true},
+      {{"--ut", "--cs"}, Action::Run, Utf8, true},
       {{"-u", "--"}, Action::Run, Utf8, false},
       {{"--shift-jis"}, Action::Run, ShiftJis, false},
       {{"-u", "--sh"}, Action::Run, ShiftJis, false},

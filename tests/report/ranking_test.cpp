@@ -22,12 +22,12 @@ Moment onKind(DayKind kind, int hour, int minute) {
 }
 
 std::string rankingText(const Question& question, const Moment& moment,
-                        std::optional<int> top = std::nullopt) {
-  Ranking ranking = rankPlans(question, moment);
-  if (top) {
-    ranking.keepTopRanks(*top);
-  }
-  return captureOutput([&](std::FILE* out) { printRanking(out, question, moment, ranking, top); });
+                        std::optional<int> top = std::nullopt, int width = DefaultTextWidth,
+                        std::optional<Plan> current = std::nullopt) {
+  const Ranking ranking = rankPlans(question, moment);
+  return captureOutput([&](std::FILE* out) {
+    printRanking(out, question, moment, ranking, {top, width, current});
+  });
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -62,14 +62,23 @@ const Question Kansai = {Region::Kansai, {{75, 0}, Osaka, Tokyo}, DestinationKin
 const Question KantoFromHokkaido = {
     Region::KantoKoshin, {{3600, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed};
 
-TEST(PrintRanking, RestatesTheQuestionAndNamesTheMoment) {
-  const std::vector<std::string> lines =
-      linesOf(rankingText(Kansai, Moment::onDate(*Date::fromYearMonthDay(1999, 12, 23),
-                                                 *TimeOfDay::fromHourMinute(21, 30))));
-  ASSERT_GE(lines.size(), 8u);
-  EXPECT_EQ(lines[0], "関西で営業している会社");
-  EXPECT_EQ(lines[5], "について、大阪府から東京都の携帯電話への1分15秒(75秒)間の");
-  EXPECT_EQ(lines[6],
+// The lines from the heading's first on.
+std::vector<std::string> headingOn(const std::vector<std::string>& lines) {
+  const auto first = std::find(lines.begin(), lines.end(), "関西で営業している会社");
+  return std::vector<std::string>(first, lines.end());
+}
+
+TEST(PrintRanking, AnswersFirstThenRestatesTheQuestionAndNamesTheMoment) {
+  const std::vector<std::string> lines = linesOf(rankingText(
+      Kansai,
+      Moment::onDate(*Date::fromYearMonthDay(1999, 12, 23), *TimeOfDay::fromHourMinute(21, 30)),
+      std::nullopt, 160));
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "この通話がいちばん安いのは、NTTドコモ関西 1.5GHz 長得プランの25円です。");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "関西で営業している会社");
+  EXPECT_EQ(lines[7], "について、大阪府から東京都の携帯電話への1分15秒(75秒)間の");
+  EXPECT_EQ(lines[8],
             "通話を1999年12月23日(木・祝) 21:30に始めたときの料金が安い順に、"
             "プランを並べます(単位:円)。");
 }
@@ -82,18 +91,26 @@ TEST(PrintRanking, PutsTheCheapestPlanOnTheFirstLineOfTheList) {
   EXPECT_EQ(list[1], "   1    25  NTTドコモ関西  1.5GHz  長得プラン      3400円  休日");
 }
 
-TEST(PrintRanking, SaysHowManyRanksItKeeps) {
+TEST(PrintRanking, SaysHowManyRanksItKeepsAndHowManyEntriesTiesMakeThat) {
   const std::vector<std::string> lines =
-      linesOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30), 3));
+      headingOn(linesOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30), 3, 160)));
+  ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[6],
-            "通話を休日 21:30に始めたときの料金が安い順に、3位までのプランを並べます(単位:円)。");
+            "通話を休日 21:30に始めたときの料金が安い順に、3位までのプランを並べます(単位:円)。"
+            "同じ順位を含めて14件です。");
+  // At 80 columns the same words wrap, and the unit stays whole.
+  const std::vector<std::string> narrow =
+      headingOn(linesOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30), 1)));
+  ASSERT_GE(narrow.size(), 8u);
+  EXPECT_EQ(narrow[6], "通話を休日 21:30に始めたときの料金が安い順に、1位までのプランを並べます");
+  EXPECT_EQ(narrow[7], "(単位:円)。");
 }
 
 // Columns line up when each line holds as many bytes before a column as the heading: a
 // Japanese character is two bytes of Shift-JIS and two columns of a terminal.
 TEST(PrintRanking, LinesUpItsColumnsOnOneLinePerEntryWhereTheyFit120Columns) {
   const std::vector<std::string> list =
-      listOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30)));
+      listOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30), std::nullopt, 120));
   ASSERT_EQ(list.size(), 38u);  // the heading and 37 entries
   const std::size_t plan = list[0].find("プラン");
   for (const std::string& line : list) {
@@ -106,7 +123,7 @@ TEST(PrintRanking, LinesUpItsColumnsOnOneLinePerEntryWhereTheyFit120Columns) {
 
 TEST(PrintRanking, GivesEachEntryTwoLinesWhereOneWouldBeWiderThan120Columns) {
   const std::vector<std::string> list =
-      listOf(rankingText(KantoFromHokkaido, onKind(DayKind::Weekday, 18, 30), 1));
+      listOf(rankingText(KantoFromHokkaido, onKind(DayKind::Weekday, 18, 30), 1, 120));
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0], "順位  料金  注  会社" + std::string(44, ' ') + "方式     プラン");
   EXPECT_EQ(list[1], std::string(16, ' ') + "基本使用料  通話料込み  時間帯");
