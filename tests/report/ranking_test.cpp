@@ -83,6 +83,68 @@ TEST(PrintRanking, AnswersFirstThenRestatesTheQuestionAndNamesTheMoment) {
             "プランを並べます(単位:円)。");
 }
 
+// The answer: the lines before the first blank one, joined.
+std::string answerOf(const std::string& text) {
+  std::string joined;
+  for (const std::string& line : linesOf(text)) {
+    if (line.empty()) {
+      break;
+    }
+    joined += line;
+  }
+  return joined;
+}
+
+TEST(PrintRanking, AnswerNamesTheFirstOfATieAtTheTopAndHowManyShareIt) {
+  // 120 s from 18:59 on a weekday: four plans cost 40, the lowest basic charge first.
+  const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+  EXPECT_EQ(answerOf(rankingText(question, onKind(DayKind::Weekday, 18, 59))),
+            "この通話がいちばん安いのは、ツーカーホン関西 1.5GHz フリートークLの40円です。"
+            "ほかに3件が同じ料金です。");
+}
+
+TEST(PrintRanking, AnswerWithTheCurrentPlanSaysWhatTheCallCostsLessOnTheCheapest) {
+  const Moment holidayNight = onKind(DayKind::Holiday, 21, 30);
+  // NTTドコモ関西's 800MHz プランA: 30 yen; the cheapest, its 1.5GHz 長得プラン: 25.
+  const Plan planA = {CompanyId::DocomoKansai, NetworkKind::Pdc800MHz, 0, std::nullopt};
+  EXPECT_EQ(answerOf(rankingText(Kansai, holidayNight, std::nullopt, 80, planA)),
+            "今のプラン(NTTドコモ関西 800MHz プランA、30円)より、NTTドコモ関西 1.5GHz "
+            "長得プランがこの通話で5円安くなります。");
+  const Ranking ranking = rankPlans(Kansai, holidayNight);
+  EXPECT_EQ(answerOf(rankingText(Kansai, holidayNight, std::nullopt, 80, ranking[0].plan)),
+            "今のプラン(NTTドコモ関西 1.5GHz 長得プラン、25円)が、この通話でいちばん安い"
+            "プランです。");
+}
+
+TEST(PrintRanking, AnswerSaysSoWhenTheCurrentPlanCannotCarryTheCall) {
+  // From 北海道, NTTドコモ(中央)'s 1.5GHz plans are out of area.
+  const Plan outOfArea = {CompanyId::DocomoCentral, NetworkKind::Pdc1500MHz, 0, std::nullopt};
+  EXPECT_EQ(answerOf(rankingText(KantoFromHokkaido, onKind(DayKind::Weekday, 18, 30), std::nullopt,
+                                 80, outOfArea))
+                .rfind("今のプラン(NTTドコモ(中央) 1.5GHz プランA)では、この通話をかけられません。"
+                       "この通話がいちばん安いのは、",
+                       0),
+            0u);
+}
+
+TEST(PrintRanking, EndsTheListWithTheCheapestEntryForCallsOfOtherLengths) {
+  const std::string text = rankingText(Kansai, onKind(DayKind::Holiday, 21, 30));
+  // At 30 s NTTドコモ関西's 1.5GHz プランC and 長得プラン both cost 10: the lower basic charge
+  // names the line.
+  const std::string table =
+      "同じ時刻・同じ相手に、長さの違う通話をかけたときにいちばん安いプラン:\n"
+      "  30秒     10円  NTTドコモ関西 1.5GHz プランC  ほか1件\n"
+      "  1分      15円  NTTドコモ関西 1.5GHz 長得プラン\n"
+      "  3分      35円  NTTドコモ関西 1.5GHz 長得プラン\n"
+      "  10分    105円  NTTドコモ関西 1.5GHz 長得プラン\n"
+      "  30分    305円  NTTドコモ関西 1.5GHz 長得プラン\n";
+  const std::size_t at = text.find(table);
+  ASSERT_NE(at, std::string::npos);
+  // After the list, before the notes.
+  EXPECT_LT(text.find("   1    25  NTTドコモ関西"), at);
+  EXPECT_GT(text.find("  ＊時間帯の「左記以外」"), at);
+}
+
 TEST(PrintRanking, PutsTheCheapestPlanOnTheFirstLineOfTheList) {
   const std::vector<std::string> list =
       listOf(rankingText(Kansai, onKind(DayKind::Holiday, 21, 30), 1));

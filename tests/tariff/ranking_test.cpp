@@ -106,6 +106,35 @@ TEST(RankPlans, PutsTheCheapestFirstAndEqualChargesSharingARankByBasicChargeThen
   }
 }
 
+TEST(CheapestByLength, IsTheFirstEntryOfTheRankingOfTheSameQuestionAtEachLength) {
+  const Question questions[] = {
+      OsakaToTokyoMobile,
+      {Region::KantoKoshin, {{3600, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
+      {Region::Chubu, {{10, 1}, Aichi, Okinawa}, DestinationKind::Phs},
+  };
+  const Moment moments[] = {onKind(DayKind::Weekday, 10, 0), onKind(DayKind::Weekday, 18, 59),
+                            onDate(1999, 12, 23, 21, 30)};
+  for (const Question& question : questions) {
+    for (const Moment& moment : moments) {
+      const CheapestByLength cheapest = cheapestByLength(question, moment);
+      ASSERT_EQ(cheapest.size(), ComparedLengths.size());
+      for (std::size_t at = 0; at < ComparedLengths.size(); ++at) {
+        Question atLength = question;
+        atLength.call.duration = ComparedLengths[at];
+        const Ranking ranking = rankPlans(atLength, moment);
+        const CheapestAtLength& found = cheapest[at];
+        EXPECT_EQ(found.length.whole, ComparedLengths[at].whole);
+        EXPECT_EQ(found.entry.position, ranking[0].position);
+        EXPECT_EQ(found.entry.charge, ranking[0].charge);
+        EXPECT_EQ(found.entry.row.kind, ranking[0].row.kind);
+        const auto tied = std::count_if(ranking.begin(), ranking.end(),
+                                        [](const RankedEntry& entry) { return entry.rank == 1; });
+        EXPECT_EQ(found.others, tied - 1);
+      }
+    }
+  }
+}
+
 TEST(RankPlans, PricesEachPlanInTheColumnThatItsOwnTableGivesTheMoment) {
   using enum NetworkKind;
   const Ranking ranking = rankPlans(OsakaToTokyoMobile, onDate(1999, 12, 23, 21, 30));
