@@ -18,8 +18,9 @@
 namespace {
 
 // The columns the texts of --at and --bill may take: the terminal's width (as the terminal
-// tells it, else as COLUMNS says), or 80 on files and pipes. Widths below 40 or above 1000
-// are taken as those.
+// tells it, else as COLUMNS says), or 80 on files and pipes. A terminal narrower than 80
+// columns gets 80, the width of the notes and the question's lines that the texts share with
+// the report; one wider than 1000 gets 1000.
 int outputWidth(bool outputIsTerminal) {
   int width = tarivo::DefaultTextWidth;
   if (outputIsTerminal) {
@@ -35,7 +36,7 @@ int outputWidth(bool outputIsTerminal) {
       }
     }
   }
-  return std::max(40, std::min(width, 1000));
+  return std::max(tarivo::DefaultTextWidth, std::min(width, 1000));
 }
 
 }  // namespace
