@@ -20,7 +20,8 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 // The answers ended, or could not be read, before the last question was answered.
 constexpr int ExitNoAnswer = -1;
-// The command line was refused; nothing was asked.
+// The command line was refused, and nothing was asked; or the plan --current names is none,
+// or more than one, of the plans of the region's companies.
 constexpr int ExitBadCommandLine = 2;
 
 struct ProgramStreams {
