@@ -75,6 +75,7 @@ void planFields(Record& record, const BillBook& book, int plan) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a rank, then a plan's position
 void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top,
                   std::optional<int> current) {
   Record record(out);

@@ -122,9 +122,9 @@ void printAnswer(std::FILE* out, const BillBook& book, const BillRanking& rankin
     } else {
       char average[32];
       groupedNumber(book.planBill(*current).average, average, sizeof average);
-      const auto self = std::find_if(ranking.begin(), ranking.end(), [&](const RankedPlan& ranked) {
-        return ranked.plan == *current;
-      });
+      const auto* const self =
+          std::find_if(ranking.begin(), ranking.end(),
+                       [&](const RankedPlan& ranked) { return ranked.plan == *current; });
       if (self != ranking.end() && self->rank == 1) {
         add("今のプラン(%s、月平均%s円)が、いちばん安いプランです。", phrase, average);
         if (others > 0) {

@@ -35,7 +35,7 @@ struct BillText {
 // Writes the bills: a sentence that answers which plan to take (and, with the current plan,
 // what changing saves a month), the heading, the plans, the notes.
 void printBillText(std::FILE* out, const BillBook& book, const BillSource& source,
-                   const BillText& text = {});
+                   const BillText& options = {});
 
 // Writes a talk time given in half seconds: 2時間5分30.5秒(7530.5秒), 5分(300秒), 30秒.
 void printTalkTime(std::FILE* out, std::int64_t halfSeconds);

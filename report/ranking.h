@@ -28,9 +28,9 @@ struct RankingText {
 
 // Writes the ranking as text: the answer, the heading, the entries down to the rank `top`
 // (ties included), the cheapest entry at other call lengths, the notes and the closing
-// notes. `ranking` holds every entry.
+// notes. `everyEntry` holds every entry.
 void printRanking(std::FILE* out, const Question& question, const Moment& moment,
-                  const Ranking& ranking, const RankingText& text = {});
+                  const Ranking& everyEntry, const RankingText& options = {});
 
 // Writes the ranking as a CSV table: a header record, then one record per entry, in rank
 // order.
