@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
+#include "answer_text/name_table.h"
 #include "calendar/moment_text.h"
-#include "driver/command_line.h"
-#include "driver/name_table.h"
-#include "driver/plan_names.h"
 #include "fuzz/output_checks.h"
+#include "program/command_line.h"
+#include "program/plan_names.h"
 #include "tests/support/memory_stream.h"
 
 namespace {

@@ -38,9 +38,17 @@ void BillBook::clear() {
   upperBound_.fill(false);
   calls_ = 0;
   talkHalfSeconds_ = 0;
-  firstDay_ = lastDay_ = Date();
   dayOfLastCall_.reset();
   firstDayIndex_ = lastDayIndex_ = 0;
+  firstMonth_ = lastMonth_ = 0;
+}
+
+Date BillBook::firstDay() const {
+  return *Date::fromDaysSinceEpoch(firstDayIndex_);
+}
+
+Date BillBook::lastDay() const {
+  return *Date::fromDaysSinceEpoch(lastDayIndex_);
 }
 
 void BillBook::begin(Region region) {
@@ -57,11 +65,7 @@ void BillBook::begin(Region region) {
   }
   for (const Prefecture calling : allPrefectures()) {
     for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
-      Route& route = routes_[index(calling)][plan];
-      route.carriers = carriersOf(plans_[plan].plan, calling);
-      Plan carrier = plans_[plan].plan;
-      carrier.partner = route.carriers.empty() ? std::nullopt : route.carriers.front();
-      route.carrier = PlanCharges(carrier);
+      carriers_[index(calling)][plan] = carrierChargesOf(plans_[plan].plan, calling);
     }
   }
 }
@@ -80,13 +84,13 @@ void BillBook::add(const LoggedCall& call) {
         DayOfCalls{started, started.daysSinceEpoch(), monthIndex(started.year(), started.month())};
   }
   const DayOfCalls& day = *dayOfLastCall_;
-  if (calls_ == 0 || day.date < firstDay_) {
-    firstDay_ = day.date;
+  if (calls_ == 0 || day.index < firstDayIndex_) {
     firstDayIndex_ = day.index;
+    firstMonth_ = day.month;
   }
-  if (calls_ == 0 || day.date > lastDay_) {
-    lastDay_ = day.date;
+  if (calls_ == 0 || day.index > lastDayIndex_) {
     lastDayIndex_ = day.index;
+    lastMonth_ = day.month;
   }
   ++calls_;
   ++monthCalls_[day.month];
@@ -103,7 +107,8 @@ void BillBook::add(const LoggedCall& call) {
 
 template <DestinationKind Line>
 void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
-  const std::array<Route, MostCandidatePlans>& routes = routes_[index(call.call.calling)];
+  const std::array<CarrierCharges, MostCandidatePlans>& carriers =
+      carriers_[index(call.call.calling)];
   const StartBands& bands =
       bands_[static_cast<int>(call.start.dayKind())][call.start.minuteOfDay()];
   std::array<CallCharges, MostCandidatePlans>& charges = callCharges_[day.month];
@@ -114,41 +119,18 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
   const Call priced = call.call;
   const CalledLine line = call.line;
   for (std::size_t plan = 0; plan < planCount; ++plan) {
-    const Route& route = routes[plan];
-    std::int32_t yen = 0;
-    bool notInAllowance = false;
-    std::int32_t dailyBasicCharge = 0;
-    bool upperBound = false;
-    if (route.carriers.size() == 1) {
-      // The common case, priced here: the company's own network, or a single partner.
-      const ChargeResult result = route.carrier.of(priced);
-      if (result.status != ChargeStatus::Charged) {
-        ++unusable_[plan];
-        continue;
-      }
-      const LineCharge charge = lineChargeTo<Line>(result, line, bands[index(result.tableFormat)]);
-      yen = charge.yen;
-      notInAllowance = result.notInAllowance;
-      dailyBasicCharge = result.dailyBasicCharge;
-      upperBound = charge.lowest < charge.yen;
-    } else {
-      const std::optional<CallCharge> charge =
-          chargeOnPlan(plans_[plan], call, route.carriers, bands);
-      if (!charge) {
-        ++unusable_[plan];
-        continue;
-      }
-      yen = charge->yen;
-      notInAllowance = charge->notInAllowance;
-      dailyBasicCharge = charge->dailyBasicCharge;
-      upperBound = charge->upperBound;
+    const std::optional<CallCharge> charge =
+        chargeOnPlan<Line>(carriers[plan], priced, line, bands);
+    if (!charge) {
+      ++unusable_[plan];
+      continue;
     }
-    charges[plan][notInAllowance ? 1 : 0] += yen;
+    charges[plan][charge->notInAllowance ? 1 : 0] += charge->yen;
     // Daily basic charges and charges left open are rare: noted only when they are there.
-    if (dailyBasicCharge > daily[plan]) {
-      daily[plan] = dailyBasicCharge;
+    if (charge->dailyBasicCharge > daily[plan]) {
+      daily[plan] = charge->dailyBasicCharge;
     }
-    if (upperBound) {
+    if (charge->upperBound) {
       upperBound_[plan] = true;
     }
   }

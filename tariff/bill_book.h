@@ -15,6 +15,9 @@
 // over those months; equal totals share a rank, the lower basic charge first, then in the
 // report's order.
 //
+// Every member starts as zero bytes: a static book sits in the program's zero-filled memory,
+// and only the pages of the months and days that a log's calls touch are ever used.
+//
 // Bounds: a charge is below 2^31 yen, and a log holds at most MaximumLogCalls (2^31 - 1)
 // calls, so every sum of charges stays below 2^62 + 2^31 * (days and months of the calendar)
 // and fits 64 bits with room to spare.
@@ -86,11 +89,11 @@ class BillBook {
   // The talk time of all calls, in half seconds.
   std::int64_t talkHalfSeconds() const { return talkHalfSeconds_; }
   // The first and last day on which a call started; with no call, 1970-01-01.
-  Date firstDay() const { return firstDay_; }
-  Date lastDay() const { return lastDay_; }
+  Date firstDay() const;
+  Date lastDay() const;
   // The months billed: from the first call's month to the last's (monthIndex).
-  int firstMonth() const { return monthIndex(firstDay_.year(), firstDay_.month()); }
-  int lastMonth() const { return monthIndex(lastDay_.year(), lastDay_.month()); }
+  int firstMonth() const { return firstMonth_; }
+  int lastMonth() const { return lastMonth_; }
   int monthCount() const { return lastMonth() - firstMonth() + 1; }
   // The calls that started in the month.
   std::uint64_t callsIn(int month) const { return monthCalls_[month]; }
@@ -115,11 +118,6 @@ class BillBook {
     int index;  // days since 1970-01-01
     int month;  // monthIndex
   };
-  // How a plan carries the calls made in one prefecture.
-  struct Route {
-    Carriers carriers;    // carriersOf(the plan, the prefecture)
-    PlanCharges carrier;  // the plan with the partner of a single carrier
-  };
 
   void clear();
   // Adds the call, to a line of the kind, to every plan's totals.
@@ -131,14 +129,15 @@ class BillBook {
   // By kind of day, then minute of the day: the band of each table format (worked out once).
   std::array<std::array<StartBands, MinutesPerDay>, 2> bands_{};
   bool bandsKnown_ = false;
-  // By calling prefecture, then plan.
-  std::array<std::array<Route, MostCandidatePlans>, PrefectureCount> routes_{};
+  // By calling prefecture, then plan: how the plan prices the calls made there.
+  std::array<std::array<CarrierCharges, MostCandidatePlans>, PrefectureCount> carriers_{};
   std::uint64_t calls_ = 0;
   std::int64_t talkHalfSeconds_ = 0;
-  Date firstDay_;
-  Date lastDay_;
-  int firstDayIndex_ = 0;  // days since 1970-01-01
+  // The first and last day of the calls, as days since 1970-01-01 and as monthIndex.
+  int firstDayIndex_ = 0;
   int lastDayIndex_ = 0;
+  int firstMonth_ = 0;
+  int lastMonth_ = 0;
   std::optional<DayOfCalls> dayOfLastCall_;
 
   std::array<std::uint64_t, MostCandidatePlans> unusable_{};

@@ -1,7 +1,5 @@
 #include "tariff/bill_plans.h"
 
-#include <algorithm>
-
 #include "tariff/charge.h"
 #include "tariff/registry.h"
 
@@ -42,40 +40,14 @@ Carriers carriersOf(const Plan& plan, Prefecture calling) {
   return carriers;
 }
 
-std::optional<CallCharge> chargeOnPlan(const CandidatePlan& candidate, const LoggedCall& call,
-                                       const Carriers& carriers, const StartBands& bands) {
-  CallCharge cheapest;
-  bool carried = false;
-  std::int32_t lowest = 0;  // the least any carrier may really charge
-  for (const std::optional<CompanyId>& partner : carriers) {
-    Plan plan = candidate.plan;
-    plan.partner = partner;
-    const ChargeResult result = computeCharge(call.call, plan);
-    if (result.status != ChargeStatus::Charged) {
-      continue;  // out of area there, or no tariff for it
-    }
-    const LineCharge charge = lineCharge(result, call.line, bands[index(result.tableFormat)]);
-    if (!carried || charge.yen < cheapest.yen) {
-      cheapest.yen = charge.yen;
-      cheapest.notInAllowance = result.notInAllowance;
-      cheapest.dailyBasicCharge = result.dailyBasicCharge;
-      cheapest.partner = partner;
-    }
-    lowest = carried ? std::min(lowest, charge.lowest) : charge.lowest;
-    carried = true;
+CarrierCharges carrierChargesOf(const Plan& plan, Prefecture calling) {
+  CarrierCharges charges;
+  for (const std::optional<CompanyId>& partner : carriersOf(plan, calling)) {
+    Plan carried = plan;
+    carried.partner = partner;
+    charges.push_back(PlanCharges(carried));
   }
-  if (!carried) {
-    return std::nullopt;
-  }
-  // The call may cost less than the charge taken where some carrier, or the row the log
-  // does not pick, may charge less.
-  cheapest.upperBound = lowest < cheapest.yen;
-  return cheapest;
-}
-
-std::optional<CallCharge> chargeOnPlan(const CandidatePlan& plan, const LoggedCall& call) {
-  return chargeOnPlan(plan, call, carriersOf(plan.plan, call.call.calling),
-                      startBands(call.start.dayKind(), call.start.minuteOfDay()));
+  return charges;
 }
 
 }  // namespace tarivo

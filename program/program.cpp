@@ -1,0 +1,233 @@
+#include "program/program.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "bill_output/bill_csv.h"
+#include "bill_output/bill_text.h"
+#include "call_log/call_log.h"
+#include "dialogue/answers.h"
+#include "dialogue/dialogue.h"
+#include "geography/geography.h"
+#include "geography/menu_regions.h"
+#include "program/plan_names.h"
+#include "report/csv.h"
+#include "report/ranking.h"
+#include "report/report.h"
+#include "tariff/bill_book.h"
+#include "tariff/bill_plans.h"
+#include "tariff/data_dates.h"
+
+namespace tarivo {
+namespace {
+
+constexpr const char* ProgramVersion = "v0.0.16";
+
+// The five questions in their fixed order; nothing when the answers end first.
+std::optional<Question> askQuestions(Dialogue& dialogue) {
+  dialogue.printIntroduction();
+  const std::optional<Region> region = dialogue.askRegion();
+  if (!region) {
+    return std::nullopt;
+  }
+  dialogue.printPrefectureList();
+  const std::optional<Prefecture> calling = dialogue.askPrefecture("発信元の都道府県? ");
+  if (!calling) {
+    return std::nullopt;
+  }
+  dialogue.printPrefectureList();
+  const std::optional<Prefecture> called = dialogue.askPrefecture("電話をかける先の都道府県? ");
+  if (!called) {
+    return std::nullopt;
+  }
+  const std::optional<DestinationKind> line = dialogue.askLine();
+  if (!line) {
+    return std::nullopt;
+  }
+  const std::optional<double> seconds = dialogue.askCallLength();
+  if (!seconds) {
+    return std::nullopt;
+  }
+  return Question{*region, {splitCallLength(*seconds), *calling, *called}, *line};
+}
+
+// The answers given as options, all four of the call among them; the region, when it is
+// not given, is the one whose menu entry lists the calling prefecture.
+Question givenAnswers(const AnswerOptions& options) {
+  return Question{options.region.value_or(menuRegionOf(*options.calling)),
+                  {*options.duration, *options.calling, *options.called},
+                  *options.line};
+}
+
+// Flushes the output; if any write to it failed, says so on the prompt stream.
+bool outputWritten(const ProgramStreams& streams) {
+  errno = 0;
+  if (std::fflush(streams.output) == 0 && std::ferror(streams.output) == 0) {
+    return true;
+  }
+  const int cause = errno != 0 ? errno : EIO;
+  std::fprintf(streams.prompts, "エラー: 標準出力に書き込めません (%s)\n", std::strerror(cause));
+  std::fflush(streams.prompts);
+  return false;
+}
+
+// The banner line and the copyright line.
+void printBanner(std::FILE* out) {
+  std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
+               long{newestDataDate()});
+  std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+}
+
+// The plan --current names among the plans of the region's companies; nothing without
+// --current. When it names no plan, or several, says so on the prompt stream and gives
+// false.
+bool currentPlan(const CommandLine& commandLine, Region region, std::FILE* prompts,
+                 std::optional<int>& current, const CandidatePlans& plans) {
+  if (commandLine.current == nullptr) {
+    return true;
+  }
+  const PlanNameReading reading = readPlanName(commandLine.current, plans);
+  if (!reading.read()) {
+    std::fputs("tarivo: --current: ", prompts);
+    printPlanNameFault(prompts, reading, plans, commandLine.current);
+    std::fprintf(prompts, "(%sで営業している会社のプランから探しました)\n", regionName(region));
+    std::fflush(prompts);
+    return false;
+  }
+  current = reading.plan;
+  return true;
+}
+
+// With --at, instead of the report or the CSV table: the plans ranked by what the call costs
+// at that moment, down to the rank --top keeps.
+void writeRanking(std::FILE* out, const Question& question, const CommandLine& commandLine,
+                  int width, std::optional<Plan> current) {
+  Ranking ranking = rankPlans(question, *commandLine.at);
+  if (commandLine.csv) {
+    if (commandLine.top) {
+      ranking.keepTopRanks(*commandLine.top);
+    }
+    printRankingCsv(out, question, *commandLine.at, ranking);
+    return;
+  }
+  std::fputs("\n", out);
+  printRanking(out, question, *commandLine.at, ranking, {commandLine.top, width, current});
+}
+
+// The dialogue (unless the answers are given as options), the final check, and the report
+// (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
+// alone, and the range error line goes to the prompt stream.
+int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
+  const bool csv = commandLine.csv;
+  std::FILE* const out = streams.output;
+  // The current plan is looked up before anything is written where the region is known.
+  std::optional<Plan> current;
+  const auto findCurrent = [&](Region region) {
+    const CandidatePlans plans = candidatePlans(region);
+    std::optional<int> position;
+    if (!currentPlan(commandLine, region, streams.prompts, position, plans)) {
+      return false;
+    }
+    if (position) {
+      current = plans[static_cast<std::size_t>(*position)].plan;
+    }
+    return true;
+  };
+  const bool givenAsOptions = commandLine.answers.complete();
+  if (givenAsOptions && commandLine.at && !findCurrent(givenAnswers(commandLine.answers).region)) {
+    return ExitBadCommandLine;
+  }
+  if (!csv) {
+    printBanner(out);
+  }
+
+  std::optional<Question> question;
+  if (commandLine.answers.complete()) {
+    question = givenAnswers(commandLine.answers);
+  } else {
+    Dialogue dialogue(streams.answers, streams.prompts);
+    question = askQuestions(dialogue);
+    if (!question) {
+      if (dialogue.readError() != 0) {
+        std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
+                     std::strerror(dialogue.readError()));
+      }
+      return ExitNoAnswer;
+    }
+  }
+
+  if (!checkAnswers(*question)) {
+    std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
+    outputWritten(streams);
+    return ExitFailure;
+  }
+  if (commandLine.at) {
+    if (!givenAsOptions && !findCurrent(question->region)) {
+      outputWritten(streams);
+      return ExitBadCommandLine;
+    }
+    writeRanking(out, *question, commandLine, width, current);
+    return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  }
+  if (csv) {
+    printCsv(out, *question);
+    return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  }
+  std::fputs("\n", out);
+  printReport(out, *question);
+  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+}
+
+// --bill: the calls of the log priced on every plan of the home region, and the plans ranked
+// by what the calls would have cost (as text after the banner, or as CSV); or, when the log
+// cannot be read, one line on the prompt stream that says where and why, and nothing else.
+int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
+  // Several megabytes of totals: kept out of the stack, and made before the program starts.
+  constinit static BillBook book;
+  const LogReading reading = readCallLog(commandLine.bill, streams.answers,
+                                         commandLine.answers.region, CallReceiver(book));
+  if (reading.fault.any()) {
+    printLogFault(streams.prompts, commandLine.bill, reading.fault);
+    std::fflush(streams.prompts);
+    return ExitFailure;
+  }
+  std::optional<int> current;
+  if (!currentPlan(commandLine, book.region(), streams.prompts, current, book.plans())) {
+    return ExitBadCommandLine;
+  }
+  if (commandLine.csv) {
+    printBillCsv(streams.output, book, commandLine.top, current);
+  } else {
+    printBanner(streams.output);
+    std::fputs("\n", streams.output);
+    printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
+                  {commandLine.top, width, current});
+  }
+  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+}
+
+}  // namespace
+
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
+  switch (commandLine.action) {
+    case CommandLine::Action::Refuse:
+      printRefusal(streams.prompts, commandLine);
+      return ExitBadCommandLine;
+    case CommandLine::Action::ShowHelp:
+      printUsage(streams.output);
+      return outputWritten(streams) ? ExitSuccess : ExitFailure;
+    case CommandLine::Action::ShowVersion:
+      std::fprintf(streams.output, "tarivo %s 料金データ %ld\n", ProgramVersion,
+                   long{newestDataDate()});
+      return outputWritten(streams) ? ExitSuccess : ExitFailure;
+    case CommandLine::Action::Run:
+      break;
+  }
+  if (commandLine.bill != nullptr) {
+    return billLog(streams, commandLine, width);
+  }
+  return askAndReport(streams, commandLine, width);
+}
+
+}  // namespace tarivo
