@@ -454,6 +454,15 @@ NameReading<DestinationKind> readLine(std::string_view text) {
   return readMenuName(lineNameTable(), &LineNames::line, NameKind::Line, text);
 }
 
+std::optional<int> nameChanges(std::string_view a, std::string_view b) {
+  const Characters first = charactersOf(a, TextsAreUtf8);
+  const Characters second = charactersOf(b, TextsAreUtf8);
+  if (!first.fits || !second.fits) {
+    return std::nullopt;
+  }
+  return editDistance(first, second, TextsAreUtf8);
+}
+
 void printNameFault(std::FILE* out, const NameFault& fault, std::string_view text) {
   const FaultPhrases& phrases = FaultPhrasesOf[static_cast<int>(fault.kind)];
   switch (fault.cause) {

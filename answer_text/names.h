@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "geography/geography.h"
@@ -57,6 +58,12 @@ NameReading<Region> readRegion(std::string_view text);
 // A kind of line called: 一般加入電話, 固定電話 or 固定, fixed; 携帯電話 or 携帯, mobile; PHS;
 // or its number in the question, 1 to 3.
 NameReading<DestinationKind> readLine(std::string_view text);
+
+// The changes that turn one name into the other, both in the encoding of the program's texts:
+// each insertion, deletion or substitution of a character counts two, a character put for
+// its variant (大坂 for 大阪) one; ASCII letters in either case are the same. Nothing where
+// either has more than 32 characters.
+std::optional<int> nameChanges(std::string_view a, std::string_view b);
 
 // Writes, in the program's text encoding and without a line end, what is wrong with the
 // text, for example: 都道府県名が分かりません: '大坂' (大阪府?)

@@ -127,12 +127,13 @@ std::size_t characterLength(std::string_view text, std::size_t at, bool utf8) {
   return isShiftJisLead(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
 }
 
-void printOutsideText(std::FILE* out, std::string_view text) {
+namespace {
+
+// Hands each character of the text, converted to the encoding of the program's texts, to the
+// sink: a character that cannot be shown so, and every control character, as '?'.
+template <typename Sink>
+void forEachConvertedCharacter(std::string_view text, Sink sink) {
   const bool utf8 = isValidUtf8(text);
-  if (std::FILE* const target = utf8TargetOf(out); utf8 && target != nullptr) {
-    printUtf8Through(out, target, text);
-    return;
-  }
   const iconv_t converter = iconv_open(TextEncoding, utf8 ? "UTF-8" : "CP932");
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = characterLength(text, at, utf8);
@@ -162,12 +163,42 @@ void printOutsideText(std::FILE* out, std::string_view text) {
       converted[0] = '?';
       convertedLength = 1;
     }
-    std::fwrite(converted, 1, convertedLength, out);
+    sink(converted, convertedLength);
     at += length;
   }
   if (converter != NoConverter) {
     iconv_close(converter);
   }
+}
+
+}  // namespace
+
+void printOutsideText(std::FILE* out, std::string_view text) {
+  if (std::FILE* const target = utf8TargetOf(out); target != nullptr && isValidUtf8(text)) {
+    printUtf8Through(out, target, text);
+    return;
+  }
+  forEachConvertedCharacter(text, [&](const char* character, std::size_t length) {
+    std::fwrite(character, 1, length, out);
+  });
+}
+
+std::size_t convertOutsideText(std::string_view text, char* buffer, std::size_t size) {
+  std::size_t used = 0;
+  bool fits = size > 0;
+  forEachConvertedCharacter(text, [&](const char* character, std::size_t length) {
+    if (!fits || used + length >= size) {
+      fits = false;
+      return;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+      buffer[used++] = character[i];
+    }
+  });
+  if (size > 0) {
+    buffer[fits ? used : 0] = '\0';
+  }
+  return fits ? used : OutsideTextTooLong;
 }
 
 }  // namespace tarivo

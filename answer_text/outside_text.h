@@ -31,4 +31,11 @@ void printOutsideText(std::FILE* out, std::string_view text);
 void knowUtf8Stream(std::FILE* converting, std::FILE* target);
 void forgetUtf8Stream(std::FILE* converting);
 
+// What convertOutsideText gives for a text that does not fit the buffer.
+constexpr std::size_t OutsideTextTooLong = static_cast<std::size_t>(-1);
+
+// Writes the text into the buffer as printOutsideText writes it, ended by a null character;
+// its length, or OutsideTextTooLong (and an empty buffer) when it does not fit.
+std::size_t convertOutsideText(std::string_view text, char* buffer, std::size_t size);
+
 }  // namespace tarivo

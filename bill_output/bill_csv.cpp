@@ -24,6 +24,8 @@ constexpr const char* Columns[] = {
     "rank",
     "upper_bound",
     "unusable_calls",
+    "difference_yen",
+    "current",
 };
 // The columns after the plan's, which a plan that cannot carry some call leaves empty but
 // the last.
@@ -73,14 +75,24 @@ void planFields(Record& record, const BillBook& book, int plan) {
 
 }  // namespace
 
-void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top) {
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a rank, then a plan's position
+void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top,
+                  std::optional<int> current) {
   Record record(out);
   for (const char* column : Columns) {
     record.field(column);
   }
   record.end();
 
-  for (const RankedPlan& ranked : book.ranking()) {
+  const auto currentFields = [&](int plan, std::optional<std::int64_t> difference) {
+    if (difference) {
+      record.field(*difference);
+    } else {
+      record.field("");
+    }
+    record.field(std::int64_t{current == plan ? 1 : 0});
+  };
+  for (const RankedPlan& ranked : book.ranking(current)) {
     if (top && ranked.rank > *top) {
       break;
     }
@@ -101,6 +113,7 @@ void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top) 
       record.field(std::int64_t{ranked.rank});
       record.field(std::int64_t{book.upperBound(ranked.plan) ? 1 : 0});
       record.field(std::int64_t{0});
+      currentFields(ranked.plan, ranked.difference);
       record.end();
     }
   }
@@ -115,6 +128,7 @@ void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top) 
       record.field("");
     }
     record.field(static_cast<std::int64_t>(unusable));
+    currentFields(static_cast<int>(plan), std::nullopt);
     record.end();
   }
 }

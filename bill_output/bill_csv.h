@@ -4,7 +4,10 @@
 // the plan's columns as the plain table names them, the month, the parts of that month's
 // bill, the bill, the plan's average monthly bill and rank, whether it is an upper bound, and
 // unusable_calls 0; then one record for each plan that cannot carry some call, with its plan
-// columns and unusable_calls, the other columns empty.
+// columns and unusable_calls, the other columns empty. The last two columns:
+// difference_yen (the plan's average month less the current plan's, on each of the plan's
+// records; empty without a current plan, or where a plan cannot carry some call) and current
+// (1 on the current plan's records, else 0).
 #pragma once
 
 #include <cstdio>
@@ -16,6 +19,9 @@ namespace tarivo {
 
 // Writes the table; with `top`, only the plans ranked top or better (and every plan that
 // cannot carry some call).
-void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top);
+// With `current` (a position among the book's plans), difference_yen holds each plan's
+// average month less the current plan's, and current marks the current plan's records.
+void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top,
+                  std::optional<int> current = std::nullopt);
 
 }  // namespace tarivo

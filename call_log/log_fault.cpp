@@ -115,6 +115,20 @@ void printLogName(std::FILE* out, const char* fileName) {
   }
 }
 
+void logNameText(const char* fileName, char* text, std::size_t size) {
+  if (std::strcmp(fileName, "-") == 0) {
+    std::snprintf(text, size, "%s", "標準入力");
+    return;
+  }
+  const bool printable = std::all_of(fileName, fileName + std::strlen(fileName),
+                                     [](char c) { return c >= 0x20 && c < 0x7f; });
+  if (printable) {
+    std::snprintf(text, size, "%s", fileName);
+  } else if (convertOutsideText(fileName, text, size) == OutsideTextTooLong) {
+    std::snprintf(text, size, "%s", "(長い名前のファイル)");
+  }
+}
+
 void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) {
   printLogName(out, fileName);
   if (fault.line > 0) {

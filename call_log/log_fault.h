@@ -127,6 +127,8 @@ class LogFaultList {
 
 // Writes the name of a log as given, safely, in the program's text encoding: "-" is 標準入力.
 void printLogName(std::FILE* out, const char* fileName);
+// The same into `text` (a name too long for it is written as a phrase that says so).
+void logNameText(const char* fileName, char* text, std::size_t size);
 
 // Writes the fault as one line, ended, in the program's text encoding: the file's name as
 // given ("-" is 標準入力), the line, the column, and what is wrong.

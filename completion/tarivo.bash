@@ -5,8 +5,8 @@
 # which a test checks), and file names for an option that takes a file.
 
 _tarivo_options=(
-  --region --from --to --line --seconds --at --top --bill --csv --utf-8 --shift-jis --help
-  --version -r -f -t -l -s -a -n -b -c -u -h -V
+  --region --from --to --line --seconds --at --top --bill --current --csv --utf-8 --shift-jis
+  --help --version -r -f -t -l -s -a -n -b -p -c -u -h -V
 )
 
 # The prefectures as the prefecture list names them, then romanized.
@@ -34,6 +34,10 @@ _tarivo_regions=(
 
 # The kinds of line called as the question names them, then romanized.
 _tarivo_lines=(一般加入電話 携帯電話 PHS fixed mobile phs)
+
+# The words that may come before a plan's name in --current: the companies and radio systems.
+_tarivo_plan_words=(ドコモ セルラー IDO ツーカー ジェイフォン docomo cellular ido tuka j-phone
+  800MHz 1.5GHz TACS アナログ cdmaOne)
 
 # The options whose value is a file name.
 _tarivo_file_options=(--bill -b)
@@ -86,6 +90,7 @@ _tarivo_values() {
     -l | --line) words=("${_tarivo_lines[@]}") ;;
     -s | --seconds | -n | --top) ;;
     -a | --at) words=(now) ;;
+    -p | --current) words=("${_tarivo_plan_words[@]}") ;;
     *)
       for file_option in "${_tarivo_file_options[@]}"; do
         if [[ $option == "$file_option" ]]; then
@@ -105,7 +110,8 @@ _tarivo_values() {
 # Options that take a value (the value is the next word unless given after '=').
 _tarivo_takes_value() {
   case $(_tarivo_long_option "$1") in
-    -r | --region | -f | --from | -t | --to | -l | --line | -s | --seconds | -a | --at | -n | --top)
+    -r | --region | -f | --from | -t | --to | -l | --line | -s | --seconds | -a | --at | -n | --top | \
+      -p | --current)
       return 0
       ;;
   esac

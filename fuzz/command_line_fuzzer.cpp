@@ -3,7 +3,8 @@
 // fail; a refusal must be one line of valid text. A vector that is accepted must round-trip:
 // the options read, written back out as arguments (in forms the input's first byte
 // chooses: short or long, value attached or apart, Japanese or romanized names), must read
-// to the same options.
+// to the same options. The plan that --current names is looked up among the plans of every
+// region.
 
 #include <cstdint>
 #include <cstring>
@@ -12,10 +13,11 @@
 #include <tuple>
 #include <vector>
 
-#include "calendar/moment_text.h"
-#include "program/command_line.h"
 #include "answer_text/name_table.h"
+#include "calendar/moment_text.h"
 #include "fuzz/output_checks.h"
+#include "program/command_line.h"
+#include "program/plan_names.h"
 #include "tests/support/memory_stream.h"
 
 namespace {
@@ -154,6 +156,9 @@ std::vector<std::string> writtenBack(const CommandLine& commandLine, unsigned st
   if (commandLine.bill != nullptr) {
     writer.option('b', "bill", commandLine.bill);
   }
+  if (commandLine.current != nullptr) {
+    writer.option('p', "current", commandLine.current);
+  }
   return writer.arguments();
 }
 
@@ -162,13 +167,37 @@ bool sameDuration(const std::optional<tarivo::CallDuration>& a,
   return a.has_value() == b.has_value() && (!a || (a->whole == b->whole && a->half == b->half));
 }
 
+bool sameText(const char* a, const char* b) {
+  return a == nullptr ? b == nullptr : b != nullptr && std::strcmp(a, b) == 0;
+}
+
+// Reads the plan that --current names among the plans of every region: a plan found is one
+// of them, and a fault is valid text that ends with a line end.
+void readCurrentPlan(const char* text) {
+  for (const tarivo::Region region : tarivo::allRegions()) {
+    const tarivo::CandidatePlans plans = tarivo::candidatePlans(region);
+    const tarivo::PlanNameReading reading = tarivo::readPlanName(text, plans);
+    if (reading.read()) {
+      if (reading.plan < 0 || static_cast<std::size_t>(reading.plan) >= plans.size()) {
+        wrong("the plan found is none of the region's");
+      }
+      continue;
+    }
+    MemoryStream fault;
+    tarivo::printPlanNameFault(fault.stream(), reading, plans, text);
+    const std::string written = fault.close();
+    if (!isValidText(written) || written.empty() || written.back() != '\n') {
+      wrong("a plan name's fault is not valid text ended by a line end");
+    }
+  }
+}
+
 bool sameOptions(const CommandLine& a, const CommandLine& b) {
   return a.action == b.action && a.encoding == b.encoding && a.csv == b.csv &&
          a.answers.region == b.answers.region && a.answers.calling == b.answers.calling &&
          a.answers.called == b.answers.called && a.answers.line == b.answers.line &&
          sameDuration(a.answers.duration, b.answers.duration) && a.at == b.at && a.top == b.top &&
-         (a.bill == nullptr ? b.bill == nullptr
-                            : b.bill != nullptr && std::strcmp(a.bill, b.bill) == 0);
+         sameText(a.bill, b.bill) && sameText(a.current, b.current);
 }
 
 }  // namespace
@@ -199,6 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       wrong("a refusal is not one line of valid text");
     }
     return 0;
+  }
+  if (commandLine.current != nullptr) {
+    readCurrentPlan(commandLine.current);
   }
   const std::vector<std::string> again = writtenBack(commandLine, style);
   if (!sameOptions(parse(again), commandLine)) {

@@ -9,6 +9,7 @@
 //                   8 without 4: ranking options follow
 //   next, with ranking options:  1 --at, its value following up to the next NUL byte
 //                   2 written -a V rather than --at=V   4 --top=N, N from the high four bits
+//                   8 --current, its value following (after that of --at) up to the next NUL
 //   next, with answer options:  1 -r  2 -f  4 -t  8 -l  16 -s  (each given when set)
 //                   32, 64: how they are written (-f V, -fV, --from=V, --from V)
 //                   128 -h as well
@@ -102,6 +103,16 @@ Setup readSetup(const std::uint8_t* data, std::size_t size) {
     }
     if ((ranking & 4u) != 0) {
       setup.flags.push_back("--top=" + std::to_string(ranking >> 4u));
+    }
+    if ((ranking & 8u) != 0) {
+      std::string value;
+      while (at < size && data[at] != 0) {
+        value.push_back(static_cast<char>(data[at++]));
+      }
+      if (at < size) {
+        ++at;  // the NUL that ends the value
+      }
+      setup.flags.push_back("--current=" + value);
     }
   }
 
@@ -243,6 +254,16 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
         wrong("a run on answer options wrote on standard error");
       }
       break;
+    case tarivo::ExitBadCommandLine:
+      // --current named no plan of the region, or several: said on standard error alone,
+      // after the banner only where the dialogue asked the region.
+      if (commandLine.current == nullptr ||
+          !endsWith(outcome.prompts, "で営業している会社のプランから探しました)\n") ||
+          (givenAnswers ? !outcome.output.empty()
+                        : !outcome.output.empty() && !endsWith(outcome.output, CopyrightLineEnd))) {
+        wrong("a plan that --current does not name was refused otherwise");
+      }
+      break;
     case tarivo::ExitNoAnswer:
       if (givenAnswers || (commandLine.csv ? !outcome.output.empty()
                                            : !endsWith(outcome.output, CopyrightLineEnd))) {
@@ -266,7 +287,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The call given as options: exactly what the dialogue gives for the same answers (at the
   // same moment: "now" is read once).
-  if (commandLine.action == tarivo::CommandLine::Action::Run && commandLine.answers.complete()) {
+  // A plan that --current does not name is refused before the banner where the call is given
+  // as options, after it with the dialogue.
+  if (commandLine.action == tarivo::CommandLine::Action::Run && commandLine.answers.complete() &&
+      outcome.status != tarivo::ExitBadCommandLine) {
     tarivo::CommandLine dialogueLine = parse(setup.flags);
     dialogueLine.at = commandLine.at;
     const Outcome dialogue = run(dialogueLine, setup, dialogueAnswers(commandLine.answers));

@@ -25,6 +25,7 @@ enum class OptionId {
   At,
   Top,
   Bill,
+  Current,
 };
 
 struct Option {
@@ -35,19 +36,13 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {OptionId::Region, 'r', "region", true},
-    {OptionId::From, 'f', "from", true},
-    {OptionId::To, 't', "to", true},
-    {OptionId::Line, 'l', "line", true},
-    {OptionId::Seconds, 's', "seconds", true},
-    {OptionId::At, 'a', "at", true},
-    {OptionId::Top, 'n', "top", true},
-    {OptionId::Bill, 'b', "bill", true},
-    {OptionId::Csv, 'c', "csv", false},
-    {OptionId::Utf8, 'u', "utf-8", false},
-    {OptionId::ShiftJis, 0, "shift-jis", false},
-    {OptionId::Help, 'h', "help", false},
-    {OptionId::Version, 'V', "version", false},
+    {OptionId::Region, 'r', "region", true},   {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},           {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true}, {OptionId::At, 'a', "at", true},
+    {OptionId::Top, 'n', "top", true},         {OptionId::Bill, 'b', "bill", true},
+    {OptionId::Current, 'p', "current", true}, {OptionId::Csv, 'c', "csv", false},
+    {OptionId::Utf8, 'u', "utf-8", false},     {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},      {OptionId::Version, 'V', "version", false},
 };
 
 // What the arguments asked for beyond the command line itself.
@@ -174,6 +169,9 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
     case OptionId::Bill:
       commandLine.bill = value;
       break;
+    case OptionId::Current:
+      commandLine.current = value;
+      break;
   }
 }
 
@@ -207,6 +205,9 @@ void checkTogether(CommandLine& commandLine) {
   }
   if (commandLine.top && !commandLine.at && commandLine.bill == nullptr) {
     refuse(commandLine, CommandLine::Fault::TopWithoutRanking, nullptr);
+  }
+  if (commandLine.current != nullptr && !commandLine.at && commandLine.bill == nullptr) {
+    refuse(commandLine, CommandLine::Fault::CurrentWithoutRanking, nullptr);
   }
 }
 
@@ -364,7 +365,10 @@ void printUsage(std::FILE* out) {
       "                       1999年12月23日 21:30、休日 21:30、土 21:30、now など\n"
       "  -b, --bill=ファイル  通話の記録 (CSV、- は標準入力) をすべてのプランで計算し、\n"
       "                       安い順に並べる。質問はしない\n"
-      "  -n, --top=N          --at や --bill の上位 N 位まで (同じ順位は含める)\n"
+      "  -n, --top=N          --at や --bill の N 位まで (同じ順位は含める)\n"
+      "  -p, --current=プラン 今のプラン: 'ドコモ 800MHz プランA' のように、プラン名の\n"
+      "                       前に会社や方式を付けてもよい。--at や --bill で、変えると\n"
+      "                       いくら安くなるかを示す\n"
       "  -c, --csv            料金表の代わりに、同じ数値をCSVで書く\n"
       "  -u, --utf-8          すべてUTF-8で書く\n"
       "      --shift-jis      すべてShift-JISで書く\n"
@@ -381,7 +385,8 @@ void printUsage(std::FILE* out) {
       "  0    料金表を書いた\n"
       "  1    質問に答えた通話時間が最長の31622400秒 (366日) を超えた、標準出力に\n"
       "       書けなかった、または --bill の通話の記録が読めなかった\n"
-      "  2    コマンドラインが正しくない (--seconds が最長を超えるときも。何も尋ねない)\n"
+      "  2    コマンドラインが正しくない (--seconds が最長を超えるときも。何も尋ねない)、\n"
+      "       または --current のプランがないか、1つに決まらない\n"
       "  255  答え終わる前に入力が終わった、または入力を読めなかった\n"
       "\n"
       "例: 大阪府から東京都の携帯電話への75秒の通話を、関西の会社で比べる\n"
@@ -395,7 +400,10 @@ void printUsage(std::FILE* out) {
       "  省略可: distance 距離、called_group 相手の会社、phs_network PHSの網\n"
       "\n"
       "例: 通話の記録の通話が、どのプランでいくらになったかを比べる\n"
-      "  tarivo --bill calls.csv\n",
+      "  tarivo --bill calls.csv\n"
+      "  tarivo --bill calls.csv --current 'ドコモ 800MHz プランA'    (今のプランと比べる)\n"
+      "\n"
+      "--at と --bill の文は、端末ではその幅に、ファイルやパイプには80桁に収めます。\n",
       out);
 }
 
@@ -493,6 +501,9 @@ void printRefusal(std::FILE* out, const CommandLine& commandLine) {
       break;
     case CommandLine::Fault::TopWithoutRanking:
       std::fputs("--top は --at か --bill と一緒に使います", out);
+      break;
+    case CommandLine::Fault::CurrentWithoutRanking:
+      std::fputs("--current は --at か --bill と一緒に使います", out);
       break;
   }
   std::fputs(" (使い方は tarivo --help)\n", out);

@@ -55,18 +55,22 @@ struct CommandLine {
   // -b, --bill: the file of a log of calls whose bills on every plan are compared; "-" for
   // standard input. No question is asked.
   const char* bill = nullptr;
+  // -p, --current: the plan the person has now, as given (read once the home region is
+  // known); the ranking or the bills then say what changing from it saves.
+  const char* current = nullptr;
 
   // With Action::Refuse: what was wrong.
   enum class Fault {
-    UnknownOption,       // `argument`, or the letter `shortOption` in a group of short ones
-    AmbiguousOption,     // `argument` abbreviates more than one long option
-    ArgumentNotAllowed,  // `argument` gives a value to an option that takes none
-    ArgumentMissing,     // the option `argument` is the last argument but takes a value
-    Operand,             // `argument` is not an option
-    BadValue,            // the value `value` of the option `optionName` cannot be read
-    MissingAnswers,      // some answers are given as options, but not all four
-    ConflictingOptions,  // the options `optionName` and `otherOptionName` exclude each other
-    TopWithoutRanking,   // --top without --at or --bill, which make the ranks it keeps
+    UnknownOption,          // `argument`, or the letter `shortOption` in a group of short ones
+    AmbiguousOption,        // `argument` abbreviates more than one long option
+    ArgumentNotAllowed,     // `argument` gives a value to an option that takes none
+    ArgumentMissing,        // the option `argument` is the last argument but takes a value
+    Operand,                // `argument` is not an option
+    BadValue,               // the value `value` of the option `optionName` cannot be read
+    MissingAnswers,         // some answers are given as options, but not all four
+    ConflictingOptions,     // the options `optionName` and `otherOptionName` exclude each other
+    TopWithoutRanking,      // --top without --at or --bill, which make the ranks it keeps
+    CurrentWithoutRanking,  // --current without --at or --bill, which compare it
   };
   Fault fault = Fault::UnknownOption;
   const char* argument = nullptr;

@@ -1,8 +1,10 @@
 // The program's entry: reads the command line, sets up the standard streams in the encodings
 // chosen for them, and runs the program on them.
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,32 @@
 #include "program/encoding.h"
 #include "program/message_stream.h"
 #include "program/program.h"
+
+namespace {
+
+// The columns the texts of --at and --bill may take: the terminal's width (as the terminal
+// tells it, else as COLUMNS says), or 80 on files and pipes. A terminal narrower than 80
+// columns gets 80, the width of the notes and the question's lines that the texts share with
+// the report; one wider than 1000 gets 1000.
+int outputWidth(bool outputIsTerminal) {
+  int width = tarivo::DefaultTextWidth;
+  if (outputIsTerminal) {
+    winsize size{};
+    const char* columns = std::getenv("COLUMNS");
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      width = size.ws_col;
+    } else if (columns != nullptr) {
+      char* end = nullptr;
+      const long given = std::strtol(columns, &end, 10);
+      if (end != columns && *end == '\0' && given > 0) {
+        width = static_cast<int>(std::min(given, 1000L));
+      }
+    }
+  }
+  return std::max(tarivo::DefaultTextWidth, std::min(width, 1000));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace tarivo;
@@ -35,7 +63,7 @@ int main(int argc, char* argv[]) {
   ProgramStreams run = streams.streams();
   run.messages = &messages;
   run.answersAreTerminal = isatty(STDIN_FILENO) != 0;
-  const int status = runProgram(run, commandLine);
+  const int status = runProgram(run, commandLine, outputWidth(outputIsTerminal));
   messages.close();
   streams.close();
   return status;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include "bill_output/bill_csv.h"
+#include "bill_output/bill_text.h"
 #include "call_log/call_log.h"
 #include "dialogue/answers.h"
 #include "dialogue/dialogue.h"
@@ -11,13 +13,13 @@
 #include "answer_text/typed_answers.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
-#include "bill_output/bill_csv.h"
-#include "bill_output/bill_text.h"
+#include "program/plan_names.h"
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"
 #include "report/tariff_date_note.h"
 #include "tariff/bill_book.h"
+#include "tariff/bill_plans.h"
 #include "tariff/data_dates.h"
 
 namespace tarivo {
@@ -86,32 +88,69 @@ void printBanner(std::FILE* out) {
   std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
 }
 
+// The plan --current names among the plans of the region's companies; nothing without
+// --current. When it names no plan, or several, says so on the message stream and gives
+// false.
+bool currentPlan(const CommandLine& commandLine, Region region, const ProgramStreams& streams,
+                 std::optional<int>& current, const CandidatePlans& plans) {
+  if (commandLine.current == nullptr) {
+    return true;
+  }
+  const PlanNameReading reading = readPlanName(commandLine.current, plans);
+  if (!reading.read()) {
+    std::FILE* const messages = messageStream(streams);
+    std::fputs("tarivo: --current: ", messages);
+    printPlanNameFault(messages, reading, plans, commandLine.current);
+    std::fprintf(messages, "(%sで営業している会社のプランから探しました)\n", regionName(region));
+    std::fflush(messages);
+    return false;
+  }
+  current = reading.plan;
+  return true;
+}
+
 // With --at, instead of the report or the CSV table: the plans ranked by what the call costs
 // at that moment, down to the rank --top keeps.
-void writeRanking(std::FILE* out, const Question& question, const CommandLine& commandLine) {
+void writeRanking(std::FILE* out, const Question& question, const CommandLine& commandLine,
+                  int width, std::optional<Plan> current) {
   Ranking ranking = rankPlans(question, *commandLine.at);
-  if (commandLine.top) {
-    ranking.keepTopRanks(*commandLine.top);
-  }
   if (commandLine.csv) {
+    if (commandLine.top) {
+      ranking.keepTopRanks(*commandLine.top);
+    }
     printRankingCsv(out, question, *commandLine.at, ranking);
     return;
   }
   std::fputs("\n", out);
   const std::optional<Date> day = commandLine.at->date();
-  if (commandLine.atPresent || (day && isOutsideTariffYears(*day))) {
-    printTariffDateNote(out);
-    std::fputs("\n", out);
-  }
-  printRanking(out, question, *commandLine.at, ranking, commandLine.top);
+  const bool tariffDateNote = commandLine.atPresent || (day && isOutsideTariffYears(*day));
+  printRanking(out, question, *commandLine.at, ranking,
+               {commandLine.top, width, current, tariffDateNote});
 }
 
 // The dialogue (unless the answers are given as options), the final check, and the report
 // (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
 // alone, and the range error line goes to the prompt stream.
-int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) {
+int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
   const bool csv = commandLine.csv;
   std::FILE* const out = streams.output;
+  // The current plan is looked up before anything is written where the region is known.
+  std::optional<Plan> current;
+  const auto findCurrent = [&](Region region) {
+    const CandidatePlans plans = candidatePlans(region);
+    std::optional<int> position;
+    if (!currentPlan(commandLine, region, streams, position, plans)) {
+      return false;
+    }
+    if (position) {
+      current = plans[static_cast<std::size_t>(*position)].plan;
+    }
+    return true;
+  };
+  const bool givenAsOptions = commandLine.answers.complete();
+  if (givenAsOptions && commandLine.at && !findCurrent(givenAnswers(commandLine.answers).region)) {
+    return ExitBadCommandLine;
+  }
   if (!csv) {
     printBanner(out);
   }
@@ -140,7 +179,11 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
     return ExitFailure;
   }
   if (commandLine.at) {
-    writeRanking(out, *question, commandLine);
+    if (!givenAsOptions && !findCurrent(question->region)) {
+      outputWritten(streams);
+      return ExitBadCommandLine;
+    }
+    writeRanking(out, *question, commandLine, width, current);
     return outputWritten(streams) ? ExitSuccess : ExitFailure;
   }
   if (csv) {
@@ -155,7 +198,7 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
 // --bill: the calls of the log priced on every plan of the home region, and the plans ranked
 // by what the calls would have cost (as text after the banner, or as CSV); or, when the log
 // cannot be read, one line on the prompt stream that says where and why, and nothing else.
-int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
+int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
   // Several megabytes of totals: kept out of the stack, and made before the program starts.
   constinit static BillBook book;
   const LogReading reading = readCallLog(commandLine.bill, streams.answers,
@@ -166,25 +209,27 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
     std::fflush(messages);
     return ExitFailure;
   }
+  std::optional<int> current;
+  if (!currentPlan(commandLine, book.region(), streams, current, book.plans())) {
+    return ExitBadCommandLine;
+  }
   if (commandLine.csv) {
-    printBillCsv(streams.output, book, commandLine.top);
+    printBillCsv(streams.output, book, commandLine.top, current);
   } else {
     printBanner(streams.output);
     std::fputs("\n", streams.output);
-    if (isOutsideTariffYears(book.firstDay()) || isOutsideTariffYears(book.lastDay())) {
-      printTariffDateNote(streams.output);
-      std::fputs("\n", streams.output);
-    }
+    const bool tariffDateNote =
+        isOutsideTariffYears(book.firstDay()) || isOutsideTariffYears(book.lastDay());
     printBillText(streams.output, book,
                   {commandLine.bill, reading.regionInferred, reading.regionTiedWith},
-                  commandLine.top);
+                  {commandLine.top, width, current, tariffDateNote});
   }
   return outputWritten(streams) ? ExitSuccess : ExitFailure;
 }
 
 }  // namespace
 
-int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
   switch (commandLine.action) {
     case CommandLine::Action::Refuse:
       printRefusal(streams.prompts, commandLine);
@@ -200,9 +245,9 @@ int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
       break;
   }
   if (commandLine.bill != nullptr) {
-    return billLog(streams, commandLine);
+    return billLog(streams, commandLine, width);
   }
-  return askAndReport(streams, commandLine);
+  return askAndReport(streams, commandLine, width);
 }
 
 }  // namespace tarivo

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "program/command_line.h"
+#include "report/text_width.h"
 
 namespace tarivo {
 
@@ -19,7 +20,8 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 // The answers ended, or could not be read, before the last question was answered.
 constexpr int ExitNoAnswer = -1;
-// The command line was refused; nothing was asked.
+// The command line was refused, and nothing was asked; or the plan --current names is none,
+// or more than one, of the plans of the region's companies.
 constexpr int ExitBadCommandLine = 2;
 
 class MessageStream;
@@ -42,6 +44,8 @@ struct ProgramStreams {
 // gives -1 silently; when they cannot be read it first writes an error line to the prompt
 // stream. The streams are given already in the chosen encoding. Errors, and the notes that
 // explain an answer typed at a terminal, go to the message stream.
-int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {});
+// The texts of --at and --bill fit `width` columns (the terminal's, or 80 on files and pipes).
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {},
+               int width = DefaultTextWidth);
 
 }  // namespace tarivo

@@ -4,6 +4,7 @@
 
 #include "calendar/national_holidays.h"
 #include "tariff/charge.h"
+#include "tariff/rank_order.h"
 
 namespace tarivo {
 namespace {
@@ -165,33 +166,42 @@ PlanBill BillBook::planBill(int plan) const {
   return bill;
 }
 
-BillRanking BillBook::ranking() const {
+BillRanking BillBook::ranking(std::optional<int> current) const {
   struct Entry {
-    int plan;
-    std::int64_t total;
+    RankKey key;
+    std::int64_t average;
   };
   std::array<Entry, MostCandidatePlans> entries{};
   std::size_t count = 0;
   for (std::size_t plan = 0; plan < plans_.size(); ++plan) {
     if (unusable_[plan] == 0) {
-      entries[count++] = {static_cast<int>(plan), planBill(static_cast<int>(plan)).total};
+      const PlanBill bill = planBill(static_cast<int>(plan));
+      entries[count++] = {{bill.total, plans_[plan].fee.basicCharge, static_cast<int>(plan)},
+                          bill.average};
     }
   }
-  // Sorted by total, plans of equal totals kept in the report's order (an insertion sort:
-  // a few dozen plans, and nothing allocated).
+  // In the ranking's order (an insertion sort: a few dozen plans, and nothing allocated).
   for (std::size_t at = 1; at < count; ++at) {
     const Entry entry = entries[at];
     std::size_t to = at;
-    for (; to > 0 && entries[to - 1].total > entry.total; --to) {
+    for (; to > 0 && rankedBefore(entry.key, entries[to - 1].key); --to) {
       entries[to] = entries[to - 1];
     }
     entries[to] = entry;
   }
+  std::optional<std::int64_t> currentAverage;
+  if (current && unusable_[*current] == 0) {
+    currentAverage = planBill(*current).average;
+  }
   BillRanking ranking;
   for (std::size_t at = 0; at < count; ++at) {
-    const bool tied = at > 0 && entries[at].total == entries[at - 1].total;
+    const bool tied = at > 0 && shareRank(entries[at].key, entries[at - 1].key);
     const int rank = tied ? ranking[at - 1].rank : static_cast<int>(at) + 1;
-    ranking.push_back({entries[at].plan, rank});
+    std::optional<std::int64_t> difference;
+    if (currentAverage) {
+      difference = entries[at].average - *currentAverage;
+    }
+    ranking.push_back({entries[at].key.position, rank, entries[at].average, difference});
   }
   return ranking;
 }

@@ -12,7 +12,8 @@
 // call priced with a daily basic charge, the highest such charge of that day, once. The
 // months billed run from the first call's month to the last call's; a month without calls
 // costs the basic charge. Plans that carry every call are ranked by the total of their bills
-// over those months, then in the report's order; equal totals share a rank.
+// over those months; equal totals share a rank, the lower basic charge first, then in the
+// report's order.
 //
 // Every member starts as zero bytes: a static book sits in the program's zero-filled memory,
 // and only the pages of the months and days that a log's calls touch are ever used.
@@ -62,9 +63,14 @@ struct PlanBill {
   std::int64_t average = 0;  // total / months, to the nearest yen, halves up
 };
 
+// A plan that carries every call, in the ranking of the bills.
 struct RankedPlan {
-  int plan;  // the plan's position among plans()
-  int rank;  // from 1; equal totals share a rank
+  int plan;                  // the plan's position among plans()
+  int rank;                  // from 1; equal totals share a rank
+  std::int64_t average = 0;  // the plan's average monthly bill (PlanBill::average)
+  // With a current plan that carries every call: this plan's average less the current
+  // plan's (negative where this plan is cheaper); nothing without one.
+  std::optional<std::int64_t> difference;
 };
 using BillRanking = FixedList<RankedPlan, MostCandidatePlans>;
 
@@ -100,8 +106,10 @@ class BillBook {
   MonthBill monthBill(int plan, int month) const;
   PlanBill planBill(int plan) const;
 
-  // The plans that carry every call, cheapest first.
-  BillRanking ranking() const;
+  // The plans that carry every call, cheapest first, in the ranking's order of ties
+  // (tariff/rank_order.h); with the current plan (a position among plans()), each with its
+  // difference from it, where the current plan carries every call.
+  BillRanking ranking(std::optional<int> current = std::nullopt) const;
 
  private:
   // A day on which calls start, and its positions.

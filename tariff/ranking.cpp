@@ -86,18 +86,37 @@ Ranking rankPlans(const Question& question, const Moment& moment) {
   EntryCollector collector(question, moment, ranking.entries_, ranking.size_);
   walkQuestion(question, collector);
 
-  // Cheapest first; equal charges in the report's order (std::sort is not stable, and
-  // std::stable_sort may allocate, so the report's order decides the ties).
+  // In the ranking's order, which decides every tie (std::sort is not stable, and
+  // std::stable_sort may allocate).
   RankedEntry* const first = ranking.entries_.data();
   std::sort(first, first + ranking.size_, [](const RankedEntry& a, const RankedEntry& b) {
-    return a.charge != b.charge ? a.charge < b.charge : a.position < b.position;
+    return rankedBefore(a.key(), b.key());
   });
   for (std::size_t i = 0; i < ranking.size_; ++i) {
     RankedEntry& entry = ranking.entries_[i];
-    const bool tied = i > 0 && ranking.entries_[i - 1].charge == entry.charge;
+    const bool tied = i > 0 && shareRank(ranking.entries_[i - 1].key(), entry.key());
     entry.rank = tied ? ranking.entries_[i - 1].rank : static_cast<int>(i) + 1;
   }
   return ranking;
+}
+
+CheapestByLength cheapestByLength(const Question& question, const Moment& moment) {
+  CheapestByLength cheapest;
+  for (const CallDuration length : ComparedLengths) {
+    Question atLength = question;
+    atLength.call.duration = length;
+    const Ranking ranking = rankPlans(atLength, moment);
+    if (ranking.empty()) {
+      continue;
+    }
+    int others = 0;
+    while (static_cast<std::size_t>(others) + 1 < ranking.size() &&
+           ranking[static_cast<std::size_t>(others) + 1].rank == 1) {
+      ++others;
+    }
+    cheapest.push_back({length, ranking[0], others});
+  }
+  return cheapest;
 }
 
 }  // namespace tarivo

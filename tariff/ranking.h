@@ -2,7 +2,8 @@
 // given moment. Every charge row that the report shows for the kind of line called is one
 // entry (a plan whose tariff prices part of those calls apart gives two), priced whole in
 // the band that the plan's own table gives to the minute the call starts. The entries run
-// cheapest first; equal charges share a rank (1, 1, 3 ...) and keep the report's order.
+// cheapest first; equal charges share a rank (1, 1, 3 ...) and run in the ranking's order
+// of ties (tariff/rank_order.h): the lower basic charge first, then the report's order.
 //
 // Radio systems that the report shows as out of area or without plans give no entry. Nor
 // does a plan for which no tariff priced the call (ChargeStatus::NotServed): the report
@@ -18,9 +19,11 @@
 #include <cstdint>
 
 #include "calendar/moment.h"
+#include "tariff/fixed_list.h"
 #include "tariff/line_rows.h"
 #include "tariff/plan_walk.h"
 #include "tariff/question.h"
+#include "tariff/rank_order.h"
 #include "tariff/time_bands.h"
 #include "tariff/types.h"
 
@@ -45,6 +48,7 @@ struct RankedEntry {
   std::int32_t dailyBasicCharge;  // yen per day on top; 0 for none
 
   TimeBand band() const { return column->band; }
+  RankKey key() const { return {charge, fee.basicCharge, position}; }
 };
 
 // Room for the entries of any question: twice the most plans that the companies of a
@@ -73,5 +77,23 @@ class Ranking {
 // Every entry of the report for the question, ranked by its charge for a call that starts
 // at the moment.
 Ranking rankPlans(const Question& question, const Moment& moment);
+
+// The cheapest entry for the same question asked at other call lengths, at the same moment:
+// where plans cross as a call grows longer.
+struct CheapestAtLength {
+  CallDuration length;
+  RankedEntry entry;  // the first entry of the ranking of the question at that length
+  int others;         // how many more entries share its rank
+};
+
+// The lengths compared: 30 seconds, 1, 3, 10 and 30 minutes.
+constexpr std::array<CallDuration, 5> ComparedLengths = {
+    {{30, 0}, {60, 0}, {180, 0}, {600, 0}, {1800, 0}}};
+
+using CheapestByLength = FixedList<CheapestAtLength, ComparedLengths.size()>;
+
+// For each compared length, the first entry of rankPlans (the question at that length, the
+// moment); a length at which no plan can be ranked gives none.
+CheapestByLength cheapestByLength(const Question& question, const Moment& moment);
 
 }  // namespace tarivo

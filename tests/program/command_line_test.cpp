@@ -37,7 +37,7 @@ TEST(ParseCommandLine, TakesShortGroupedAndAbbreviatedOptions) {
       {{"-u"}, Action::Run, Utf8, false},
       {{"--utf-8", "--csv"}, Action::Run, Utf8, true},
       {{"-cu"}, Action::Run, Utf8, true},
-      {{"--ut", "--c"}, Action::Run, Utf8, true},
+      {{"--ut", "--cs"}, Action::Run, Utf8, true},
       {{"-u", "--"}, Action::Run, Utf8, false},
       {{"--shift-jis"}, Action::Run, ShiftJis, false},
       {{"-u", "--sh"}, Action::Run, ShiftJis, false},
@@ -155,6 +155,9 @@ TEST(ParseCommandLine, TakesTheMomentTheRankAndTheLog) {
   EXPECT_EQ(bill.answers.region, Region::KantoKoshin);
   EXPECT_EQ(bill.top, 5);
   EXPECT_STREQ(parse({"-b", "-"}).bill, "-");
+  // The current plan is kept as given: its region is known only once the log is read.
+  EXPECT_STREQ(parse({"-b", "-", "-pドコモ 800MHz プランA"}).current, "ドコモ 800MHz プランA");
+  EXPECT_STREQ(parse({"-a", "now", "--current", "プランA"}).current, "プランA");
 }
 
 TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
@@ -238,6 +241,8 @@ TEST(PrintRefusal, SaysWhatIsWrongInOneLine) {
       {{"-b", "calls.csv", "-t", "tokyo"},
        "tarivo: --bill と --to は一緒に使えません (使い方は tarivo --help)\n"},
       {{"-n", "3"}, "tarivo: --top は --at か --bill と一緒に使います (使い方は tarivo --help)\n"},
+      {{"-p", "プランA"},
+       "tarivo: --current は --at か --bill と一緒に使います (使い方は tarivo --help)\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(refusalOf(c.arguments), c.line);

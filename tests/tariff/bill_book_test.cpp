@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -230,7 +231,7 @@ TEST_F(KantoBills, APlanThatCannotCarryACallIsNotRanked) {
   }
 }
 
-TEST_F(KantoBills, RanksByTotalThenInTheReportsOrderWithEqualTotalsSharingARank) {
+TEST_F(KantoBills, RanksByTotalThenBasicChargeThenReportsOrderWithEqualTotalsSharingARank) {
   add(callAt(Weekday10, Tokyo, Tokyo, Fixed));
   const BillRanking ranking = book_->ranking();
   ASSERT_FALSE(ranking.empty());
@@ -240,11 +241,41 @@ TEST_F(KantoBills, RanksByTotalThenInTheReportsOrderWithEqualTotalsSharingARank)
     const std::int64_t here = book_->planBill(ranking[at].plan).total;
     ASSERT_LE(before, here);
     if (before == here) {
-      EXPECT_LT(ranking[at - 1].plan, ranking[at].plan);
+      const int basicBefore = book_->plans()[ranking[at - 1].plan].fee.basicCharge;
+      const int basicHere = book_->plans()[ranking[at].plan].fee.basicCharge;
+      EXPECT_TRUE(basicBefore < basicHere ||
+                  (basicBefore == basicHere && ranking[at - 1].plan < ranking[at].plan));
       EXPECT_EQ(ranking[at - 1].rank, ranking[at].rank);
     } else {
       EXPECT_EQ(ranking[at].rank, static_cast<int>(at) + 1);
     }
+  }
+}
+
+TEST_F(KantoBills, GivesEachRankedPlanItsAverageAndItsDifferenceFromTheCurrentPlan) {
+  // One call of 60 s from 東京都 to a fixed line there on a weekday at 10:00, worked out from
+  // the report's figures: プランA 4500 + 30 = 4530; プランB 3500, its 42 within the 200 included.
+  add(callAt(Weekday10, Tokyo, Tokyo, Fixed));
+  const BillRanking ranking = book_->ranking(docomo("プランA"));
+  const auto entryOf = [&](int plan) {
+    return *std::find_if(ranking.begin(), ranking.end(),
+                         [&](const RankedPlan& ranked) { return ranked.plan == plan; });
+  };
+  EXPECT_EQ(entryOf(docomo("プランA")).average, 4530);
+  EXPECT_EQ(entryOf(docomo("プランA")).difference, 0);
+  EXPECT_EQ(entryOf(docomo("プランB")).average, 3500);
+  EXPECT_EQ(entryOf(docomo("プランB")).difference, 3500 - 4530);
+  for (const RankedPlan& ranked : ranking) {
+    EXPECT_EQ(ranked.difference, ranked.average - 4530);
+  }
+  // Without a current plan, or with one that cannot carry every call, there is none.
+  for (const RankedPlan& ranked : book_->ranking()) {
+    EXPECT_FALSE(ranked.difference.has_value());
+  }
+  add(callAt(NextWeekday10, Hokkaido, Hokkaido, Fixed));
+  const int outOfArea = plan(CompanyId::DocomoCentral, NetworkKind::Pdc1500MHz, "プランA");
+  for (const RankedPlan& ranked : book_->ranking(outOfArea)) {
+    EXPECT_FALSE(ranked.difference.has_value());
   }
 }
 

@@ -66,7 +66,7 @@ const RankedEntry& entryOf(const Ranking& ranking, CompanyId company, NetworkKin
 }
 
 // 1999-12-23, a Thursday, was a national holiday.
-TEST(RankPlans, PutsTheCheapestFirstAndLetsEqualChargesShareARankInTheReportsOrder) {
+TEST(RankPlans, PutsTheCheapestFirstAndEqualChargesSharingARankByBasicChargeThenReportOrder) {
   const Ranking ranking = rankPlans(OsakaToTokyoMobile, onDate(1999, 12, 23, 21, 30));
   ASSERT_EQ(ranking.size(), 37u);
   const RankedEntry& first = ranking[0];
@@ -75,13 +75,14 @@ TEST(RankPlans, PutsTheCheapestFirstAndLetsEqualChargesShareARankInTheReportsOrd
   EXPECT_STREQ(first.planName, "長得プラン");
   EXPECT_EQ(first.charge, 25);
   EXPECT_EQ(first.rank, 1);
-  // Thirteen plans cost 30 yen: all rank 2, in the report's order; the next ranks 15.
+  // Thirteen plans cost 30 yen: all rank 2, the lowest basic charge first (NTTドコモ関西's
+  // 1.5GHz プランC at 2700 yen); of equal basic charges, the report's order. The next
+  // ranks 15.
+  EXPECT_STREQ(ranking[1].planName, "プランC");
+  EXPECT_EQ(ranking[1].fee.basicCharge, 2700);
   for (std::size_t i = 1; i <= 13; ++i) {
     EXPECT_EQ(ranking[i].charge, 30);
     EXPECT_EQ(ranking[i].rank, 2);
-    if (i > 1) {
-      EXPECT_LT(ranking[i - 1].position, ranking[i].position);
-    }
   }
   EXPECT_EQ(ranking[14].rank, 15);
 
@@ -91,14 +92,46 @@ TEST(RankPlans, PutsTheCheapestFirstAndLetsEqualChargesShareARankInTheReportsOrd
     positions.push_back(entry.position);
     if (i > 0) {
       const RankedEntry& before = ranking[i - 1];
-      EXPECT_TRUE(before.charge < entry.charge ||
-                  (before.charge == entry.charge && before.position < entry.position));
+      EXPECT_TRUE(
+          before.charge < entry.charge ||
+          (before.charge == entry.charge && (before.fee.basicCharge < entry.fee.basicCharge ||
+                                             (before.fee.basicCharge == entry.fee.basicCharge &&
+                                              before.position < entry.position))));
       EXPECT_EQ(entry.rank, before.charge == entry.charge ? before.rank : static_cast<int>(i) + 1);
     }
   }
   std::sort(positions.begin(), positions.end());
   for (std::size_t i = 0; i < positions.size(); ++i) {
     EXPECT_EQ(positions[i], static_cast<int>(i));
+  }
+}
+
+TEST(CheapestByLength, IsTheFirstEntryOfTheRankingOfTheSameQuestionAtEachLength) {
+  const Question questions[] = {
+      OsakaToTokyoMobile,
+      {Region::KantoKoshin, {{3600, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
+      {Region::Chubu, {{10, 1}, Aichi, Okinawa}, DestinationKind::Phs},
+  };
+  const Moment moments[] = {onKind(DayKind::Weekday, 10, 0), onKind(DayKind::Weekday, 18, 59),
+                            onDate(1999, 12, 23, 21, 30)};
+  for (const Question& question : questions) {
+    for (const Moment& moment : moments) {
+      const CheapestByLength cheapest = cheapestByLength(question, moment);
+      ASSERT_EQ(cheapest.size(), ComparedLengths.size());
+      for (std::size_t at = 0; at < ComparedLengths.size(); ++at) {
+        Question atLength = question;
+        atLength.call.duration = ComparedLengths[at];
+        const Ranking ranking = rankPlans(atLength, moment);
+        const CheapestAtLength& found = cheapest[at];
+        EXPECT_EQ(found.length.whole, ComparedLengths[at].whole);
+        EXPECT_EQ(found.entry.position, ranking[0].position);
+        EXPECT_EQ(found.entry.charge, ranking[0].charge);
+        EXPECT_EQ(found.entry.row.kind, ranking[0].row.kind);
+        const auto tied = std::count_if(ranking.begin(), ranking.end(),
+                                        [](const RankedEntry& entry) { return entry.rank == 1; });
+        EXPECT_EQ(found.others, tied - 1);
+      }
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 // x 47 calling x 47 called prefectures x 3 kinds of line) at a few call lengths and three
 // moments, the entries of the ranking are exactly the charge rows that the printed report
 // shows, and each entry's charge is the report's figure in the column of the entry's band;
-// the entries run cheapest first, equal charges in the report's order sharing a rank.
+// the entries run cheapest first, equal charges sharing a rank, the lower basic charge first,
+// then in the report's order.
 
 #include <gtest/gtest.h>
 
@@ -157,8 +158,11 @@ std::string disagreement(const Ranking& ranking, const std::vector<ReportRow>& r
     const RankedEntry& entry = ranking[i];
     if (i > 0) {
       const RankedEntry& before = ranking[i - 1];
-      const bool inOrder = before.charge < entry.charge ||
-                           (before.charge == entry.charge && before.position < entry.position);
+      const bool inOrder =
+          before.charge < entry.charge ||
+          (before.charge == entry.charge &&
+           (before.fee.basicCharge < entry.fee.basicCharge ||
+            (before.fee.basicCharge == entry.fee.basicCharge && before.position < entry.position)));
       const int rank = before.charge == entry.charge ? before.rank : static_cast<int>(i) + 1;
       if (!inOrder || entry.rank != rank) {
         return "entry " + std::to_string(i) + " is out of order or misranked";
