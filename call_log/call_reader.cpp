@@ -331,7 +331,7 @@ void CallReader::keepHeader() {
     }
     const std::string_view name = record_.field(position);
     const std::size_t count = std::min(name.size(), header.size() - size);
-    std::memcpy(header.data() + size, name.data(), count);
+    std::copy_n(name.begin(), count, header.begin() + static_cast<std::ptrdiff_t>(size));
     size += count;
   }
   fault_.keepValue(std::string_view(header.data(), size));
@@ -672,13 +672,17 @@ bool CallReader::readStart(std::string_view text, LogColumn column) {
 bool CallReader::readStartFromDateAndTime(std::string_view date, std::string_view time) {
   // The date, a blank and the time, read as a start.
   std::array<char, 2 * CsvRecord::FieldCapacity + 1> start;
-  std::memcpy(start.data(), date.data(), date.size());
-  std::size_t size = date.size();
-  if (!date.empty() && !time.empty()) {
-    start[size++] = ' ';
+  std::size_t size = 0;
+  for (const std::string_view part : {date, time}) {
+    if (part.empty()) {
+      continue;
+    }
+    if (size > 0) {
+      start[size++] = ' ';
+    }
+    std::copy(part.begin(), part.end(), start.begin() + static_cast<std::ptrdiff_t>(size));
+    size += part.size();
   }
-  std::memcpy(start.data() + size, time.data(), time.size());
-  size += time.size();
   // Read by the general reader: the quick one, called from here too, would no longer be
   // inlined where a start column is read, as it is worth being.
   if (readStart(std::string_view(start.data(), size), LogColumn::Date)) {
