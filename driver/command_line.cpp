@@ -24,6 +24,7 @@ enum class OptionId {
   At,
   Top,
   Bill,
+  Svg,
 };
 
 struct Option {
@@ -34,19 +35,13 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {OptionId::Region, 'r', "region", true},
-    {OptionId::From, 'f', "from", true},
-    {OptionId::To, 't', "to", true},
-    {OptionId::Line, 'l', "line", true},
-    {OptionId::Seconds, 's', "seconds", true},
-    {OptionId::At, 'a', "at", true},
-    {OptionId::Top, 'n', "top", true},
-    {OptionId::Bill, 'b', "bill", true},
-    {OptionId::Csv, 'c', "csv", false},
-    {OptionId::Utf8, 'u', "utf-8", false},
-    {OptionId::ShiftJis, 0, "shift-jis", false},
-    {OptionId::Help, 'h', "help", false},
-    {OptionId::Version, 'V', "version", false},
+    {OptionId::Region, 'r', "region", true},   {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},           {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true}, {OptionId::At, 'a', "at", true},
+    {OptionId::Top, 'n', "top", true},         {OptionId::Bill, 'b', "bill", true},
+    {OptionId::Csv, 'c', "csv", false},        {OptionId::Svg, 0, "svg", true},
+    {OptionId::Utf8, 'u', "utf-8", false},     {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},      {OptionId::Version, 'V', "version", false},
 };
 
 // What the arguments asked for beyond the command line itself.
@@ -168,6 +163,9 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
     }
     case OptionId::Bill:
       commandLine.bill = value;
+      break;
+    case OptionId::Svg:
+      commandLine.svg = value;
       break;
   }
 }
@@ -331,7 +329,10 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
 }
 
 Writing writingOf(const CommandLine& commandLine) {
-  return commandLine.action == CommandLine::Action::Run ? Writing::Run : Writing::Message;
+  if (commandLine.action != CommandLine::Action::Run) {
+    return Writing::Message;
+  }
+  return commandLine.pictureOnOutput() ? Writing::Picture : Writing::Run;
 }
 
 void printUsage(std::FILE* out) {
@@ -360,6 +361,9 @@ void printUsage(std::FILE* out) {
       "                       安い順に並べる。質問はしない\n"
       "  -n, --top=N          --at や --bill の上位 N 位まで (同じ順位は含める)\n"
       "  -c, --csv            料金表の代わりに、同じ数値をCSVで書く\n"
+      "      --svg=ファイル   料金と通話時間の関係 (--bill では月額料金の内訳) を図\n"
+      "                       (SVG、UTF-8) にしてファイルに書く。- は標準出力で、\n"
+      "                       料金表やCSVの代わりに書く\n"
       "  -u, --utf-8          すべてUTF-8で書く\n"
       "      --shift-jis      すべてShift-JISで書く\n"
       "  -h, --help           この説明を表示して終了する\n"
@@ -383,7 +387,8 @@ void printUsage(std::FILE* out) {
       "\n"
       "例: 通話の記録 (CSV、列は start, calling_prefecture, called_prefecture, line,\n"
       "seconds) の通話が、どのプランでいくらになったかを比べる\n"
-      "  tarivo --bill calls.csv\n",
+      "  tarivo --bill calls.csv\n"
+      "  tarivo --bill calls.csv --svg=bill.svg    (月額料金の内訳を図に)\n",
       out);
 }
 

@@ -54,6 +54,12 @@ struct CommandLine {
   // -b, --bill: the file of a log of calls whose bills on every plan are compared; "-" for
   // standard input. No question is asked.
   const char* bill = nullptr;
+  // --svg: the file a picture of the figures is written to; "-" for standard output, which
+  // then holds the picture alone (no banner, report, ranking, bills or CSV table).
+  const char* svg = nullptr;
+
+  // True when the picture takes the place of the output.
+  bool pictureOnOutput() const { return svg != nullptr && svg[0] == '-' && svg[1] == '\0'; }
 
   // With Action::Refuse: what was wrong.
   enum class Fault {

@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
                       isatty(STDERR_FILENO) != 0, &localeIsUtf8);
 
   EncodedStreams streams;
-  if (!streams.open({stdin, stdout, stderr}, encodings, outputIsTerminal)) {
+  if (!streams.open({stdin, stdout, stderr, isatty(STDERR_FILENO) != 0}, encodings,
+                    outputIsTerminal)) {
     std::fprintf(stderr, "tarivo: cannot write UTF-8 (%s)\n", std::strerror(errno));
     return ExitFailure;
   }

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "call_log/call_log.h"
+#include "chart/bill_chart.h"
+#include "chart/length_chart.h"
 #include "driver/answers.h"
 #include "driver/dialogue.h"
+#include "driver/picture_file.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
 #include "report/bill_csv.h"
@@ -92,13 +95,44 @@ void writeRanking(std::FILE* out, const Question& question, const CommandLine& c
   printRanking(out, question, *commandLine.at, ranking, commandLine.top);
 }
 
+// The answer to the question: with --at the ranking, with --csv the CSV table, else the
+// report.
+void writeAnswer(std::FILE* out, const Question& question, const CommandLine& commandLine) {
+  if (commandLine.at) {
+    writeRanking(out, question, commandLine);
+  } else if (commandLine.csv) {
+    printCsv(out, question);
+  } else {
+    std::fputs("\n", out);
+    printReport(out, question);
+  }
+}
+
+// --svg: the picture of the figures, written to its file (or to the output); on a terminal,
+// a line that says where it went. False when the file could not be written.
+template <typename Draw>
+bool writePictureOf(const ProgramStreams& streams, const CommandLine& commandLine, Draw draw) {
+  if (commandLine.svg == nullptr) {
+    return true;
+  }
+  if (!writePicture(commandLine.svg, streams.output, streams.prompts, draw)) {
+    return false;
+  }
+  if (!commandLine.pictureOnOutput() && streams.promptsOnTerminal) {
+    printPictureWritten(streams.prompts, commandLine.svg);
+  }
+  return true;
+}
+
 // The dialogue (unless the answers are given as options), the final check, and the report
 // (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
-// alone, and the range error line goes to the prompt stream.
+// alone, and the range error line goes to the prompt stream; so with the picture on the
+// output (--svg=-), which it then holds instead of the rest.
 int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) {
-  const bool csv = commandLine.csv;
+  const bool pictureOnly = commandLine.pictureOnOutput();
+  const bool outputAlone = commandLine.csv || pictureOnly;
   std::FILE* const out = streams.output;
-  if (!csv) {
+  if (!outputAlone) {
     printBanner(out);
   }
 
@@ -118,21 +152,21 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) 
   }
 
   if (!checkAnswers(*question)) {
-    std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
+    std::fputs("エラー: 範囲外の数値です。\n", outputAlone ? streams.prompts : out);
     outputWritten(streams);
     return ExitFailure;
   }
-  if (commandLine.at) {
-    writeRanking(out, *question, commandLine);
-    return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  if (!pictureOnly) {
+    writeAnswer(out, *question, commandLine);
   }
-  if (csv) {
-    printCsv(out, *question);
-    return outputWritten(streams) ? ExitSuccess : ExitFailure;
-  }
-  std::fputs("\n", out);
-  printReport(out, *question);
-  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
+    if (commandLine.at) {
+      writeLengthChart(to, *question, *commandLine.at);
+    } else {
+      writeBandLengthCharts(to, *question);
+    }
+  });
+  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
 }
 
 // --bill: the calls of the log priced on every plan of the home region, and the plans ranked
@@ -148,7 +182,9 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
     std::fflush(streams.prompts);
     return ExitFailure;
   }
-  if (commandLine.csv) {
+  if (commandLine.pictureOnOutput()) {
+    // The picture alone.
+  } else if (commandLine.csv) {
     printBillCsv(streams.output, book, commandLine.top);
   } else {
     printBanner(streams.output);
@@ -156,7 +192,10 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
     printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
                   commandLine.top);
   }
-  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
+    writeBillChart(to, book, {commandLine.top, std::nullopt});
+  });
+  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct ProgramStreams {
   std::FILE* answers;  // the five answers, one per line
   std::FILE* output;   // the banner and the report or the range error line; or the CSV table
   std::FILE* prompts;  // the introduction, menus, lists and prompts, and error lines
+  // The prompts are on a terminal, where a person reads what the run did besides its output
+  // (that the picture of --svg was written, and where).
+  bool promptsOnTerminal = false;
 };
 
 // Runs the program once as the command line asks: the dialogue and the report or CSV table,
