@@ -5,8 +5,8 @@
 # which a test checks), and file names for an option that takes a file.
 
 _tarivo_options=(
-  --region --from --to --line --seconds --at --top --bill --csv --utf-8 --shift-jis --help
-  --version -r -f -t -l -s -a -n -b -c -u -h -V
+  --region --from --to --line --seconds --at --top --bill --csv --svg --utf-8 --shift-jis
+  --help --version -r -f -t -l -s -a -n -b -c -u -h -V
 )
 
 # The prefectures as the prefecture list names them, then romanized.
@@ -36,7 +36,7 @@ _tarivo_regions=(
 _tarivo_lines=(一般加入電話 携帯電話 PHS fixed mobile phs)
 
 # The options whose value is a file name.
-_tarivo_file_options=(--bill -b)
+_tarivo_file_options=(--bill -b --svg)
 
 # The long option that a word names or abbreviates unambiguously, or the word itself.
 _tarivo_long_option() {
