@@ -14,7 +14,7 @@ constexpr std::int64_t RoundSeconds[] = {
     10'800, 21'600, 43'200, 86'400, 172'800, 432'000, 864'000, 1'728'000, 4'320'000, 8'640'000};
 
 // Hours on the axis past this length, minutes up to it.
-constexpr std::int64_t LongestMinuteScale = 3 * 3'600;
+constexpr std::int64_t LongestMinuteScale = std::int64_t{3} * 3'600;
 
 Scale scaleWith(std::int64_t highest, std::int64_t step) {
   const std::int64_t steps = highest <= 0 ? 1 : (highest + step - 1) / step;

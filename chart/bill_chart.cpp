@@ -85,6 +85,7 @@ void drawLegend(SvgWriter& svg, bool upperBounds, bool comparison) {
   svg.start("g").attribute("class", "legend").enter();
   double x = 20;
   const double y = 78;
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the colours, then the text
   const auto item = [&](const char* fill, const char* stroke, const char* label, double width) {
     svg.start("rect")
         .coordinate("x", x)

@@ -429,15 +429,26 @@ void legendSwatch(SvgWriter& svg, double x, double y, const char* colour, const 
   svg.empty();
 }
 
+// Where the legend goes: from its top left corner, `columns` items to a row, each column
+// `columnWidth` wide.
+struct LegendLayout {
+  double left;
+  double top;
+  std::size_t columns;
+  double columnWidth;
+};
+
 // The legend: each named entry (with its rank and charge at the moment, when `ranks`), then
-// the other figures. `columns` entries to a row, each `columnWidth` wide. Gives its height.
-double drawLegend(SvgWriter& svg, double left, double top, int columns, double columnWidth,
-                  const NamedEntries& named, const Question& question, bool ranks) {
+// the other figures.
+void drawLegend(SvgWriter& svg, const LegendLayout& layout, const NamedEntries& named,
+                const Question& question, bool ranks) {
   svg.start("g").attribute("class", "legend").enter();
   std::size_t item = 0;
   const auto place = [&](double& x, double& y) {
-    x = left + columnWidth * static_cast<double>(item % static_cast<std::size_t>(columns));
-    y = top + RowHeight * static_cast<double>(item / static_cast<std::size_t>(columns));
+    const std::size_t row = item / layout.columns;
+    const std::size_t column = item % layout.columns;
+    x = layout.left + layout.columnWidth * static_cast<double>(column);
+    y = layout.top + RowHeight * static_cast<double>(row);
     ++item;
   };
   double x = 0;
@@ -475,9 +486,6 @@ double drawLegend(SvgWriter& svg, double left, double top, int columns, double c
   svg.textPart("の通話");
   svg.endText();
   svg.leave();
-  const std::size_t rows =
-      (item + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
-  return RowHeight * static_cast<double>(rows);
 }
 
 void writeHeading(SvgWriter& svg, const Question& question, const char* secondLine,
@@ -562,7 +570,7 @@ void writeLengthChart(std::FILE* out, const Question& question, const Moment& mo
   svg.background(PictureWidth, height);
   writeHeading(svg, question, "各プランの料金表で通話を始めた時間帯の料金 (単位:円)", &moment);
   drawPlot(svg, plotIn(area, lengths), lengths, named, question);
-  drawLegend(svg, 30, legendTop, 1, 0, named, question, true);
+  drawLegend(svg, {30, legendTop, 1, 0}, named, question, true);
   svg.endDocument();
 }
 
@@ -599,8 +607,10 @@ void writeBandLengthCharts(std::FILE* out, const Question& question) {
   for (const BandMoment& band : BandMoments) {
     const Moment moment = momentOf(band);
     figures.compute(question, moment, lengths);
-    const double left = 10 + PanelWidth * (panel % 2);
-    const double top = PanelsTop + PanelHeight * (panel / 2);
+    const int row = panel / 2;
+    const int column = panel % 2;
+    const double left = 10 + PanelWidth * column;
+    const double top = PanelsTop + PanelHeight * row;
     svg.start("g")
         .attribute("class", "panel")
         .attribute("data-band", band.band)
@@ -621,7 +631,7 @@ void writeBandLengthCharts(std::FILE* out, const Question& question) {
     svg.leave();
     ++panel;
   }
-  drawLegend(svg, 30, legendTop + 10, 2, PanelWidth, named, question, false);
+  drawLegend(svg, {30, legendTop + 10, 2, PanelWidth}, named, question, false);
   svg.endDocument();
 }
 

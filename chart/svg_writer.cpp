@@ -73,6 +73,7 @@ SvgWriter& SvgWriter::start(const char* name) {
   return *this;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the name, then the value, as XML has them
 SvgWriter& SvgWriter::attribute(const char* name, const char* value) {
   std::fprintf(out_, " %s=\"", name);
   escaped(value);

@@ -52,6 +52,7 @@ void printPictureWritten(std::FILE* messages, const char* path);
 void printPictureFailure(std::FILE* messages, const char* path, int cause);
 
 template <typename Draw>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the output, then the messages, as ever
 bool writePicture(const char* path, std::FILE* output, std::FILE* messages, Draw draw) {
   if (path[0] == '-' && path[1] == '\0') {
     draw(output);
