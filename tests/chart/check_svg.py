@@ -87,6 +87,12 @@ for answers, moment in QUESTIONS:
                                                       moment):
             fault(f"{name}, panel {moment}: {problem}")
 
+# A call longer than the longest priced: no picture, and the range error line goes to
+# standard error, as with --csv.
+status, output, errors = svg_figures.run(PROGRAM, ["--svg=-", "-u"], "7\n27\n14\n2\n1e12\n")
+if status != 1 or output or not errors.endswith("エラー: 範囲外の数値です。\n".encode()):
+    fault(f"a call too long: status {status}, output {output[:80]!r}, stderr {errors[-80:]!r}")
+
 # The bills of the example log, all plans and the first five ranks.
 for extra in ([], ["--top", "5"]):
     _, figures = picture(["--bill", LOG] + extra)
