@@ -22,6 +22,8 @@ namespace {
 // The lengths drawn: at most this many, evenly spaced; 30 minutes are drawn second by
 // second, which is finer than a pixel.
 constexpr int MostSamples = 1'800;
+// The samples, and the length asked among them.
+constexpr std::size_t MostLengths = MostSamples + 1;
 // The shortest scale of lengths: 30 minutes.
 constexpr std::int64_t ShortestScaleSeconds = 1'800;
 // How many entries the legend names for the length asked, besides the cheapest at each
@@ -67,7 +69,7 @@ class Lengths {
 
  private:
   Scale scale_{};
-  std::array<std::int64_t, MostSamples + 1> halves_{};
+  std::array<std::int64_t, MostLengths> halves_{};
   int samples_ = 0;
 };
 
@@ -135,8 +137,8 @@ class Figures {
   Ranking ranking_;
   int samples_ = 0;
   std::int64_t highest_ = 1;
-  std::array<std::array<std::optional<std::int32_t>, MostSamples>, RankingCapacity> charges_{};
-  std::array<std::optional<std::size_t>, MostSamples> cheapest_{};
+  std::array<std::array<std::optional<std::int32_t>, MostLengths>, RankingCapacity> charges_{};
+  std::array<std::optional<std::size_t>, MostLengths> cheapest_{};
 };
 
 // Held in place: a few megabytes, more than the stack should carry.
