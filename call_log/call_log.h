@@ -61,7 +61,8 @@ struct LogReading {
 
 // Reads the log of the file `fileName`, or of `standardInput` when the name is "-". With
 // no `region`, the home region is the one whose menu entry lists the calling prefecture of
-// most calls (of equal counts, the one the menu lists first).
+// most calls (of equal counts, the one the menu lists first). The log is read in blocks of
+// its own: the stream read (the file opened, or `standardInput`) is made unbuffered.
 LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::optional<Region> region,
                        CallReceiver receiver);
 

@@ -5,11 +5,11 @@
 
 #include "calendar/moment_reader.h"
 #include "calendar/national_holidays.h"
-#include "driver/answers.h"
-#include "driver/call_length.h"
-#include "driver/name_table.h"
-#include "driver/names.h"
-#include "driver/outside_text.h"
+#include "dialogue/answers.h"
+#include "answer_text/call_length.h"
+#include "answer_text/name_table.h"
+#include "answer_text/names.h"
+#include "answer_text/outside_text.h"
 
 namespace tarivo {
 namespace {

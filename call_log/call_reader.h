@@ -9,7 +9,7 @@
 //   start               YYYY-MM-DD HH:MM, with :SS if wanted, T allowed instead of the
 //                       blank (1999-12-23T21:30:05); Japan time; 1970-01-01 to 2050-12-31
 //   calling_prefecture, called_prefecture
-//                       a prefecture's name, as the command line reads it (driver/names.h)
+//                       a prefecture's name, as the command line reads it (answer_text/names.h)
 //   line                a kind of line called, likewise (一般加入電話, 携帯電話, PHS ...)
 //   seconds             a length as the command line reads it, rounded up to the half
 //                       second; above 0 and no longer than MaximumCallSeconds
@@ -35,7 +35,7 @@
 #include "call_log/log_bytes.h"
 #include "call_log/log_fault.h"
 #include "call_log/reading_cache.h"
-#include "driver/names.h"
+#include "answer_text/names.h"
 #include "geography/geography.h"
 #include "tariff/logged_call.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "call_log/csv_reader.h"
-#include "driver/outside_text.h"
+#include "answer_text/outside_text.h"
 #include "tariff/types.h"
 
 namespace tarivo {

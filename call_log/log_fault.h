@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "calendar/moment_reader.h"
-#include "driver/call_length.h"
-#include "driver/names.h"
+#include "answer_text/call_length.h"
+#include "answer_text/names.h"
 
 namespace tarivo {
 

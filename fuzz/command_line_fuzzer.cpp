@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calendar/moment_text.h"
-#include "driver/command_line.h"
-#include "driver/name_table.h"
+#include "program/command_line.h"
+#include "answer_text/name_table.h"
 #include "fuzz/output_checks.h"
 #include "tests/support/memory_stream.h"
 

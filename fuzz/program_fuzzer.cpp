@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/command_line.h"
-#include "driver/encoded_streams.h"
-#include "driver/encoding.h"
-#include "driver/program.h"
+#include "program/command_line.h"
+#include "program/encoded_streams.h"
+#include "program/encoding.h"
+#include "program/program.h"
 #include "fuzz/output_checks.h"
 #include "geography/menu_regions.h"
 #include "tests/support/memory_stream.h"

@@ -15,7 +15,7 @@
 #include <limits>
 #include <vector>
 
-#include "driver/answer_scanner.h"
+#include "dialogue/answer_scanner.h"
 
 namespace {
 

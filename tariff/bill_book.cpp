@@ -37,9 +37,17 @@ void BillBook::clear() {
   upperBound_.fill(false);
   calls_ = 0;
   talkHalfSeconds_ = 0;
-  firstDay_ = lastDay_ = Date();
   dayOfLastCall_.reset();
   firstDayIndex_ = lastDayIndex_ = 0;
+  firstMonth_ = lastMonth_ = 0;
+}
+
+Date BillBook::firstDay() const {
+  return *Date::fromDaysSinceEpoch(firstDayIndex_);
+}
+
+Date BillBook::lastDay() const {
+  return *Date::fromDaysSinceEpoch(lastDayIndex_);
 }
 
 void BillBook::begin(Region region) {
@@ -79,13 +87,13 @@ void BillBook::add(const LoggedCall& call) {
         DayOfCalls{started, started.daysSinceEpoch(), monthIndex(started.year(), started.month())};
   }
   const DayOfCalls& day = *dayOfLastCall_;
-  if (calls_ == 0 || day.date < firstDay_) {
-    firstDay_ = day.date;
+  if (calls_ == 0 || day.index < firstDayIndex_) {
     firstDayIndex_ = day.index;
+    firstMonth_ = day.month;
   }
-  if (calls_ == 0 || day.date > lastDay_) {
-    lastDay_ = day.date;
+  if (calls_ == 0 || day.index > lastDayIndex_) {
     lastDayIndex_ = day.index;
+    lastMonth_ = day.month;
   }
   ++calls_;
   ++monthCalls_[day.month];

@@ -14,6 +14,9 @@
 // costs the basic charge. Plans that carry every call are ranked by the total of their bills
 // over those months, then in the report's order; equal totals share a rank.
 //
+// Every member starts as zero bytes: a static book sits in the program's zero-filled memory,
+// and only the pages of the months and days that a log's calls touch are ever used.
+//
 // Bounds: a charge is below 2^31 yen, and a log holds at most MaximumLogCalls (2^31 - 1)
 // calls, so every sum of charges stays below 2^62 + 2^31 * (days and months of the calendar)
 // and fits 64 bits with room to spare.
@@ -80,11 +83,11 @@ class BillBook {
   // The talk time of all calls, in half seconds.
   std::int64_t talkHalfSeconds() const { return talkHalfSeconds_; }
   // The first and last day on which a call started; with no call, 1970-01-01.
-  Date firstDay() const { return firstDay_; }
-  Date lastDay() const { return lastDay_; }
+  Date firstDay() const;
+  Date lastDay() const;
   // The months billed: from the first call's month to the last's (monthIndex).
-  int firstMonth() const { return monthIndex(firstDay_.year(), firstDay_.month()); }
-  int lastMonth() const { return monthIndex(lastDay_.year(), lastDay_.month()); }
+  int firstMonth() const { return firstMonth_; }
+  int lastMonth() const { return lastMonth_; }
   int monthCount() const { return lastMonth() - firstMonth() + 1; }
   // The calls that started in the month.
   std::uint64_t callsIn(int month) const { return monthCalls_[month]; }
@@ -127,10 +130,11 @@ class BillBook {
   std::array<std::array<Route, MostCandidatePlans>, PrefectureCount> routes_{};
   std::uint64_t calls_ = 0;
   std::int64_t talkHalfSeconds_ = 0;
-  Date firstDay_;
-  Date lastDay_;
-  int firstDayIndex_ = 0;  // days since 1970-01-01
+  // The first and last day of the calls, as days since 1970-01-01 and as monthIndex.
+  int firstDayIndex_ = 0;
   int lastDayIndex_ = 0;
+  int firstMonth_ = 0;
+  int lastMonth_ = 0;
   std::optional<DayOfCalls> dayOfLastCall_;
 
   std::array<std::uint64_t, MostCandidatePlans> unusable_{};

@@ -28,24 +28,26 @@ ChargeResult computeCharge(const Call& call, const Plan& plan);
 // plan's company looked up once: for pricing many calls on the same plan.
 class PlanCharges {
  public:
-  // Serves no plan: every call is ChargeStatus::NotServed.
+  // Serves no plan: every call is ChargeStatus::NotServed. Made of zero bytes, so that a
+  // static table of pricers costs the program no room until its plans are given.
   PlanCharges() = default;
   explicit PlanCharges(const Plan& plan);
 
   ChargeResult of(const Call& call) const {
     ChargeResult result;
-    compute_(result, call, plan_);
+    if (compute_ == nullptr) {
+      result.status = ChargeStatus::NotServed;
+    } else {
+      compute_(result, call, plan_);
+    }
     return result;
   }
 
  private:
   using Compute = void (*)(ChargeResult& result, const Call& call, const Plan& plan);
-  static void serveNone(ChargeResult& result, const Call&, const Plan&) {
-    result.status = ChargeStatus::NotServed;
-  }
 
   Plan plan_{};
-  Compute compute_ = serveNone;
+  Compute compute_ = nullptr;  // the engine of the plan's company group; none without a plan
 };
 
 }  // namespace tarivo

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace tarivo {
@@ -26,9 +27,15 @@ class FixedList {
     }
   }
 
-  // Appends a value; the list has room for it (at compile time, an overfull list does not
-  // build).
-  constexpr void push_back(const T& value) { values_[size_++] = value; }
+  // Appends a value. The capacities are chosen, and checked at compile time, so that every
+  // list has room; a list that would overflow all the same ends the program rather than write
+  // past its end (at compile time, it does not build).
+  constexpr void push_back(const T& value) {
+    if (size_ == Capacity) {
+      std::abort();
+    }
+    values_[size_++] = value;
+  }
 
   constexpr const T* begin() const { return values_.data(); }
   constexpr const T* end() const { return values_.data() + size_; }

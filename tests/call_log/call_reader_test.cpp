@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/name_table.h"
-#include "driver/outside_text.h"
+#include "answer_text/name_table.h"
+#include "answer_text/outside_text.h"
 #include "support/output_capture.h"
 #include "support/printing.h"
 #include "tariff/registry.h"

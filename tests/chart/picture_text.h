@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/utf8_stream.h"
+#include "program/utf8_stream.h"
 #include "support/memory_stream.h"
 
 namespace tarivo::support {

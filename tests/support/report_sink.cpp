@@ -59,7 +59,7 @@ std::string ReportSink::unassignedCharacters() const {
     std::size_t inLeft = sizeof in;
     std::size_t outLeft = sizeof out;
     if (iconv(converter, &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1)) {
-      char hex[8];
+      char hex[24];  // room for any size_t, though codes are below 0x10000
       std::snprintf(hex, sizeof hex, "%04zx ", code);
       unassigned += hex;
     }

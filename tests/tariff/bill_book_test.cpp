@@ -274,3 +274,22 @@ TEST(BillBook, CoversEveryMonthAndDayOfTheSupportedDates) {
 
 }  // namespace
 }  // namespace tarivo
+
+namespace tarivo {
+namespace {
+
+// A book made before the program starts is all zero bytes, so it takes zero-filled memory
+// (no room in the program file) and only the pages a log's calls touch.
+constinit BillBook staticBook;
+
+TEST(BillBookMemory, StartsAsZeroBytes) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&staticBook);
+  std::size_t nonZero = 0;
+  for (std::size_t i = 0; i < sizeof staticBook; ++i) {
+    nonZero += bytes[i] != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(nonZero, 0u);
+}
+
+}  // namespace
+}  // namespace tarivo

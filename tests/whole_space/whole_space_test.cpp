@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/program.h"
+#include "program/program.h"
 #include "geography/geography.h"
 #include "support/every_plan.h"
 #include "support/printing.h"

@@ -1,0 +1,100 @@
+#include "answer_text/name_table.h"
+
+namespace tarivo {
+namespace {
+
+using enum Prefecture;
+
+// clang-format off
+// A Japanese name spelled once in the source and kept in both encodings.
+#define NAME(text) Spelling{(text), u8##text}
+
+constexpr PrefectureNames Prefectures[PrefectureCount] = {
+    {Hokkaido,  NAME("北海道"),   NAME("北海道"), "hokkaido",   1},
+    {Aomori,    NAME("青森県"),   NAME("青森"),   "aomori",     2},
+    {Akita,     NAME("秋田県"),   NAME("秋田"),   "akita",      5},
+    {Iwate,     NAME("岩手県"),   NAME("岩手"),   "iwate",      3},
+    {Yamagata,  NAME("山形県"),   NAME("山形"),   "yamagata",   6},
+    {Miyagi,    NAME("宮城県"),   NAME("宮城"),   "miyagi",     4},
+    {Fukushima, NAME("福島県"),   NAME("福島"),   "fukushima",  7},
+    {Gunma,     NAME("群馬県"),   NAME("群馬"),   "gunma",     10},
+    {Tochigi,   NAME("栃木県"),   NAME("栃木"),   "tochigi",    9},
+    {Ibaraki,   NAME("茨城県"),   NAME("茨城"),   "ibaraki",    8},
+    {Saitama,   NAME("埼玉県"),   NAME("埼玉"),   "saitama",   11},
+    {Chiba,     NAME("千葉県"),   NAME("千葉"),   "chiba",     12},
+    {Yamanashi, NAME("山梨県"),   NAME("山梨"),   "yamanashi", 19},
+    {Tokyo,     NAME("東京都"),   NAME("東京"),   "tokyo",     13},
+    {Kanagawa,  NAME("神奈川県"), NAME("神奈川"), "kanagawa",  14},
+    {Niigata,   NAME("新潟県"),   NAME("新潟"),   "niigata",   15},
+    {Nagano,    NAME("長野県"),   NAME("長野"),   "nagano",    20},
+    {Toyama,    NAME("富山県"),   NAME("富山"),   "toyama",    16},
+    {Ishikawa,  NAME("石川県"),   NAME("石川"),   "ishikawa",  17},
+    {Fukui,     NAME("福井県"),   NAME("福井"),   "fukui",     18},
+    {Gifu,      NAME("岐阜県"),   NAME("岐阜"),   "gifu",      21},
+    {Shizuoka,  NAME("静岡県"),   NAME("静岡"),   "shizuoka",  22},
+    {Aichi,     NAME("愛知県"),   NAME("愛知"),   "aichi",     23},
+    {Mie,       NAME("三重県"),   NAME("三重"),   "mie",       24},
+    {Shiga,     NAME("滋賀県"),   NAME("滋賀"),   "shiga",     25},
+    {Kyoto,     NAME("京都府"),   NAME("京都"),   "kyoto",     26},
+    {Osaka,     NAME("大阪府"),   NAME("大阪"),   "osaka",     27},
+    {Nara,      NAME("奈良県"),   NAME("奈良"),   "nara",      29},
+    {Wakayama,  NAME("和歌山県"), NAME("和歌山"), "wakayama",  30},
+    {Hyogo,     NAME("兵庫県"),   NAME("兵庫"),   "hyogo",     28},
+    {Tottori,   NAME("鳥取県"),   NAME("鳥取"),   "tottori",   31},
+    {Okayama,   NAME("岡山県"),   NAME("岡山"),   "okayama",   33},
+    {Shimane,   NAME("島根県"),   NAME("島根"),   "shimane",   32},
+    {Hiroshima, NAME("広島県"),   NAME("広島"),   "hiroshima", 34},
+    {Yamaguchi, NAME("山口県"),   NAME("山口"),   "yamaguchi", 35},
+    {Kagawa,    NAME("香川県"),   NAME("香川"),   "kagawa",    37},
+    {Tokushima, NAME("徳島県"),   NAME("徳島"),   "tokushima", 36},
+    {Ehime,     NAME("愛媛県"),   NAME("愛媛"),   "ehime",     38},
+    {Kochi,     NAME("高知県"),   NAME("高知"),   "kochi",     39},
+    {Fukuoka,   NAME("福岡県"),   NAME("福岡"),   "fukuoka",   40},
+    {Saga,      NAME("佐賀県"),   NAME("佐賀"),   "saga",      41},
+    {Nagasaki,  NAME("長崎県"),   NAME("長崎"),   "nagasaki",  42},
+    {Oita,      NAME("大分県"),   NAME("大分"),   "oita",      44},
+    {Kumamoto,  NAME("熊本県"),   NAME("熊本"),   "kumamoto",  43},
+    {Miyazaki,  NAME("宮崎県"),   NAME("宮崎"),   "miyazaki",  45},
+    {Kagoshima, NAME("鹿児島県"), NAME("鹿児島"), "kagoshima", 46},
+    {Okinawa,   NAME("沖縄県"),   NAME("沖縄"),   "okinawa",   47},
+};
+
+constexpr RegionNames Regions[RegionCount] = {
+    {Region::Hokkaido,    {NAME("北海道")},                       {"hokkaido"}},
+    {Region::Tohoku,      {NAME("東北")},                         {"tohoku"}},
+    {Region::Niigata,     {NAME("新潟県"), NAME("新潟")},         {"niigata"}},
+    {Region::KantoKoshin, {NAME("関東・甲信地域"), NAME("関東・甲信"), NAME("関東甲信"), NAME("関東")},
+                          {"kanto", "kanto-koshin"}},
+    {Region::Hokuriku,    {NAME("北陸")},                         {"hokuriku"}},
+    {Region::Chubu,       {NAME("中部")},                         {"chubu"}},
+    {Region::Kansai,      {NAME("関西")},                         {"kansai"}},
+    {Region::Chugoku,     {NAME("中国地方"), NAME("中国")},       {"chugoku"}},
+    {Region::Shikoku,     {NAME("四国")},                         {"shikoku"}},
+    {Region::Kyushu,      {NAME("九州")},                         {"kyushu"}},
+    {Region::Okinawa,     {NAME("沖縄県"), NAME("沖縄")},         {"okinawa"}},
+};
+
+constexpr LineNames Lines[] = {
+    {DestinationKind::Fixed,  {NAME("一般加入電話"), NAME("固定電話"), NAME("固定")}, {"fixed"}},
+    {DestinationKind::Mobile, {NAME("携帯電話"), NAME("携帯")},                       {"mobile"}},
+    {DestinationKind::Phs,    {NAME("PHS")},                                          {"phs"}},
+};
+// clang-format on
+
+#undef NAME
+
+}  // namespace
+
+std::span<const PrefectureNames> prefectureNameTable() {
+  return Prefectures;
+}
+
+std::span<const RegionNames> regionNameTable() {
+  return Regions;
+}
+
+std::span<const LineNames> lineNameTable() {
+  return Lines;
+}
+
+}  // namespace tarivo

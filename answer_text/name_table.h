@@ -1,0 +1,51 @@
+// Every name by which an answer can be given as text, in one place: the 47 prefectures, the
+// 11 regions of the menu and the 3 kinds of line called, each by its Japanese names and its
+// romanized ones. The command line, its completion and the readers of answers from files
+// all read names through this table (see answer_text/names.h).
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "geography/geography.h"
+#include "tariff/types.h"
+
+namespace tarivo {
+
+// A Japanese name in both encodings in which it may arrive: as the program's texts are
+// compiled (Shift-JIS; UTF-8 in the fuzz builds), which is also how messages show it, and
+// in UTF-8. An empty spelling has null texts.
+struct Spelling {
+  const char* text = nullptr;
+  const char8_t* utf8 = nullptr;
+
+  bool empty() const { return text == nullptr; }
+};
+
+struct PrefectureNames {
+  Prefecture prefecture;
+  Spelling name;       // as the prefecture list writes it: 東京都
+  Spelling shortName;  // without 都, 府 or 県: 東京, 京都 (北海道 keeps its whole name)
+  const char* romanized;  // Hepburn without macrons, in lower case: tokyo
+  int code;               // the national prefecture code (13 for 東京都), which is not the
+                          // number of the program's own list (14 for 東京都)
+};
+
+struct RegionNames {
+  Region region;
+  std::array<Spelling, 4> names;  // the menu's name first, then shorter ones
+  std::array<const char*, 2> romanized;
+};
+
+struct LineNames {
+  DestinationKind line;
+  std::array<Spelling, 3> names;  // as the question names the kind first, then shorter ones
+  std::array<const char*, 1> romanized;
+};
+
+// In the order of the prefecture list, of the region menu and of the question.
+std::span<const PrefectureNames> prefectureNameTable();
+std::span<const RegionNames> regionNameTable();
+std::span<const LineNames> lineNameTable();
+
+}  // namespace tarivo

@@ -1,0 +1,387 @@
+#include "answer_text/names.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "answer_text/name_table.h"
+#include "answer_text/outside_text.h"
+#include "answer_text/text_encoding.h"
+
+namespace tarivo {
+namespace {
+
+using Cause = NameFault::Cause;
+
+constexpr int NumberCeiling = 999'999'999;
+
+char lowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool equalIgnoringCase(std::string_view text, std::string_view name) {
+  if (text.size() != name.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (lowerCase(text[i]) != lowerCase(name[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string_view utf8Of(const Spelling& spelling) {
+  return reinterpret_cast<const char*>(spelling.utf8);
+}
+
+// True when the text is the name, in either encoding; a name written in ASCII (PHS) in any
+// case.
+bool spells(const Spelling& spelling, std::string_view text) {
+  if (spelling.empty()) {
+    return false;
+  }
+  const std::string_view name = spelling.text;
+  return text == name || text == utf8Of(spelling) ||
+         (isAscii(name) && equalIgnoringCase(text, name));
+}
+
+// The value of a text made of decimal digits alone, held at NumberCeiling; nothing for any
+// other text.
+std::optional<int> numberIn(std::string_view text) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    value = value > (NumberCeiling - 9) / 10 ? NumberCeiling : value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The characters of a short text, for counting the changes between two texts: each held as
+// its bytes (one to four in UTF-8, one or two in Shift-JIS), ASCII letters in lower case.
+struct Characters {
+  static constexpr std::size_t Most = 32;
+  std::array<std::uint32_t, Most> codes{};
+  std::size_t count = 0;
+  bool fits = true;  // false when the text has more characters than are kept
+};
+
+Characters charactersOf(std::string_view text, bool utf8) {
+  Characters characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = characterLength(text, at, utf8);
+    std::uint32_t code = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      code = code << 8u | static_cast<unsigned char>(lowerCase(text[at + i]));
+    }
+    if (characters.count == Characters::Most) {
+      characters.fits = false;
+      break;
+    }
+    characters.codes[characters.count++] = code;
+    at += length;
+  }
+  return characters;
+}
+
+// Characters that a person may write for one another in a place name: the older or the
+// other form of a character (大坂 for 大阪, 長埼 for 長崎, 廣島 for 広島).
+// clang-format off
+#define KANJI(text) Spelling{(text), u8##text}
+constexpr std::array<std::array<Spelling, 2>, 5> VariantCharacters = {{
+    {KANJI("阪"), KANJI("坂")},
+    {KANJI("崎"), KANJI("埼")},
+    {KANJI("島"), KANJI("嶋")},
+    {KANJI("広"), KANJI("廣")},
+    {KANJI("富"), KANJI("冨")},
+}};
+#undef KANJI
+// clang-format on
+
+std::uint32_t codeOf(const Spelling& character, bool utf8) {
+  return charactersOf(utf8 ? utf8Of(character) : std::string_view(character.text), utf8).codes[0];
+}
+
+bool areVariants(std::uint32_t a, std::uint32_t b, bool utf8) {
+  for (const auto& [one, other] : VariantCharacters) {
+    const std::uint32_t first = codeOf(one, utf8);
+    const std::uint32_t second = codeOf(other, utf8);
+    if ((a == first && b == second) || (a == second && b == first)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What it costs to turn one text into the other: the fewest insertions, deletions and
+// substitutions of characters, each counting two, but for a character put for its variant,
+// which counts one.
+int editDistance(const Characters& a, const Characters& b, bool utf8) {
+  std::array<int, Characters::Most + 1> previous{};
+  std::array<int, Characters::Most + 1> current{};
+  for (std::size_t j = 0; j <= b.count; ++j) {
+    previous[j] = 2 * static_cast<int>(j);
+  }
+  for (std::size_t i = 1; i <= a.count; ++i) {
+    current[0] = 2 * static_cast<int>(i);
+    for (std::size_t j = 1; j <= b.count; ++j) {
+      const std::uint32_t x = a.codes[i - 1];
+      const std::uint32_t y = b.codes[j - 1];
+      const int substitution = previous[j - 1] + (x == y ? 0 : areVariants(x, y, utf8) ? 1 : 2);
+      const int deletion = previous[j] + 2;
+      const int insertion = current[j - 1] + 2;
+      current[j] = std::min(substitution, std::min(deletion, insertion));
+    }
+    previous = current;
+  }
+  return previous[b.count];
+}
+
+// Gathers the names closest to a text that could not be read. A text in ASCII is compared
+// with the romanized names, any other with the Japanese names in its own encoding; a name
+// is offered when few changes for the text's length make it (a third of its letters, half
+// of its Japanese characters, at least one), and only the closest are offered.
+class Suggestions {
+ public:
+  explicit Suggestions(std::string_view text)
+      : ascii_(isAscii(text)),
+        utf8_(isValidUtf8(text)),
+        text_(charactersOf(text, utf8_)),
+        // A Japanese character says more than a letter: more of them may differ.
+        threshold_(2 * std::max<int>(1, static_cast<int>(text_.count) / (ascii_ ? 3 : 2))) {}
+
+  // An entry known by these Japanese names, shown as the first.
+  template <std::size_t Count>
+  void offerJapanese(const std::array<Spelling, Count>& names) {
+    if (ascii_) {
+      return;
+    }
+    int nearest = -1;
+    for (const Spelling& name : names) {
+      if (name.empty()) {
+        continue;
+      }
+      // Shift-JIS text can be compared only where the program's texts are Shift-JIS.
+      if (!utf8_ && TextsAreUtf8) {
+        return;
+      }
+      const std::string_view spelled = utf8_ ? utf8Of(name) : std::string_view(name.text);
+      const int distance = editDistance(text_, charactersOf(spelled, utf8_), utf8_);
+      nearest = nearest < 0 ? distance : std::min(nearest, distance);
+    }
+    offer(nearest, names[0].text);
+  }
+
+  // An entry known by these romanized names, shown as the first.
+  template <std::size_t Count>
+  void offerRomanized(const std::array<const char*, Count>& names) {
+    if (!ascii_) {
+      return;
+    }
+    int nearest = -1;
+    for (const char* name : names) {
+      if (name == nullptr) {
+        continue;
+      }
+      const int distance = editDistance(text_, charactersOf(name, true), true);
+      nearest = nearest < 0 ? distance : std::min(nearest, distance);
+    }
+    offer(nearest, names[0]);
+  }
+
+  void fill(NameFault& fault) const {
+    fault.suggestionCount = count_;
+    fault.suggestions = names_;
+  }
+
+ private:
+  void offer(int distance, const char* shown) {
+    if (distance < 0 || distance > threshold_ || !text_.fits) {
+      return;
+    }
+    if (count_ == 0 || distance < best_) {
+      best_ = distance;
+      count_ = 0;
+    } else if (distance > best_ || count_ == static_cast<int>(names_.size())) {
+      return;
+    }
+    names_[count_++] = shown;
+  }
+
+  bool ascii_;
+  bool utf8_;
+  Characters text_;
+  int threshold_;  // in the units of editDistance
+  int best_ = 0;
+  int count_ = 0;
+  std::array<const char*, 3> names_{};
+};
+
+template <typename Value>
+NameReading<Value> found(Value value) {
+  return {value, {}};
+}
+
+template <typename Value>
+NameReading<Value> refused(NameKind kind, Cause cause, int number = 0) {
+  NameReading<Value> reading;
+  reading.fault.kind = kind;
+  reading.fault.cause = cause;
+  reading.fault.number = number;
+  return reading;
+}
+
+// What a fault says, by the kind of name.
+struct FaultPhrases {
+  const char* empty;
+  const char* unknown;
+  const char* numberOutOfRange;
+  const char* choices;  // all there is to choose from, where that is short
+};
+
+constexpr FaultPhrases FaultPhrasesOf[] = {
+    /* Prefecture */ {"都道府県名がありません", "都道府県名が分かりません: ", "", nullptr},
+    /* Region */
+    {"地域名がありません", "地域名が分かりません: ", "地域の番号は 1 から 11 です: ", nullptr},
+    /* Line */
+    {"通話先の種類がありません", "通話先の種類が分かりません: ",
+     "通話先の種類の番号は 1 から 3 です: ", " (一般加入電話、携帯電話、PHS または 1-3)"},
+};
+
+void printQuoted(std::FILE* out, std::string_view text) {
+  std::fputs("'", out);
+  printOutsideText(out, text);
+  std::fputs("'", out);
+}
+
+// The name of the prefecture that the national code gives.
+const char* prefectureOfCode(int code) {
+  for (const PrefectureNames& entry : prefectureNameTable()) {
+    if (entry.code == code) {
+      return entry.name.text;
+    }
+  }
+  return "";
+}
+
+// A name from a table in the order of a menu, whose numbers (1 for the first entry) are
+// taken as well: the regions and the kinds of line.
+template <typename Entry, typename Value>
+NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
+                                std::string_view text) {
+  if (text.empty()) {
+    return refused<Value>(kind, Cause::Empty);
+  }
+  if (const std::optional<int> number = numberIn(text)) {
+    if (*number < 1 || *number > static_cast<int>(table.size())) {
+      return refused<Value>(kind, Cause::NumberOutOfRange, *number);
+    }
+    return found(table[*number - 1].*value);
+  }
+  for (const Entry& entry : table) {
+    for (const Spelling& name : entry.names) {
+      if (spells(name, text)) {
+        return found(entry.*value);
+      }
+    }
+    for (const char* name : entry.romanized) {
+      if (name != nullptr && equalIgnoringCase(text, name)) {
+        return found(entry.*value);
+      }
+    }
+  }
+  NameReading<Value> reading = refused<Value>(kind, Cause::Unknown);
+  Suggestions suggestions(text);
+  for (const Entry& entry : table) {
+    suggestions.offerJapanese(entry.names);
+    suggestions.offerRomanized(entry.romanized);
+  }
+  suggestions.fill(reading.fault);
+  return reading;
+}
+
+}  // namespace
+
+NameReading<Prefecture> readPrefecture(std::string_view text) {
+  constexpr NameKind Kind = NameKind::Prefecture;
+  if (text.empty()) {
+    return refused<Prefecture>(Kind, Cause::Empty);
+  }
+  if (const std::optional<int> number = numberIn(text)) {
+    return refused<Prefecture>(Kind, Cause::Number, *number);
+  }
+  for (const PrefectureNames& entry : prefectureNameTable()) {
+    if (spells(entry.name, text) || spells(entry.shortName, text) ||
+        equalIgnoringCase(text, entry.romanized)) {
+      return found(entry.prefecture);
+    }
+  }
+  NameReading<Prefecture> reading = refused<Prefecture>(Kind, Cause::Unknown);
+  Suggestions suggestions(text);
+  for (const PrefectureNames& entry : prefectureNameTable()) {
+    suggestions.offerJapanese(std::array<Spelling, 2>{entry.name, entry.shortName});
+    suggestions.offerRomanized(std::array<const char*, 1>{entry.romanized});
+  }
+  suggestions.fill(reading.fault);
+  return reading;
+}
+
+NameReading<Region> readRegion(std::string_view text) {
+  return readMenuName(regionNameTable(), &RegionNames::region, NameKind::Region, text);
+}
+
+NameReading<DestinationKind> readLine(std::string_view text) {
+  return readMenuName(lineNameTable(), &LineNames::line, NameKind::Line, text);
+}
+
+void printNameFault(std::FILE* out, const NameFault& fault, std::string_view text) {
+  const FaultPhrases& phrases = FaultPhrasesOf[static_cast<int>(fault.kind)];
+  switch (fault.cause) {
+    case Cause::None:
+      return;
+    case Cause::Empty:
+      std::fputs(phrases.empty, out);
+      return;
+    case Cause::Number:
+      std::fputs("都道府県は番号ではなく名前で指定してください: ", out);
+      printQuoted(out, text);
+      if (const std::optional<Prefecture> listed = prefectureFromNumber(fault.number)) {
+        std::fprintf(out, " は質問の一覧では%s、都道府県コードでは%sです", prefectureName(*listed),
+                     prefectureOfCode(fault.number));
+      }
+      return;
+    case Cause::NumberOutOfRange:
+      std::fputs(phrases.numberOutOfRange, out);
+      printQuoted(out, text);
+      return;
+    case Cause::Unknown:
+      std::fputs(phrases.unknown, out);
+      printQuoted(out, text);
+      if (fault.suggestionCount > 0) {
+        std::fputs(" (", out);
+        for (int i = 0; i < fault.suggestionCount; ++i) {
+          std::fprintf(out, "%s%s", i > 0 ? "、" : "", fault.suggestions[i]);
+        }
+        std::fputs("?)", out);
+      } else if (phrases.choices != nullptr) {
+        std::fputs(phrases.choices, out);
+      }
+      return;
+  }
+}
+
+}  // namespace tarivo

@@ -1,0 +1,497 @@
+#include "program/command_line.h"
+
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include "calendar/japan_time.h"
+#include "answer_text/outside_text.h"
+
+namespace tarivo {
+namespace {
+
+enum class OptionId {
+  Help,
+  Version,
+  Utf8,
+  ShiftJis,
+  Csv,
+  Region,
+  From,
+  To,
+  Line,
+  Seconds,
+  At,
+  Top,
+  Bill,
+  Svg,
+};
+
+struct Option {
+  OptionId id;
+  char shortName;  // 0: a long name only
+  const char* longName;
+  bool takesValue;
+};
+
+constexpr Option Options[] = {
+    {OptionId::Region, 'r', "region", true},
+    {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},
+    {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true},
+    {OptionId::At, 'a', "at", true},
+    {OptionId::Top, 'n', "top", true},
+    {OptionId::Bill, 'b', "bill", true},
+    {OptionId::Csv, 'c', "csv", false},
+    {OptionId::Svg, 0, "svg", true},  // long only: -s is --seconds
+    {OptionId::Utf8, 'u', "utf-8", false},
+    {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},
+    {OptionId::Version, 'V', "version", false},
+};
+
+// What the arguments asked for beyond the command line itself.
+struct Requests {
+  bool help = false;
+  bool version = false;
+};
+
+// Notes the first thing wrong with the command line; later faults are not reported.
+void refuse(CommandLine& commandLine, CommandLine::Fault fault, const char* argument,
+            char shortOption = 0) {
+  if (commandLine.action == CommandLine::Action::Refuse) {
+    return;
+  }
+  commandLine.action = CommandLine::Action::Refuse;
+  commandLine.fault = fault;
+  commandLine.argument = argument;
+  commandLine.shortOption = shortOption;
+}
+
+// Refuses the value of the option, unless something was refused already; true when it is
+// the value's fault that is reported.
+bool refuseValue(CommandLine& commandLine, const Option& option, const char* value) {
+  if (commandLine.action == CommandLine::Action::Refuse) {
+    return false;
+  }
+  refuse(commandLine, CommandLine::Fault::BadValue, value);
+  commandLine.optionName = option.longName;
+  commandLine.value = value;
+  return true;
+}
+
+// Keeps the name read, or refuses it with the reader's fault.
+template <typename Value>
+void keep(const NameReading<Value>& reading, std::optional<Value>& answer, const Option& option,
+          const char* value, CommandLine& commandLine) {
+  if (reading.read()) {
+    answer = reading.value;
+  } else if (refuseValue(commandLine, option, value)) {
+    commandLine.nameFault = reading.fault;
+  }
+}
+
+// A count of ranks: a whole number of 1 or more, in decimal digits alone.
+std::optional<int> readCount(const char* text) {
+  if (*text == '\0') {
+    return std::nullopt;
+  }
+  int count = 0;
+  for (const char* digit = text; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9' || count > (INT_MAX - (*digit - '0')) / 10) {
+      return std::nullopt;
+    }
+    count = count * 10 + (*digit - '0');
+  }
+  if (count < 1) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+// Notes that the option was given, with its value if it takes one.
+void take(const Option& option, const char* value, CommandLine& commandLine, Requests& requests) {
+  AnswerOptions& answers = commandLine.answers;
+  switch (option.id) {
+    case OptionId::Help:
+      requests.help = true;
+      break;
+    case OptionId::Version:
+      requests.version = true;
+      break;
+    case OptionId::Utf8:
+      commandLine.encoding = EncodingChoice::Utf8;
+      break;
+    case OptionId::ShiftJis:
+      commandLine.encoding = EncodingChoice::ShiftJis;
+      break;
+    case OptionId::Csv:
+      commandLine.csv = true;
+      break;
+    case OptionId::Region:
+      keep(readRegion(value), answers.region, option, value, commandLine);
+      break;
+    case OptionId::From:
+      keep(readPrefecture(value), answers.calling, option, value, commandLine);
+      break;
+    case OptionId::To:
+      keep(readPrefecture(value), answers.called, option, value, commandLine);
+      break;
+    case OptionId::Line:
+      keep(readLine(value), answers.line, option, value, commandLine);
+      break;
+    case OptionId::Seconds: {
+      const LengthReading reading = readCallLength(value);
+      if (reading.fault == LengthFault::None) {
+        answers.duration = reading.duration;
+      } else if (refuseValue(commandLine, option, value)) {
+        commandLine.lengthFault = reading.fault;
+      }
+      break;
+    }
+    case OptionId::At: {
+      const MomentReading reading = readMoment(value, currentUnixTime());
+      if (reading.moment) {
+        commandLine.at = reading.moment;
+      } else if (refuseValue(commandLine, option, value)) {
+        commandLine.momentFault = reading.fault;
+      }
+      break;
+    }
+    case OptionId::Top: {
+      const std::optional<int> count = readCount(value);
+      if (count) {
+        commandLine.top = count;
+      } else if (refuseValue(commandLine, option, value)) {
+        commandLine.countFault = true;
+      }
+      break;
+    }
+    case OptionId::Bill:
+      commandLine.bill = value;
+      break;
+    case OptionId::Svg:
+      commandLine.svg = value;
+      break;
+  }
+}
+
+// Refuses two options that cannot be given together; the message names them in this order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): either order names the same conflict
+void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
+  refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
+  commandLine.optionName = option;
+  commandLine.otherOptionName = otherOption;
+}
+
+// Refuses options that do not go together: the log of --bill holds the calls, their
+// moments among them, so neither the call nor --at can be given with it; --top keeps ranks
+// that only --at or --bill make.
+void checkTogether(CommandLine& commandLine) {
+  const AnswerOptions& answers = commandLine.answers;
+  if (commandLine.bill != nullptr) {
+    for (const auto& [given, name] :
+         {std::pair{answers.calling.has_value(), "from"},
+          std::pair{answers.called.has_value(), "to"}, std::pair{answers.line.has_value(), "line"},
+          std::pair{answers.duration.has_value(), "seconds"},
+          std::pair{commandLine.at.has_value(), "at"}}) {
+      if (given) {
+        refuseTogether(commandLine, "bill", name);
+        return;
+      }
+    }
+  } else if (answers.any() && !answers.complete()) {
+    refuse(commandLine, CommandLine::Fault::MissingAnswers, nullptr);
+    return;
+  }
+  if (commandLine.top && !commandLine.at && commandLine.bill == nullptr) {
+    refuse(commandLine, CommandLine::Fault::TopWithoutRanking, nullptr);
+  }
+}
+
+// The long option that `name` names, or abbreviates unambiguously; nullptr otherwise, with
+// `ambiguous` telling whether more than one option begins so.
+const Option* longOption(const char* name, std::size_t length, bool& ambiguous) {
+  const Option* found = nullptr;
+  ambiguous = false;
+  for (const Option& option : Options) {
+    if (std::strncmp(option.longName, name, length) != 0) {
+      continue;
+    }
+    if (std::strlen(option.longName) == length) {
+      ambiguous = false;
+      return &option;  // an exact name is never ambiguous
+    }
+    if (found != nullptr) {
+      ambiguous = true;
+    }
+    found = &option;
+  }
+  return ambiguous ? nullptr : found;
+}
+
+const Option* shortOption(char name) {
+  for (const Option& option : Options) {
+    if (option.shortName != 0 && option.shortName == name) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// The arguments one by one, and the one after an option that takes its value from there.
+class Arguments {
+ public:
+  Arguments(int argc, const char* const argv[]) : argc_(argc), argv_(argv) {}
+
+  bool done() const { return next_ >= argc_; }
+  const char* take() { return argv_[next_++]; }
+
+ private:
+  int argc_;
+  const char* const* argv_;
+  int next_ = 1;
+};
+
+// Reads one long option (after its "--").
+void readLongOption(const char* argument, Arguments& arguments, CommandLine& commandLine,
+                    Requests& requests) {
+  const char* name = argument + 2;
+  const char* equals = std::strchr(name, '=');
+  const std::size_t length =
+      equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+  bool ambiguous = false;
+  const Option* option = longOption(name, length, ambiguous);
+  if (option == nullptr) {
+    refuse(commandLine,
+           ambiguous ? CommandLine::Fault::AmbiguousOption : CommandLine::Fault::UnknownOption,
+           argument);
+  } else if (!option->takesValue) {
+    if (equals != nullptr) {
+      refuse(commandLine, CommandLine::Fault::ArgumentNotAllowed, argument);
+    } else {
+      take(*option, nullptr, commandLine, requests);
+    }
+  } else if (equals != nullptr) {
+    take(*option, equals + 1, commandLine, requests);
+  } else if (arguments.done()) {
+    refuse(commandLine, CommandLine::Fault::ArgumentMissing, argument);
+  } else {
+    take(*option, arguments.take(), commandLine, requests);
+  }
+}
+
+// Reads a group of short options (after its "-"); the first that takes a value takes the
+// rest of the group, or the next argument.
+void readShortOptions(const char* argument, Arguments& arguments, CommandLine& commandLine,
+                      Requests& requests) {
+  for (const char* name = argument + 1; *name != '\0'; ++name) {
+    const Option* option = shortOption(*name);
+    if (option == nullptr) {
+      refuse(commandLine, CommandLine::Fault::UnknownOption, argument, *name);
+    } else if (!option->takesValue) {
+      take(*option, nullptr, commandLine, requests);
+    } else if (name[1] != '\0') {
+      take(*option, name + 1, commandLine, requests);
+      return;
+    } else if (arguments.done()) {
+      refuse(commandLine, CommandLine::Fault::ArgumentMissing, argument, *name);
+    } else {
+      take(*option, arguments.take(), commandLine, requests);
+    }
+  }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, const char* const argv[]) {
+  CommandLine commandLine;
+  Requests requests;
+  Arguments arguments(argc, argv);
+  bool optionsEnded = false;
+  while (!arguments.done()) {
+    const char* argument = arguments.take();
+    if (optionsEnded || argument[0] != '-' || argument[1] == '\0') {
+      refuse(commandLine, CommandLine::Fault::Operand, argument);
+    } else if (std::strcmp(argument, "--") == 0) {
+      optionsEnded = true;
+    } else if (argument[1] == '-') {
+      readLongOption(argument, arguments, commandLine, requests);
+    } else {
+      readShortOptions(argument, arguments, commandLine, requests);
+    }
+  }
+  if (commandLine.action == CommandLine::Action::Refuse) {
+    return commandLine;
+  }
+  if (requests.help) {
+    commandLine.action = CommandLine::Action::ShowHelp;
+  } else if (requests.version) {
+    commandLine.action = CommandLine::Action::ShowVersion;
+  } else {
+    checkTogether(commandLine);
+  }
+  return commandLine;
+}
+
+Writing writingOf(const CommandLine& commandLine) {
+  if (commandLine.action != CommandLine::Action::Run) {
+    return Writing::Message;
+  }
+  return commandLine.pictureOnOutput() ? Writing::Picture : Writing::Run;
+}
+
+void printUsage(std::FILE* out) {
+  std::fputs(
+      "使い方: tarivo [オプション]\n"
+      "携帯電話から1回電話をかけたときの料金を、1999年の料金表をもとに会社ごと、\n"
+      "方式ごと、プランごとに比較して、料金表を標準出力に書きます。\n"
+      "通話を -f, -t, -l, -s の4つのオプションで与えると何も尋ねません。与えなければ\n"
+      "5つの質問 (地域、発信元と電話をかける先の都道府県、通話先、通話時間) を標準\n"
+      "エラー出力に出し、答えを標準入力から1行ずつ読みます。質問に答える都道府県の\n"
+      "番号は質問に出る一覧の番号 (13は山梨県、14は東京都) で、都道府県コードとは\n"
+      "違います。\n"
+      "\n"
+      "オプション:\n"
+      "  -r, --region=地域    比較する会社の地域: 関西、中国地方、関東、kansai、1-11\n"
+      "                       など。省略すると、発信元の都道府県が入っている地域\n"
+      "  -f, --from=都道府県  発信元の都道府県: 大阪府、大阪、osaka など (番号は不可)\n"
+      "  -t, --to=都道府県    電話をかける先の都道府県\n"
+      "  -l, --line=種類      通話先: 一般加入電話 (固定、fixed)、携帯電話 (携帯、\n"
+      "                       mobile)、PHS、または 1-3\n"
+      "  -s, --seconds=長さ   通話時間: 秒 (75、10.2) か分と秒 (1:15、1分15秒)。\n"
+      "                       0.5秒単位に切り上げます\n"
+      "  -a, --at=日時        料金表の代わりに、その日時の通話料金が安い順にプランを\n"
+      "                       並べる: 1999-12-23 21:30、休日 21:30、土 21:30、now など\n"
+      "  -b, --bill=ファイル  通話の記録 (CSV、- は標準入力) をすべてのプランで計算し、\n"
+      "                       安い順に並べる。質問はしない\n"
+      "  -n, --top=N          --at や --bill の上位 N 位まで (同じ順位は含める)\n"
+      "  -c, --csv            料金表の代わりに、同じ数値をCSVで書く\n"
+      "      --svg=ファイル   料金と通話時間の関係 (--bill では月額料金の内訳) を図\n"
+      "                       (SVG、UTF-8) にしてファイルに書く。- は標準出力で、\n"
+      "                       料金表やCSVの代わりに書く\n"
+      "  -u, --utf-8          すべてUTF-8で書く\n"
+      "      --shift-jis      すべてShift-JISで書く\n"
+      "  -h, --help           この説明を表示して終了する\n"
+      "  -V, --version        版と料金データの日付を表示して終了する\n"
+      "\n"
+      "文字コード: -u も --shift-jis もなければ、端末にはロケールの文字コードが\n"
+      "UTF-8ならUTF-8で、ファイルやパイプにはShift-JISで書きます。両方あれば後の\n"
+      "ほうが有効です。\n"
+      "\n"
+      "終了ステータス:\n"
+      "  0    料金表を書いた\n"
+      "  1    通話時間が最長の31622400秒 (366日) を超えた、標準出力に書けなかった、\n"
+      "       または --bill の通話の記録が読めなかった\n"
+      "  2    コマンドラインが正しくない (何も尋ねない)\n"
+      "  255  答え終わる前に入力が終わった、または入力を読めなかった\n"
+      "\n"
+      "例: 大阪府から東京都の携帯電話への75秒の通話を、関西の会社で比べる\n"
+      "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75\n"
+      "  printf '7\\n27\\n14\\n2\\n75\\n' | tarivo 2>/dev/null    (質問に答える番号で)\n"
+      "  tarivo -f 大阪 -t 東京 -l 携帯 -s 75 -a '休日 21:30' -n 5    (安い順に5位まで)\n"
+      "\n"
+      "例: 通話の記録 (CSV、列は start, calling_prefecture, called_prefecture, line,\n"
+      "seconds) の通話が、どのプランでいくらになったかを比べる\n"
+      "  tarivo --bill calls.csv\n"
+      "  tarivo --bill calls.csv --svg=bill.svg    (月額料金の内訳を図に)\n",
+      out);
+}
+
+void printRefusal(std::FILE* out, const CommandLine& commandLine) {
+  const char* argument = commandLine.argument;
+  std::fputs("tarivo: ", out);
+  switch (commandLine.fault) {
+    case CommandLine::Fault::UnknownOption: {
+      const unsigned char letter = static_cast<unsigned char>(commandLine.shortOption);
+      std::fputs("不明なオプション '", out);
+      if (letter > 0x20 && letter < 0x7f) {
+        std::fprintf(out, "-%c", letter);
+      } else {
+        printOutsideText(out, argument);  // not a letter of its own: the whole argument
+      }
+      std::fputs("' です", out);
+      break;
+    }
+    case CommandLine::Fault::AmbiguousOption: {
+      std::fputs("オプション '", out);
+      printOutsideText(out, argument);
+      std::fputs("' はどれを指すか分かりません (", out);
+      const char* name = argument + 2;
+      const char* equals = std::strchr(name, '=');
+      const std::size_t length =
+          equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+      const char* separator = "";
+      for (const Option& option : Options) {
+        if (std::strncmp(option.longName, name, length) == 0) {
+          std::fprintf(out, "%s--%s", separator, option.longName);
+          separator = ", ";
+        }
+      }
+      std::fputs(")", out);
+      break;
+    }
+    case CommandLine::Fault::ArgumentNotAllowed:
+      std::fputs("オプション '", out);
+      printOutsideText(out, argument);
+      std::fputs("' は値を取りません", out);
+      break;
+    case CommandLine::Fault::ArgumentMissing:
+      std::fputs("オプション '", out);
+      if (commandLine.shortOption != 0) {
+        std::fprintf(out, "-%c", commandLine.shortOption);
+      } else {
+        printOutsideText(out, argument);
+      }
+      std::fputs("' には値が必要です", out);
+      break;
+    case CommandLine::Fault::Operand:
+      std::fputs("余分な引数 '", out);
+      printOutsideText(out, argument);
+      std::fputs("' があります", out);
+      break;
+    case CommandLine::Fault::BadValue:
+      std::fprintf(out, "--%s: ", commandLine.optionName);
+      if (commandLine.momentFault) {
+        std::fputs("日時を読めません: '", out);
+        printOutsideText(out, commandLine.value);
+        std::fprintf(out, "' (%s)", describeMomentFault(*commandLine.momentFault));
+      } else if (commandLine.countFault) {
+        std::fputs("1 以上の整数で指定してください: '", out);
+        printOutsideText(out, commandLine.value);
+        std::fputs("'", out);
+      } else if (commandLine.lengthFault != LengthFault::None) {
+        printLengthFault(out, commandLine.lengthFault, commandLine.value);
+      } else {
+        printNameFault(out, commandLine.nameFault, commandLine.value);
+      }
+      break;
+    case CommandLine::Fault::MissingAnswers: {
+      const AnswerOptions& answers = commandLine.answers;
+      std::fputs("答えをオプションで与えるには", out);
+      const char* separator = " ";
+      for (const auto& [given, name] : {std::pair{answers.calling.has_value(), "--from"},
+                                        std::pair{answers.called.has_value(), "--to"},
+                                        std::pair{answers.line.has_value(), "--line"},
+                                        std::pair{answers.duration.has_value(), "--seconds"}}) {
+        if (!given) {
+          std::fprintf(out, "%s%s", separator, name);
+          separator = ", ";
+        }
+      }
+      std::fputs(" も必要です", out);
+      break;
+    }
+    case CommandLine::Fault::ConflictingOptions:
+      std::fprintf(out, "--%s と --%s は一緒に使えません", commandLine.optionName,
+                   commandLine.otherOptionName);
+      break;
+    case CommandLine::Fault::TopWithoutRanking:
+      std::fputs("--top は --at か --bill と一緒に使います", out);
+      break;
+  }
+  std::fputs(" (使い方は tarivo --help)\n", out);
+}
+
+}  // namespace tarivo

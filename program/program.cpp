@@ -1,0 +1,224 @@
+#include "program/program.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "bill_output/bill_csv.h"
+#include "bill_output/bill_text.h"
+#include "call_log/call_log.h"
+#include "chart/bill_chart.h"
+#include "chart/length_chart.h"
+#include "dialogue/answers.h"
+#include "dialogue/dialogue.h"
+#include "geography/geography.h"
+#include "geography/menu_regions.h"
+#include "program/picture_file.h"
+#include "report/csv.h"
+#include "report/ranking.h"
+#include "report/report.h"
+#include "tariff/bill_book.h"
+#include "tariff/data_dates.h"
+
+namespace tarivo {
+namespace {
+
+constexpr const char* ProgramVersion = "v0.0.16";
+
+// The five questions in their fixed order; nothing when the answers end first.
+std::optional<Question> askQuestions(Dialogue& dialogue) {
+  dialogue.printIntroduction();
+  const std::optional<Region> region = dialogue.askRegion();
+  if (!region) {
+    return std::nullopt;
+  }
+  dialogue.printPrefectureList();
+  const std::optional<Prefecture> calling = dialogue.askPrefecture("発信元の都道府県? ");
+  if (!calling) {
+    return std::nullopt;
+  }
+  dialogue.printPrefectureList();
+  const std::optional<Prefecture> called = dialogue.askPrefecture("電話をかける先の都道府県? ");
+  if (!called) {
+    return std::nullopt;
+  }
+  const std::optional<DestinationKind> line = dialogue.askLine();
+  if (!line) {
+    return std::nullopt;
+  }
+  const std::optional<double> seconds = dialogue.askCallLength();
+  if (!seconds) {
+    return std::nullopt;
+  }
+  return Question{*region, {splitCallLength(*seconds), *calling, *called}, *line};
+}
+
+// The answers given as options, all four of the call among them; the region, when it is
+// not given, is the one whose menu entry lists the calling prefecture.
+Question givenAnswers(const AnswerOptions& options) {
+  return Question{options.region.value_or(menuRegionOf(*options.calling)),
+                  {*options.duration, *options.calling, *options.called},
+                  *options.line};
+}
+
+// Flushes the output; if any write to it failed, says so on the prompt stream.
+bool outputWritten(const ProgramStreams& streams) {
+  errno = 0;
+  if (std::fflush(streams.output) == 0 && std::ferror(streams.output) == 0) {
+    return true;
+  }
+  const int cause = errno != 0 ? errno : EIO;
+  std::fprintf(streams.prompts, "エラー: 標準出力に書き込めません (%s)\n", std::strerror(cause));
+  std::fflush(streams.prompts);
+  return false;
+}
+
+// The banner line and the copyright line.
+void printBanner(std::FILE* out) {
+  std::fprintf(out, "携帯電話版tarivo(仮称) %s+ratebook.lib %ld \n", ProgramVersion,
+               long{newestDataDate()});
+  std::fputs("Copyright (C) 1999-2026 tarivo 開発チーム\n", out);
+}
+
+// With --at, instead of the report or the CSV table: the plans ranked by what the call costs
+// at that moment, down to the rank --top keeps.
+void writeRanking(std::FILE* out, const Question& question, const CommandLine& commandLine) {
+  Ranking ranking = rankPlans(question, *commandLine.at);
+  if (commandLine.top) {
+    ranking.keepTopRanks(*commandLine.top);
+  }
+  if (commandLine.csv) {
+    printRankingCsv(out, question, *commandLine.at, ranking);
+    return;
+  }
+  std::fputs("\n", out);
+  printRanking(out, question, *commandLine.at, ranking, commandLine.top);
+}
+
+// The answer to the question: with --at the ranking, with --csv the CSV table, else the
+// report.
+void writeAnswer(std::FILE* out, const Question& question, const CommandLine& commandLine) {
+  if (commandLine.at) {
+    writeRanking(out, question, commandLine);
+  } else if (commandLine.csv) {
+    printCsv(out, question);
+  } else {
+    std::fputs("\n", out);
+    printReport(out, question);
+  }
+}
+
+// --svg: the picture of the figures, written to its file (or to the output); on a terminal,
+// a line that says where it went. False when the file could not be written.
+template <typename Draw>
+bool writePictureOf(const ProgramStreams& streams, const CommandLine& commandLine, Draw draw) {
+  if (commandLine.svg == nullptr) {
+    return true;
+  }
+  if (!writePicture(commandLine.svg, streams.output, streams.prompts, draw)) {
+    return false;
+  }
+  if (!commandLine.pictureOnOutput() && streams.promptsOnTerminal) {
+    printPictureWritten(streams.prompts, commandLine.svg);
+  }
+  return true;
+}
+
+// The dialogue (unless the answers are given as options), the final check, and the report
+// (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
+// alone, and the range error line goes to the prompt stream; so with the picture on the
+// output (--svg=-), which it then holds instead of the rest.
+int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine) {
+  const bool pictureOnly = commandLine.pictureOnOutput();
+  const bool outputAlone = commandLine.csv || pictureOnly;
+  std::FILE* const out = streams.output;
+  if (!outputAlone) {
+    printBanner(out);
+  }
+
+  std::optional<Question> question;
+  if (commandLine.answers.complete()) {
+    question = givenAnswers(commandLine.answers);
+  } else {
+    Dialogue dialogue(streams.answers, streams.prompts);
+    question = askQuestions(dialogue);
+    if (!question) {
+      if (dialogue.readError() != 0) {
+        std::fprintf(streams.prompts, "エラー: 標準入力を読めません (%s)\n",
+                     std::strerror(dialogue.readError()));
+      }
+      return ExitNoAnswer;
+    }
+  }
+
+  if (!checkAnswers(*question)) {
+    std::fputs("エラー: 範囲外の数値です。\n", outputAlone ? streams.prompts : out);
+    outputWritten(streams);
+    return ExitFailure;
+  }
+  if (!pictureOnly) {
+    writeAnswer(out, *question, commandLine);
+  }
+  const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
+    if (commandLine.at) {
+      writeLengthChart(to, *question, *commandLine.at);
+    } else {
+      writeBandLengthCharts(to, *question);
+    }
+  });
+  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
+}
+
+// --bill: the calls of the log priced on every plan of the home region, and the plans ranked
+// by what the calls would have cost (as text after the banner, or as CSV); or, when the log
+// cannot be read, one line on the prompt stream that says where and why, and nothing else.
+int billLog(const ProgramStreams& streams, const CommandLine& commandLine) {
+  // Several megabytes of totals: kept out of the stack, and made before the program starts.
+  constinit static BillBook book;
+  const LogReading reading = readCallLog(commandLine.bill, streams.answers,
+                                         commandLine.answers.region, CallReceiver(book));
+  if (reading.fault.any()) {
+    printLogFault(streams.prompts, commandLine.bill, reading.fault);
+    std::fflush(streams.prompts);
+    return ExitFailure;
+  }
+  if (commandLine.pictureOnOutput()) {
+    // The picture alone.
+  } else if (commandLine.csv) {
+    printBillCsv(streams.output, book, commandLine.top);
+  } else {
+    printBanner(streams.output);
+    std::fputs("\n", streams.output);
+    printBillText(streams.output, book, {commandLine.bill, reading.regionInferred},
+                  commandLine.top);
+  }
+  const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
+    writeBillChart(to, book, {commandLine.top, std::nullopt});
+  });
+  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
+}
+
+}  // namespace
+
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine) {
+  switch (commandLine.action) {
+    case CommandLine::Action::Refuse:
+      printRefusal(streams.prompts, commandLine);
+      return ExitBadCommandLine;
+    case CommandLine::Action::ShowHelp:
+      printUsage(streams.output);
+      return outputWritten(streams) ? ExitSuccess : ExitFailure;
+    case CommandLine::Action::ShowVersion:
+      std::fprintf(streams.output, "tarivo %s 料金データ %ld\n", ProgramVersion,
+                   long{newestDataDate()});
+      return outputWritten(streams) ? ExitSuccess : ExitFailure;
+    case CommandLine::Action::Run:
+      break;
+  }
+  if (commandLine.bill != nullptr) {
+    return billLog(streams, commandLine);
+  }
+  return askAndReport(streams, commandLine);
+}
+
+}  // namespace tarivo

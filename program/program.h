@@ -1,0 +1,43 @@
+// The whole program on the streams it is given: the banner, the five questions, the final
+// check, then the report (or the CSV table, or the plans ranked for a moment) or the range
+// error line. Nothing here ends the
+// process; the run gives its exit status instead, and a failure to write the output or to
+// read the answers is never given as success.
+#pragma once
+
+#include <cstdio>
+
+#include "program/command_line.h"
+
+namespace tarivo {
+
+// Exit statuses of a run.
+// The report, the CSV table, the usage text or the version line was written.
+constexpr int ExitSuccess = 0;
+// The final check rejected the answers, a write to the output failed, or the log of --bill
+// could not be read.
+constexpr int ExitFailure = 1;
+// The answers ended, or could not be read, before the last question was answered.
+constexpr int ExitNoAnswer = -1;
+// The command line was refused; nothing was asked.
+constexpr int ExitBadCommandLine = 2;
+
+struct ProgramStreams {
+  std::FILE* answers;  // the five answers, one per line
+  std::FILE* output;   // the banner and the report or the range error line; or the CSV table
+  std::FILE* prompts;  // the introduction, menus, lists and prompts, and error lines
+  // The prompts are on a terminal, where a person reads what the run did besides its output
+  // (that the picture of --svg was written, and where).
+  bool promptsOnTerminal = false;
+};
+
+// Runs the program once as the command line asks: the dialogue and the report or CSV table,
+// the bills of a log of calls (--bill, read from its file or from the answers' stream), the
+// usage text or the version line, or the refusal of the command line on the prompt stream.
+// Before it gives status 0 or 1 it flushes the output and checks it: if any write to it
+// failed, it writes one error line to the prompt stream and gives 1. When the answers end it
+// gives -1 silently; when they cannot be read it first writes an error line to the prompt
+// stream. The streams are given already in the chosen encoding.
+int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {});
+
+}  // namespace tarivo
