@@ -5,8 +5,8 @@
 # which a test checks), and file names for an option that takes a file.
 
 _tarivo_options=(
-  --region --from --to --line --seconds --at --top --bill --current --csv --utf-8 --shift-jis
-  --help --version -r -f -t -l -s -a -n -b -p -c -u -h -V
+  --region --from --to --line --seconds --at --top --bill --current --csv --svg --utf-8
+  --shift-jis --help --version -r -f -t -l -s -a -n -b -p -c -u -h -V
 )
 
 # The prefectures as the prefecture list names them, then romanized.
@@ -40,7 +40,7 @@ _tarivo_plan_words=(ドコモ セルラー IDO ツーカー ジェイフォン d
   800MHz 1.5GHz TACS アナログ cdmaOne)
 
 # The options whose value is a file name.
-_tarivo_file_options=(--bill -b)
+_tarivo_file_options=(--bill -b --svg)
 
 # The long option that a word names or abbreviates unambiguously, or the word itself.
 _tarivo_long_option() {

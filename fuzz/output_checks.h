@@ -1,7 +1,7 @@
-// What the fuzz targets hold the program's output to: valid text, and CSV that a CSV
-// reader accepts. The clang builds compile the program's texts as UTF-8 (there is no
-// Shift-JIS execution character set), so every stream is checked as UTF-8 here; the GCC
-// builds' tests check Shift-JIS.
+// What the fuzz targets hold the program's output to: valid text, CSV that a CSV reader
+// accepts, and pictures that an XML parser reads. The clang builds compile the program's texts as
+// UTF-8 (there is no Shift-JIS execution character set), so every stream is checked as UTF-8 here;
+// the GCC builds' tests check Shift-JIS.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzzing {
 
@@ -124,6 +125,152 @@ inline bool isCsvTable(std::string_view text) {
     }
   }
   return !first;
+}
+
+namespace xml {
+
+inline bool isNameStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+}
+inline bool isNameChar(char c) {
+  return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// Reads a name at `at`; empty when there is none.
+inline std::string_view readName(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  if (at < text.size() && isNameStart(text[at])) {
+    ++at;
+    while (at < text.size() && isNameChar(text[at])) {
+      ++at;
+    }
+  }
+  return text.substr(start, at - start);
+}
+
+inline void skipBlanks(std::string_view text, std::size_t& at) {
+  while (at < text.size() &&
+         (text[at] == ' ' || text[at] == '\n' || text[at] == '\t' || text[at] == '\r')) {
+    ++at;
+  }
+}
+
+// Character data up to the next '<' (or the quote that ends an attribute's value): no '<',
+// and every '&' begins one of the five predefined references or a numeric one.
+inline bool readCharacterData(std::string_view text, std::size_t& at, char end) {
+  while (at < text.size() && text[at] != '<' && text[at] != end) {
+    if (text[at] == '&') {
+      const std::size_t semicolon = text.find(';', at);
+      if (semicolon == std::string_view::npos) {
+        return false;
+      }
+      const std::string_view reference = text.substr(at + 1, semicolon - at - 1);
+      const bool numeric = reference.size() > 1 && reference[0] == '#' &&
+                           reference.find_first_not_of("0123456789", 1) == std::string_view::npos;
+      if (!numeric && reference != "amp" && reference != "lt" && reference != "gt" &&
+          reference != "quot" && reference != "apos") {
+        return false;
+      }
+      at = semicolon + 1;
+    } else {
+      ++at;
+    }
+  }
+  return true;
+}
+
+}  // namespace xml
+
+// True when the text is a well-formed XML document in UTF-8 as the program's pictures are
+// written: an optional XML declaration, then one root element holding elements and
+// character data (no comments, processing instructions, CDATA or document type), every
+// element closed in order, attributes quoted and unique within their element, and only
+// the predefined and numeric references.
+inline bool isWellFormedXml(std::string_view text) {
+  if (!isValidText(text, true)) {
+    return false;
+  }
+  std::size_t at = 0;
+  if (text.substr(0, 5) == "<?xml") {
+    const std::size_t end = text.find("?>");
+    if (end == std::string_view::npos) {
+      return false;
+    }
+    at = end + 2;
+  }
+  std::vector<std::string_view> open;
+  bool rootSeen = false;
+  for (;;) {
+    if (open.empty()) {
+      xml::skipBlanks(text, at);
+      if (at == text.size()) {
+        return rootSeen;
+      }
+      if (text[at] != '<' || rootSeen) {
+        return false;  // text outside the root, or a second root
+      }
+    } else if (!xml::readCharacterData(text, at, '<') || at == text.size()) {
+      return false;  // a bad reference, or the document ends inside an element
+    }
+    ++at;  // the '<'
+    if (at < text.size() && text[at] == '/') {
+      ++at;
+      const std::string_view name = xml::readName(text, at);
+      xml::skipBlanks(text, at);
+      if (open.empty() || name != open.back() || at >= text.size() || text[at] != '>') {
+        return false;
+      }
+      open.pop_back();
+      ++at;
+      continue;
+    }
+    const std::string_view name = xml::readName(text, at);
+    if (name.empty()) {
+      return false;
+    }
+    std::vector<std::string_view> attributes;
+    for (;;) {
+      const std::size_t before = at;
+      xml::skipBlanks(text, at);
+      if (at >= text.size()) {
+        return false;
+      }
+      if (text[at] == '>' || text.substr(at, 2) == "/>") {
+        break;
+      }
+      const std::string_view attribute = xml::readName(text, at);
+      if (attribute.empty() || at == before) {
+        return false;  // no name, or no blank before it
+      }
+      for (const std::string_view seen : attributes) {
+        if (seen == attribute) {
+          return false;
+        }
+      }
+      attributes.push_back(attribute);
+      xml::skipBlanks(text, at);
+      if (at >= text.size() || text[at] != '=') {
+        return false;
+      }
+      ++at;
+      xml::skipBlanks(text, at);
+      if (at >= text.size() || (text[at] != '"' && text[at] != '\'')) {
+        return false;
+      }
+      const char quote = text[at++];
+      if (!xml::readCharacterData(text, at, quote) || at >= text.size() || text[at] != quote) {
+        return false;
+      }
+      ++at;
+    }
+    rootSeen = true;
+    if (text[at] == '>') {
+      open.push_back(name);
+      ++at;
+    } else {
+      at += 2;  // "/>"
+    }
+  }
 }
 
 }  // namespace fuzzing

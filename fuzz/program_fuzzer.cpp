@@ -8,8 +8,10 @@
 //                   64 the locale's character set is UTF-8   128 answer options follow
 //                   8 without 4: ranking options follow
 //   next, with ranking options:  1 --at, its value following up to the next NUL byte
-//                   2 written -a V rather than --at=V   4 --top=N, N from the high four bits
-//                   8 --current, its value following (after that of --at) up to the next NUL
+//                   2 written -a V rather than --at=V   4 --top=N, N from the bits 16 to 64
+//                   (N from 0 to 7)   8 --current, its value following (after that of
+//                   --at) up to the next NUL   128 --svg=-: the picture instead of the rest on
+//                   standard output
 //   next, with answer options:  1 -r  2 -f  4 -t  8 -l  16 -s  (each given when set)
 //                   32, 64: how they are written (-f V, -fV, --from=V, --from V)
 //                   128 -h as well
@@ -18,11 +20,11 @@
 //
 // Every run must end with status 0, 1, 2 or -1, and write valid text on both streams.
 // A report (or a ranking) ends with the closing notes, a CSV table is one that a CSV reader
-// accepts, a rejection of the call ends with the range error line, a run whose answers ended wrote
-// nothing after the banner, a refused command line wrote one line on standard error and
-// nothing else. Given the call as options, the program writes nothing on standard error
-// (but the range error line with --csv) and exactly what the dialogue writes for the same
-// answers.
+// accepts, a picture is a well-formed XML document, a rejection of the call ends with the range
+// error line, a run whose answers ended wrote nothing after the banner, a refused command line
+// wrote one line on standard error and nothing else. Given the call as options, the program writes
+// nothing on standard error (but the range error line with --csv or --svg=-) and exactly what the
+// dialogue writes for the same answers.
 
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +47,7 @@ namespace {
 using fuzzing::endsWith;
 using fuzzing::isCsvTable;
 using fuzzing::isValidText;
+using fuzzing::isWellFormedXml;
 using fuzzing::LastClosingNote;
 using fuzzing::wrong;
 using tarivo::support::MemoryStream;
@@ -102,7 +105,7 @@ Setup readSetup(const std::uint8_t* data, std::size_t size) {
       }
     }
     if ((ranking & 4u) != 0) {
-      setup.flags.push_back("--top=" + std::to_string(ranking >> 4u));
+      setup.flags.push_back("--top=" + std::to_string(ranking >> 4u & 7u));
     }
     if ((ranking & 8u) != 0) {
       std::string value;
@@ -113,6 +116,9 @@ Setup readSetup(const std::uint8_t* data, std::size_t size) {
         ++at;  // the NUL that ends the value
       }
       setup.flags.push_back("--current=" + value);
+    }
+    if ((ranking & 128u) != 0) {
+      setup.flags.emplace_back("--svg=-");
     }
   }
 
@@ -234,23 +240,27 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
     return;
   }
   const bool givenAnswers = commandLine.answers.complete();
+  const bool picture = commandLine.pictureOnOutput();
+  // The output holds the CSV table or the picture alone.
+  const bool outputAlone = commandLine.csv || picture;
   switch (outcome.status) {
     case tarivo::ExitSuccess:
-      if (commandLine.csv ? !isCsvTable(outcome.output)
-                          : !endsWith(outcome.output, LastClosingNote)) {
-        wrong("a report does not end with the closing notes, or a CSV table is not one");
+      if (picture ? !outcome.output.starts_with("<?xml") || !isWellFormedXml(outcome.output)
+          : commandLine.csv ? !isCsvTable(outcome.output)
+                            : !endsWith(outcome.output, LastClosingNote)) {
+        wrong("a report does not end with the closing notes, or a CSV table or picture is not one");
       }
       if (givenAnswers && !outcome.prompts.empty()) {
         wrong("a run on answer options wrote on standard error");
       }
       break;
     case tarivo::ExitFailure:
-      if (commandLine.csv ? !outcome.output.empty() || !endsWith(outcome.prompts, RangeError)
-                          : !endsWith(outcome.output, std::string(CopyrightLineEnd) + RangeError)) {
+      if (outputAlone ? !outcome.output.empty() || !endsWith(outcome.prompts, RangeError)
+                      : !endsWith(outcome.output, std::string(CopyrightLineEnd) + RangeError)) {
         wrong("a rejection wrote more than the banner and the range error line");
       }
       if (givenAnswers &&
-          (commandLine.csv ? outcome.prompts != RangeError : !outcome.prompts.empty())) {
+          (outputAlone ? outcome.prompts != RangeError : !outcome.prompts.empty())) {
         wrong("a run on answer options wrote on standard error");
       }
       break;
@@ -265,8 +275,8 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
       }
       break;
     case tarivo::ExitNoAnswer:
-      if (givenAnswers || (commandLine.csv ? !outcome.output.empty()
-                                           : !endsWith(outcome.output, CopyrightLineEnd))) {
+      if (givenAnswers ||
+          (outputAlone ? !outcome.output.empty() : !endsWith(outcome.output, CopyrightLineEnd))) {
         wrong("a run without answers wrote more than the banner");
       }
       break;

@@ -26,6 +26,7 @@ enum class OptionId {
   Top,
   Bill,
   Current,
+  Svg,
 };
 
 struct Option {
@@ -36,13 +37,21 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {OptionId::Region, 'r', "region", true},   {OptionId::From, 'f', "from", true},
-    {OptionId::To, 't', "to", true},           {OptionId::Line, 'l', "line", true},
-    {OptionId::Seconds, 's', "seconds", true}, {OptionId::At, 'a', "at", true},
-    {OptionId::Top, 'n', "top", true},         {OptionId::Bill, 'b', "bill", true},
-    {OptionId::Current, 'p', "current", true}, {OptionId::Csv, 'c', "csv", false},
-    {OptionId::Utf8, 'u', "utf-8", false},     {OptionId::ShiftJis, 0, "shift-jis", false},
-    {OptionId::Help, 'h', "help", false},      {OptionId::Version, 'V', "version", false},
+    {OptionId::Region, 'r', "region", true},
+    {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},
+    {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true},
+    {OptionId::At, 'a', "at", true},
+    {OptionId::Top, 'n', "top", true},
+    {OptionId::Bill, 'b', "bill", true},
+    {OptionId::Current, 'p', "current", true},
+    {OptionId::Csv, 'c', "csv", false},
+    {OptionId::Svg, 0, "svg", true},  // long only: -s is --seconds
+    {OptionId::Utf8, 'u', "utf-8", false},
+    {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},
+    {OptionId::Version, 'V', "version", false},
 };
 
 // What the arguments asked for beyond the command line itself.
@@ -171,6 +180,9 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       break;
     case OptionId::Current:
       commandLine.current = value;
+      break;
+    case OptionId::Svg:
+      commandLine.svg = value;
       break;
   }
 }
@@ -337,7 +349,10 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
 }
 
 Writing writingOf(const CommandLine& commandLine) {
-  return commandLine.action == CommandLine::Action::Run ? Writing::Run : Writing::Message;
+  if (commandLine.action != CommandLine::Action::Run) {
+    return Writing::Message;
+  }
+  return commandLine.pictureOnOutput() ? Writing::Picture : Writing::Run;
 }
 
 void printUsage(std::FILE* out) {
@@ -370,6 +385,9 @@ void printUsage(std::FILE* out) {
       "                       前に会社や方式を付けてもよい。--at や --bill で、変えると\n"
       "                       いくら安くなるかを示す\n"
       "  -c, --csv            料金表の代わりに、同じ数値をCSVで書く\n"
+      "      --svg=ファイル   料金と通話時間の関係 (--bill では月額料金の内訳) を図\n"
+      "                       (SVG、UTF-8) にしてファイルに書く。- は標準出力で、\n"
+      "                       料金表やCSVの代わりに書く\n"
       "  -u, --utf-8          すべてUTF-8で書く\n"
       "      --shift-jis      すべてShift-JISで書く\n"
       "  -h, --help           この説明を表示して終了する\n"
@@ -402,6 +420,7 @@ void printUsage(std::FILE* out) {
       "例: 通話の記録の通話が、どのプランでいくらになったかを比べる\n"
       "  tarivo --bill calls.csv\n"
       "  tarivo --bill calls.csv --current 'ドコモ 800MHz プランA'    (今のプランと比べる)\n"
+      "  tarivo --bill calls.csv --svg=bill.svg    (月額料金の内訳を図に)\n"
       "\n"
       "--at と --bill の文は、端末ではその幅に、ファイルやパイプには80桁に収めます。\n",
       out);

@@ -59,6 +59,13 @@ struct CommandLine {
   // known); the ranking or the bills then say what changing from it saves.
   const char* current = nullptr;
 
+  // --svg: the file a picture of the figures is written to; "-" for standard output, which
+  // then holds the picture alone (no banner, report, ranking, bills or CSV table).
+  const char* svg = nullptr;
+
+  // True when the picture takes the place of the output.
+  bool pictureOnOutput() const { return svg != nullptr && svg[0] == '-' && svg[1] == '\0'; }
+
   // With Action::Refuse: what was wrong.
   enum class Fault {
     UnknownOption,          // `argument`, or the letter `shortOption` in a group of short ones

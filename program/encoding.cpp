@@ -98,6 +98,13 @@ Encoding messageEncoding(EncodingChoice choice, bool (*localeIsUtf8)()) {
 
 StreamEncodings chooseEncodings(EncodingChoice choice, Writing writing, bool outputIsTerminal,
                                 bool promptsIsTerminal, bool (*localeIsUtf8)()) {
+  if (writing == Writing::Picture) {
+    // The picture is an SVG document, UTF-8 by its own declaration; the prompts are chosen
+    // as for any run.
+    return {Encoding::Utf8,
+            chooseEncodings(choice, Writing::Run, outputIsTerminal, promptsIsTerminal, localeIsUtf8)
+                .prompts};
+  }
   switch (choice) {
     case EncodingChoice::Utf8:
       return {Encoding::Utf8, Encoding::Utf8};

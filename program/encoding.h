@@ -25,6 +25,7 @@ EncodingChoice chosenEncoding(EncodingChoice commandLine, EncodingChoice environ
 enum class Writing {
   Run,      // the banner, the dialogue, the report or the CSV table, the range error line
   Message,  // the usage text, the version line or the refusal of the command line
+  Picture,  // a run whose output is a picture (--svg=-): UTF-8 wherever it goes
 };
 
 struct StreamEncodings {

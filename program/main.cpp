@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
   ProgramStreams run = streams.streams();
   run.messages = &messages;
   run.answersAreTerminal = isatty(STDIN_FILENO) != 0;
+  run.promptsOnTerminal = isatty(STDERR_FILENO) != 0;
   const int status = runProgram(run, commandLine, outputWidth(outputIsTerminal));
   messages.close();
   streams.close();

@@ -7,6 +7,8 @@
 #include "bill_output/bill_csv.h"
 #include "bill_output/bill_text.h"
 #include "call_log/call_log.h"
+#include "chart/bill_chart.h"
+#include "chart/length_chart.h"
 #include "dialogue/answers.h"
 #include "dialogue/dialogue.h"
 #include "program/message_stream.h"
@@ -14,6 +16,7 @@
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
 #include "program/plan_names.h"
+#include "program/picture_file.h"
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"
@@ -128,11 +131,45 @@ void writeRanking(std::FILE* out, const Question& question, const CommandLine& c
                {commandLine.top, width, current, tariffDateNote});
 }
 
+// The answer to the question: with --at the ranking, with --csv the CSV table, else the
+// report.
+void writeAnswer(std::FILE* out, const Question& question, const CommandLine& commandLine,
+                 int width, std::optional<Plan> current) {
+  if (commandLine.at) {
+    writeRanking(out, question, commandLine, width, current);
+  } else if (commandLine.csv) {
+    printCsv(out, question);
+  } else {
+    std::fputs("\n", out);
+    printReport(out, question);
+  }
+}
+
+// --svg: the picture of the figures, written to its file (or to the output); on a terminal,
+// a line that says where it went. False when the file could not be written.
+template <typename Draw>
+bool writePictureOf(const ProgramStreams& streams, const CommandLine& commandLine, Draw draw) {
+  if (commandLine.svg == nullptr) {
+    return true;
+  }
+  // Its errors and the note that it was written are messages, in the messages' encoding.
+  std::FILE* const messages = messageStream(streams);
+  if (!writePicture(commandLine.svg, streams.output, messages, draw)) {
+    return false;
+  }
+  if (!commandLine.pictureOnOutput() && streams.promptsOnTerminal) {
+    printPictureWritten(messages, commandLine.svg);
+  }
+  return true;
+}
+
 // The dialogue (unless the answers are given as options), the final check, and the report
 // (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
-// alone, and the range error line goes to the prompt stream.
+// alone, and the range error line goes to the prompt stream; so with the picture on the
+// output (--svg=-), which it then holds instead of the rest.
 int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
-  const bool csv = commandLine.csv;
+  const bool pictureOnly = commandLine.pictureOnOutput();
+  const bool outputAlone = commandLine.csv || pictureOnly;
   std::FILE* const out = streams.output;
   // The current plan is looked up before anything is written where the region is known.
   std::optional<Plan> current;
@@ -151,7 +188,7 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, 
   if (givenAsOptions && commandLine.at && !findCurrent(givenAnswers(commandLine.answers).region)) {
     return ExitBadCommandLine;
   }
-  if (!csv) {
+  if (!outputAlone) {
     printBanner(out);
   }
 
@@ -174,25 +211,38 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, 
   }
 
   if (!checkAnswers(*question)) {
-    std::fputs("エラー: 範囲外の数値です。\n", csv ? streams.prompts : out);
+    std::fputs("エラー: 範囲外の数値です。\n", outputAlone ? streams.prompts : out);
     outputWritten(streams);
     return ExitFailure;
   }
-  if (commandLine.at) {
-    if (!givenAsOptions && !findCurrent(question->region)) {
-      outputWritten(streams);
-      return ExitBadCommandLine;
+  if (commandLine.at && !givenAsOptions && !findCurrent(question->region)) {
+    outputWritten(streams);
+    return ExitBadCommandLine;
+  }
+  if (!pictureOnly) {
+    writeAnswer(out, *question, commandLine, width, current);
+  }
+  const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
+    if (commandLine.at) {
+      writeLengthChart(to, *question, *commandLine.at);
+    } else {
+      writeBandLengthCharts(to, *question);
     }
-    writeRanking(out, *question, commandLine, width, current);
-    return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  });
+  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
+}
+
+// What the bill chart compares with --current: each plan's difference from the current plan,
+// which carries every call; nothing otherwise.
+std::optional<BillComparison> comparisonWith(const BillBook& book, std::optional<int> current) {
+  if (!current || book.unusableCalls(*current) > 0) {
+    return std::nullopt;
   }
-  if (csv) {
-    printCsv(out, *question);
-    return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  BillComparison comparison{*current, {}};
+  for (const RankedPlan& ranked : book.ranking(current)) {
+    comparison.difference[static_cast<std::size_t>(ranked.plan)] = ranked.difference.value_or(0);
   }
-  std::fputs("\n", out);
-  printReport(out, *question);
-  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  return comparison;
 }
 
 // --bill: the calls of the log priced on every plan of the home region, and the plans ranked
@@ -213,7 +263,9 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int w
   if (!currentPlan(commandLine, book.region(), streams, current, book.plans())) {
     return ExitBadCommandLine;
   }
-  if (commandLine.csv) {
+  if (commandLine.pictureOnOutput()) {
+    // The picture alone.
+  } else if (commandLine.csv) {
     printBillCsv(streams.output, book, commandLine.top, current);
   } else {
     printBanner(streams.output);
@@ -224,7 +276,10 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int w
                   {commandLine.bill, reading.regionInferred, reading.regionTiedWith},
                   {commandLine.top, width, current, tariffDateNote});
   }
-  return outputWritten(streams) ? ExitSuccess : ExitFailure;
+  const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
+    writeBillChart(to, book, {commandLine.top, comparisonWith(book, current)});
+  });
+  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
 }
 
 }  // namespace

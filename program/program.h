@@ -34,6 +34,9 @@ struct ProgramStreams {
   MessageStream* messages = nullptr;
   // The answers are typed by a person at a terminal: each is taken whole or explained.
   bool answersAreTerminal = false;
+  // The prompts are on a terminal, where a person reads what the run did besides its output
+  // (that the picture of --svg was written, and where).
+  bool promptsOnTerminal = false;
 };
 
 // Runs the program once as the command line asks: the dialogue and the report or CSV table,

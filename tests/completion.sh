@@ -38,7 +38,7 @@ expect() {
 }
 
 expect "--from" tarivo --fr
-expect "--seconds --shift-jis" tarivo --s
+expect "--seconds --shift-jis --svg" tarivo --s
 expect "osaka" tarivo --from = os
 expect "osaka" tarivo --fr = os
 expect "--from=osaka" tarivo --from=os

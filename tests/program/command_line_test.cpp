@@ -160,6 +160,24 @@ TEST(ParseCommandLine, TakesTheMomentTheRankAndTheLog) {
   EXPECT_STREQ(parse({"-a", "now", "--current", "プランA"}).current, "プランA");
 }
 
+TEST(ParseCommandLine, TakesTheFileOfThePictureAndWritesItOnTheOutputForADash) {
+  const CommandLine toFile = parse({"--svg=call.svg", "-b", "calls.csv"});
+  ASSERT_EQ(toFile.action, Action::Run);
+  EXPECT_STREQ(toFile.svg, "call.svg");
+  EXPECT_FALSE(toFile.pictureOnOutput());
+  EXPECT_EQ(writingOf(toFile), Writing::Run);
+
+  const CommandLine toOutput = parse({"--sv", "-"});
+  EXPECT_STREQ(toOutput.svg, "-");
+  EXPECT_TRUE(toOutput.pictureOnOutput());
+  EXPECT_EQ(writingOf(toOutput), Writing::Picture);
+  EXPECT_FALSE(parse({"--svg=-x"}).pictureOnOutput());
+  // Not for the usage text.
+  EXPECT_EQ(writingOf(parse({"--svg=-", "-h"})), Writing::Message);
+  // --s is still ambiguous, and the message names --svg among the options it may mean.
+  EXPECT_EQ(parse({"--s=1"}).fault, CommandLine::Fault::AmbiguousOption);
+}
+
 TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
   const struct {
     std::vector<const char*> arguments;
@@ -207,7 +225,7 @@ TEST(PrintRefusal, SaysWhatIsWrongInOneLine) {
   } cases[] = {
       {{"-x"}, "tarivo: 不明なオプション '-x' です (使い方は tarivo --help)\n"},
       {{"--s"},
-       "tarivo: オプション '--s' はどれを指すか分かりません (--seconds, --shift-jis) "
+       "tarivo: オプション '--s' はどれを指すか分かりません (--seconds, --svg, --shift-jis) "
        "(使い方は tarivo --help)\n"},
       {{"-cf"}, "tarivo: オプション '-f' には値が必要です (使い方は tarivo --help)\n"},
       {{"-f", "osaka", "-t", "tokyo"},

@@ -54,6 +54,10 @@ TEST(ChooseEncodings, KeepsShiftJisWhereAProgramReadsAndUtf8WhereAPersonDoes) {
       {EncodingChoice::Utf8, Message, false, true, &localeNotToBeAsked, Utf8, Utf8},
       {EncodingChoice::ShiftJis, Run, true, true, &localeNotToBeAsked, Sjis, Sjis},
       {EncodingChoice::ShiftJis, Message, true, true, &localeNotToBeAsked, Sjis, Sjis},
+      // A picture on the output is UTF-8 wherever it goes; the prompts are chosen as ever.
+      {Locale, Writing::Picture, false, false, &localeNotToBeAsked, Utf8, Sjis},
+      {Locale, Writing::Picture, false, true, &utf8Locale, Utf8, Utf8},
+      {EncodingChoice::ShiftJis, Writing::Picture, true, true, &localeNotToBeAsked, Utf8, Sjis},
   };
   int number = 0;
   for (const EncodingCase& c : cases) {
