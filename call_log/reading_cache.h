@@ -101,16 +101,16 @@ class ReadingCache {
   static bool sameMiddle(const Slot& slot, std::string_view text) {
     static_assert(LongestText - Key::WholeText <= 2 * sizeof(std::uint64_t));
     const std::size_t last = text.size() - Key::WholeText;  // where the second word begins
-    return sameWord(slot.text.data(), text.data(), sizeof(std::uint64_t)) &&
-           sameWord(slot.text.data(), text.data(), last);
+    return sameWord(slot, text, sizeof(std::uint64_t)) && sameWord(slot, text, last);
   }
 
-  static bool sameWord(const char* a, const char* b, std::size_t at) {
-    std::uint64_t first;
-    std::uint64_t second;
-    std::memcpy(&first, a + at, sizeof first);
-    std::memcpy(&second, b + at, sizeof second);
-    return first == second;
+  // The eight bytes at `at` of the slot's text and of the text are the same.
+  static bool sameWord(const Slot& slot, std::string_view text, std::size_t at) {
+    std::uint64_t kept;
+    std::uint64_t read;
+    std::memcpy(&kept, slot.text.data() + at, sizeof kept);
+    std::memcpy(&read, text.data() + at, sizeof read);
+    return kept == read;
   }
 
   // The set of a key, its words mixed so that the few dozen names of a log spread over the
