@@ -95,8 +95,8 @@ status, output, errors = svg_figures.run(PROGRAM, ["--svg=-", "-u"], "7\n27\n14\
 if status != 1 or output or not errors.endswith("エラー: 範囲外の数値です。\n".encode()):
     fault(f"a call too long: status {status}, output {output[:80]!r}, stderr {errors[-80:]!r}")
 
-# The bills of the example log, all plans and the first five ranks.
-for extra in ([], ["--top", "5"]):
+# The bills of the example log, all plans, the first five ranks, and beside the current plan.
+for extra in ([], ["--top", "5"], ["--current", "ドコモ 800MHz プランA"]):
     _, figures = picture(["--bill", LOG] + extra)
     status, output, _ = svg_figures.run(PROGRAM, ["--bill", LOG, "--csv", "-u"] + extra)
     for problem in svg_figures.check_bill_figures(figures, svg_figures.csv_records(output)):

@@ -122,6 +122,8 @@ def check_bill_figures(figures, records):
         plan = plans.setdefault(key, {"rank": int(record["rank"]),
                                       "average": int(record["average_bill_yen"]),
                                       "upper_bound": int(record["upper_bound"]),
+                                      "difference": record.get("difference_yen", ""),
+                                      "current": record.get("current", "0"),
                                       "basic": 0, "calls": 0, "daily": 0, "months": 0})
         after = int(record["call_charge_after_included_yen"])
         daily = int(record["daily_basic_charges_yen"])
@@ -145,6 +147,12 @@ def check_bill_figures(figures, records):
         want = (plan["rank"], plan["average"], plan["upper_bound"], plan["months"])
         if got != want:
             faults.append(f"{key}: rank, average, upper bound, months {got}, not {want}")
+        # With a current plan, each bar carries its difference from it, and the current bar
+        # says so; without one, neither.
+        got_comparison = (data.get("difference-yen", ""), data.get("current", "0"))
+        want_comparison = (plan["difference"], plan["current"])
+        if got_comparison != want_comparison:
+            faults.append(f"{key}: difference, current {got_comparison}, not {want_comparison}")
         mine = parts[3 * index:3 * index + 3]
         got_parts = [(p["data"]["part"], int(p["data"]["yen"])) for p in mine]
         want_parts = [("basic_charge_yen", plan["basic"]),
