@@ -1,11 +1,11 @@
 #include "answer_text/typed_answers.h"
 
-#include "dialogue/answer_scanner.h"
-#include "dialogue/answers.h"
 #include "answer_text/call_length.h"
 #include "answer_text/name_table.h"
 #include "answer_text/names.h"
 #include "answer_text/outside_text.h"
+#include "dialogue/answer_scanner.h"
+#include "dialogue/answers.h"
 #include "geography/geography.h"
 #include "tariff/types.h"
 
@@ -187,11 +187,16 @@ AsciiForms asciiForms(std::string_view line) {
   return forms;
 }
 
-TypedInteger judgeTypedInteger(std::string_view text, bool cut, int low, int high) {
+namespace {
+
+// A typed line judged by the scan that reads its number: blank, without a number, with more
+// than the number, out of range, or taken. A line cut short is never taken whole.
+template <typename Judgement, typename Scan, typename InRange>
+Judgement judgeTyped(std::string_view text, bool cut, Scan scan, InRange inRange) {
   std::size_t taken = 0;
-  const IntegerScan scan = scanInteger(text, taken);
-  TypedInteger judgement{TypedVerdict::NoNumber, 0};
-  switch (scan.outcome) {
+  const auto scanned = scan(text, taken);
+  Judgement judgement{TypedVerdict::NoNumber, {}};
+  switch (scanned.outcome) {
     case ScanOutcome::EndOfInput:
       judgement.verdict = TypedVerdict::Blank;
       break;
@@ -199,12 +204,11 @@ TypedInteger judgeTypedInteger(std::string_view text, bool cut, int low, int hig
       judgement.verdict = TypedVerdict::NoNumber;
       break;
     case ScanOutcome::Number:
-      judgement.value = scan.value;
+      judgement.value = scanned.value;
       if (!onlyBlanks(after(text, taken))) {
         judgement.verdict = TypedVerdict::NotWhole;
       } else {
-        judgement.verdict = scan.value >= low && scan.value <= high ? TypedVerdict::Taken
-                                                                    : TypedVerdict::OutOfRange;
+        judgement.verdict = inRange(scanned.value) ? TypedVerdict::Taken : TypedVerdict::OutOfRange;
       }
       break;
   }
@@ -214,30 +218,18 @@ TypedInteger judgeTypedInteger(std::string_view text, bool cut, int low, int hig
   return judgement;
 }
 
+}  // namespace
+
+TypedInteger judgeTypedInteger(std::string_view text, bool cut, int low, int high) {
+  return judgeTyped<TypedInteger>(
+      text, cut, [](std::string_view line, std::size_t& taken) { return scanInteger(line, taken); },
+      [&](long long value) { return value >= low && value <= high; });
+}
+
 TypedLength judgeTypedLength(std::string_view text, bool cut) {
-  std::size_t taken = 0;
-  const RealScan scan = scanReal(text, taken);
-  TypedLength judgement{TypedVerdict::NoNumber, 0.0};
-  switch (scan.outcome) {
-    case ScanOutcome::EndOfInput:
-      judgement.verdict = TypedVerdict::Blank;
-      break;
-    case ScanOutcome::NoNumber:
-      judgement.verdict = TypedVerdict::NoNumber;
-      break;
-    case ScanOutcome::Number:
-      judgement.value = scan.value;
-      if (!onlyBlanks(after(text, taken))) {
-        judgement.verdict = TypedVerdict::NotWhole;
-      } else {
-        judgement.verdict = scan.value > 0.0 ? TypedVerdict::Taken : TypedVerdict::OutOfRange;
-      }
-      break;
-  }
-  if (cut && judgement.verdict != TypedVerdict::NoNumber) {
-    judgement.verdict = TypedVerdict::NotWhole;
-  }
-  return judgement;
+  return judgeTyped<TypedLength>(
+      text, cut, [](std::string_view line, std::size_t& taken) { return scanReal(line, taken); },
+      [](double seconds) { return seconds > 0.0; });
 }
 
 void printTypedAnswerNote(std::FILE* notes, Asked asked, TypedVerdict verdict,

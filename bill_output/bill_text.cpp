@@ -68,8 +68,12 @@ class LineText {
  public:
   template <typename... Values>
   void add(const char* format, Values... values) {
-    const int written = std::snprintf(text_ + used_, sizeof text_ - used_, format, values...);
-    used_ = std::min(sizeof text_ - 1, used_ + static_cast<std::size_t>(std::max(written, 0)));
+    if constexpr (sizeof...(values) == 0) {
+      add("%s", format);  // a text without values is no format
+    } else {
+      const int written = std::snprintf(text_ + used_, sizeof text_ - used_, format, values...);
+      used_ = std::min(sizeof text_ - 1, used_ + static_cast<std::size_t>(std::max(written, 0)));
+    }
   }
   void addDate(Date date) { add("%d年%d月%d日", date.year(), date.month(), date.day()); }
   std::string_view text() const { return {text_, used_}; }
