@@ -454,7 +454,9 @@ NameReading<DestinationKind> readLine(std::string_view text) {
   return readMenuName(lineNameTable(), &LineNames::line, NameKind::Line, text);
 }
 
-std::optional<int> nameChanges(std::string_view a, std::string_view b) {
+// The two texts play the same part: the count is the same either way round.
+std::optional<int> nameChanges(std::string_view a,  // NOLINT(bugprone-easily-swappable-parameters)
+                               std::string_view b) {
   const Characters first = charactersOf(a, TextsAreUtf8);
   const Characters second = charactersOf(b, TextsAreUtf8);
   if (!first.fits || !second.fits) {
