@@ -136,12 +136,13 @@ class Figures {
 
   Ranking ranking_;
   int samples_ = 0;
-  std::int64_t highest_ = 1;
+  std::int64_t highest_ = 0;  // set by compute, at least 1
   std::array<std::array<std::optional<std::int32_t>, MostLengths>, RankingCapacity> charges_{};
   std::array<std::optional<std::size_t>, MostLengths> cheapest_{};
 };
 
-// Held in place: a few megabytes, more than the stack should carry.
+// Held in place: a few megabytes, more than the stack should carry. Made of zero bytes, so that
+// it takes zero-filled memory, not room in the program.
 constinit Figures figures;
 
 // The entries the legend names, by their place in the report's order, in the order named;
