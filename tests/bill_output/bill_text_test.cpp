@@ -11,6 +11,7 @@
 #include "report/answer.h"
 #include "report/text_width.h"
 #include "support/output_capture.h"
+#include "support/text_lines.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -28,16 +29,7 @@ LoggedCall callAt(int day, int hour, Prefecture calling, Prefecture called, Dest
   return {start, {{seconds, 0}, calling, called}, details};
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using support::linesOf;
 
 // The bills of a small log of a region's calls.
 class Bills : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "report/ranking.h"
 #include "report/text_width.h"
 #include "support/output_capture.h"
+#include "support/text_lines.h"
 
 namespace tarivo {
 namespace {
@@ -24,16 +25,7 @@ using support::captureOutput;
 constexpr int Widths[] = {80, 100, 160};
 constexpr Region Regions[] = {Region::KantoKoshin, Region::Chubu};
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using support::linesOf;
 
 // Fails on the first line wider than the width.
 void expectFits(const std::vector<std::string>& lines, int width, const std::string& what) {

@@ -9,6 +9,7 @@
 
 #include "support/output_capture.h"
 #include "support/printing.h"
+#include "support/text_lines.h"
 
 namespace tarivo {
 namespace {
@@ -30,16 +31,7 @@ std::string rankingText(const Question& question, const Moment& moment,
   });
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using support::linesOf;
 
 // The lines of the list: from the heading of its columns up to the blank line after it.
 std::vector<std::string> listOf(const std::string& text) {
