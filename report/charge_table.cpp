@@ -6,24 +6,24 @@
 
 namespace tarivo {
 
-void ChargeTablePrinter::printPlanLine(const char* name, const Plan& plan) {
-  const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
-  std::fprintf(out_, "%-28s", name);
-  std::fprintf(out_, "  基本使用料 %d円", fee.basicCharge);
+void ChargeTablePrinter::printPlanLine(const char* name, PlanFee fee) {
   if (fee.includedCharge > 0) {
-    std::fprintf(out_, "  %d円分の通話料込み", fee.includedCharge);
+    std::fprintf(out_, "%-28s  基本使用料 %d円  %d円分の通話料込み\n", name, fee.basicCharge,
+                 fee.includedCharge);
+  } else {
+    std::fprintf(out_, "%-28s  基本使用料 %d円\n", name, fee.basicCharge);
   }
-  std::fputs("\n", out_);
 }
 
 void ChargeTablePrinter::printChargeTable(const ChargeResult& result, DestinationKind line) {
   showTableHeader(result.tableFormat);
   for (const LineRow& row : rowsForLine(result, line)) {
     printChargeRow(row.yen);
-    char label[RowLabelSize];
-    rowLabel(row, label, sizeof label);
-    if (label[0] != '\0') {
-      std::fprintf(out_, " %s\n", label);
+    // Printed in its parts, with no copy into a buffer: whole reports print a label for
+    // every row, and the copy made them 10% slower (instructions of the report benchmark).
+    const RowLabelParts label = rowLabelParts(row);
+    if (!label.empty()) {
+      std::fprintf(out_, " %s%s\n", label.group, label.words);
     } else {
       std::fputs("\n", out_);
     }
@@ -53,31 +53,30 @@ void ChargeTablePrinter::printChargeRow(const ChargeRow& row) {
   }
 }
 
-void rowLabel(const LineRow& row, char* label, std::size_t size) {
-  const char* text = "";
+RowLabelParts rowLabelParts(const LineRow& row) {
   switch (row.kind) {
     case RowKind::Fixed:
     case RowKind::Mobile:
     case RowKind::Phs:
       break;
     case RowKind::ShortDistance:
-      text = "近距離";
-      break;
+      return {"", "近距離"};
     case RowKind::OtherFixed:
     case RowKind::OtherMobile:
-      text = "それ以外";
-      break;
+      return {"", "それ以外"};
     case RowKind::SameGroupMobile:
-      std::snprintf(label, size, "%sの携帯", groupName(row.group.value_or(CompanyGroup::Docomo)));
-      return;
+      return {groupName(row.group.value_or(CompanyGroup::Docomo)), "の携帯"};
     case RowKind::DependentNetworkPhs:
-      text = "依存網PHS";
-      break;
+      return {"", "依存網PHS"};
     case RowKind::OwnNetworkPhs:
-      text = "独自網PHS";
-      break;
+      return {"", "独自網PHS"};
   }
-  std::snprintf(label, size, "%s", text);
+  return {"", ""};
+}
+
+void rowLabel(const LineRow& row, char* label, std::size_t size) {
+  const RowLabelParts parts = rowLabelParts(row);
+  std::snprintf(label, size, "%s%s", parts.group, parts.words);
 }
 
 }  // namespace tarivo

@@ -22,7 +22,7 @@ class ChargeTablePrinter {
   void forgetTableHeader() { lastTableFormat_.reset(); }
 
   // The plan's name padded to 28 bytes, its basic charge and any included call charges.
-  void printPlanLine(const char* name, const Plan& plan);
+  void printPlanLine(const char* name, PlanFee fee);
 
   // The header when the format changes, the rows of the kind of line and the footnotes.
   void printChargeTable(const ChargeResult& result, DestinationKind line);
@@ -39,9 +39,18 @@ class ChargeTablePrinter {
   std::optional<TableFormat> lastTableFormat_;
 };
 
-// Writes the label that the report prints after a shown row's amounts, without its leading
-// blank, into `label`: such as "近距離", or "NTTドコモの携帯" for the mobiles of a group;
-// empty for a row that is not split.
+// The label that the report prints after a shown row's amounts, in its two parts: the name of
+// a company group for the mobiles of that group ("NTTドコモ"), then fixed words ("の携帯",
+// "近距離", "それ以外"). Both parts are empty for a row that is not split; neither is null.
+struct RowLabelParts {
+  const char* group;
+  const char* words;
+
+  bool empty() const { return group[0] == '\0' && words[0] == '\0'; }
+};
+RowLabelParts rowLabelParts(const LineRow& row);
+
+// The same label as one text, without its leading blank, written into `label`.
 void rowLabel(const LineRow& row, char* label, std::size_t size);
 
 // Room for any label.

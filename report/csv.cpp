@@ -68,14 +68,13 @@ class CsvRecords {
 
   void outOfArea() { radioSystemRecord("out_of_area"); }
 
-  void plan(const char* name, const Plan& plan, const ChargeResult& result) {
-    const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
+  void plan(const ListedPlan& listed, const ChargeResult& result) {
     for (const LineRow& row : rowsForLine(result, question_.line)) {
       for (const TableColumn& column : tableColumns(result.tableFormat)) {
         writeCsvAmount(
             csv_, question_,
-            {block_, network_, name, fee, row, column.heading, row.yen[index(column.band)],
-             result.notInAllowance, result.dailyBasicCharge});
+            {block_, network_, listed.name, listed.fee, row, column.heading,
+             row.yen[index(column.band)], result.notInAllowance, result.dailyBasicCharge});
         csv_.endRecord();
       }
     }

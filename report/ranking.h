@@ -27,9 +27,9 @@ struct RankingText {
   bool tariffDateNote = false;   // the moment is not in the tables' years: say whose they are
 };
 
-// Writes the ranking as text: the answer, the note on the tables' date, the heading, the entries down to the rank `top`
-// (ties included), the cheapest entry at other call lengths, the notes and the closing
-// notes. `everyEntry` holds every entry.
+// Writes the ranking as text: the answer, the note on the tables' date, the heading, the entries
+// down to the rank `top` (ties included), the cheapest entry at other call lengths, the notes and
+// the closing notes. `everyEntry` holds every entry.
 void printRanking(std::FILE* out, const Question& question, const Moment& moment,
                   const Ranking& everyEntry, const RankingText& options = {});
 

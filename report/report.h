@@ -30,6 +30,17 @@ void printCompanyBlocks(ChargeTablePrinter& printer, std::FILE* out, const Quest
 // partner (" : Xにローミング").
 void blockName(const Block& block, char* name, std::size_t size);
 
+// The same name in its four parts, none of them null: the company, then " : " or " ( -> ",
+// the other company, and "にローミング" or ")"; the last three are empty for a company on
+// its own.
+struct BlockNameParts {
+  const char* company;
+  const char* joiner;
+  const char* other;
+  const char* closer;
+};
+BlockNameParts blockNameParts(const Block& block);
+
 // Room for the name of any block.
 constexpr std::size_t BlockNameSize = 96;
 

@@ -13,9 +13,8 @@ CandidatePlans candidatePlans(Region region) {
       if (!list) {
         continue;
       }
-      for (int index = 0; index < list->size(); ++index) {
-        const Plan plan = list->plan(index);
-        plans.push_back({plan, list->name(index), planFee(plan).value_or(PlanFee{0, 0})});
+      for (const ListedPlan& listed : *list) {
+        plans.push_back(listed);
       }
     }
   }

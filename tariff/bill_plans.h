@@ -29,11 +29,8 @@
 
 namespace tarivo {
 
-struct CandidatePlan {
-  Plan plan;  // without a partner: the subscriber's plan
-  const char* name;
-  PlanFee fee;
-};
+// A plan of the subscriber's own list (its Plan without a partner).
+using CandidatePlan = ListedPlan;
 
 // More than any region has (44 for 中部; a test checks every region).
 constexpr int MostCandidatePlans = 48;

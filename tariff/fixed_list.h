@@ -37,6 +37,8 @@ class FixedList {
     values_[size_++] = value;
   }
 
+  static constexpr std::size_t capacity() { return Capacity; }
+
   constexpr const T* begin() const { return values_.data(); }
   constexpr const T* end() const { return values_.data() + size_; }
   constexpr std::size_t size() const { return size_; }

@@ -29,19 +29,21 @@ NetworkKinds radioSystemsOf(const Block& block) {
                        : networkKindsOf(block.company);
 }
 
-PlanList::PlanList(PlanNameList names, const Block& block, NetworkKind network)
-    : names_(names), company_(block.company), network_(network), partner_(block.partner) {
-  while (names_[size_] != nullptr) {
-    ++size_;
-  }
-}
-
 std::optional<PlanList> plansOf(const Block& block, NetworkKind network) {
   const PlanNameList names = planNames(block.company, network);
   if (names == nullptr) {
     return std::nullopt;
   }
-  return PlanList(names, block, network);
+  PlanList plans;
+  for (int index = 0; names[index] != nullptr; ++index) {
+    const Plan plan = {block.company, network, index, block.partner};
+    const std::optional<PlanFee> fee = planFee(plan);
+    if (!fee) {
+      return std::nullopt;
+    }
+    plans.push_back({plan, names[index], *fee});
+  }
+  return plans;
 }
 
 }  // namespace tarivo

@@ -45,43 +45,37 @@ Blocks blocksOf(CompanyId company, Prefecture calling);
 // partner, in the company's order.
 NetworkKinds radioSystemsOf(const Block& block);
 
-// The plans of one radio system of a block, in list order: each plan's name and the Plan
-// that prices it (its partner that of the block).
-class PlanList {
- public:
-  PlanList(PlanNameList names, const Block& block, NetworkKind network);
-
-  int size() const { return size_; }
-  const char* name(int index) const { return names_[index]; }
-  Plan plan(int index) const { return {company_, network_, index, partner_}; }
-
- private:
-  PlanNameList names_;
-  int size_ = 0;
-  CompanyId company_;
-  NetworkKind network_;
-  std::optional<CompanyId> partner_;
+// A plan as its radio system lists it: the Plan that prices it, its name and its monthly
+// charges. Every listed plan has its charges.
+struct ListedPlan {
+  Plan plan;
+  const char* name;
+  PlanFee fee;
 };
 
-// The plan list of the radio system of the block, or nothing where the engine has none.
+// The plans of one radio system of a block, in list order (their partner that of the block).
+using PlanList = FixedList<ListedPlan, MostPlansOfARadioSystem>;
+
+// The plan list of the radio system of the block, or nothing where the engine has none (or,
+// as no table has, a plan of the list without monthly charges).
 std::optional<PlanList> plansOf(const Block& block, NetworkKind network);
 
 // Receives the parts of the answer in the order they are shown:
 //   beginBlock(block): a block of a company;
 //   beginRadioSystem(network): a radio system of the block, then one of
 //   noPlans(): the radio system has no plan list;
-//   plan(name, plan, result): each plan of the radio system, with the charges of the call,
+//   plan(listed, result): each plan of the radio system, with the charges of the call,
 //       and after them perhaps
 //   outOfArea(): the radio system is not offered where the call is placed; no further plan
 //       of it comes.
 template <typename Visitor>
 concept PlanVisitor = requires(Visitor visitor, const Block& block, NetworkKind network,
-                               const char* name, const Plan& plan, const ChargeResult& result) {
+                               const ListedPlan& listed, const ChargeResult& result) {
   visitor.beginBlock(block);
   visitor.beginRadioSystem(network);
   visitor.noPlans();
   visitor.outOfArea();
-  visitor.plan(name, plan, result);
+  visitor.plan(listed, result);
 };
 
 // One radio system of a block, with its plans priced for the call.
@@ -93,14 +87,13 @@ void walkRadioSystem(const Call& call, const Block& block, NetworkKind network, 
     visitor.noPlans();
     return;
   }
-  for (int index = 0; index < plans->size(); ++index) {
-    const Plan plan = plans->plan(index);
-    const ChargeResult result = computeCharge(call, plan);
+  for (const ListedPlan& listed : *plans) {
+    const ChargeResult result = computeCharge(call, listed.plan);
     if (result.status == ChargeStatus::OutOfArea) {
       visitor.outOfArea();
       return;
     }
-    visitor.plan(plans->name(index), plan, result);
+    visitor.plan(listed, result);
   }
 }
 

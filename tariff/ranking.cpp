@@ -22,12 +22,11 @@ class EntryCollector {
   void noPlans() {}
   void outOfArea() {}
 
-  void plan(const char* name, const Plan& plan, const ChargeResult& result) {
+  void plan(const ListedPlan& listed, const ChargeResult& result) {
     if (result.status != ChargeStatus::Charged) {
       return;  // no tariff priced the call: its zeros are no price
     }
     const MomentBand at = bandOf(result.tableFormat);
-    const PlanFee fee = planFee(plan).value_or(PlanFee{0, 0});
     for (const LineRow& row : rowsForLine(result, question_.line)) {
       if (size_ == RankingCapacity) {
         // The capacity holds the entries of every question, as the tests work out from the
@@ -38,9 +37,9 @@ class EntryCollector {
                          .position = static_cast<int>(size_),
                          .block = block_,
                          .network = network_,
-                         .planName = name,
-                         .plan = plan,
-                         .fee = fee,
+                         .planName = listed.name,
+                         .plan = listed.plan,
+                         .fee = listed.fee,
                          .row = row,
                          .tableFormat = result.tableFormat,
                          .column = &columnOf(result.tableFormat, at.band),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -51,6 +52,10 @@ using NetworkKinds = FixedList<NetworkKind, NetworkKindCount>;
 
 // A list of plan display names ended by a null entry; a null list means "none".
 using PlanNameList = const char* const*;
+
+// The most plans an engine lists for one radio system of a company (ツーカー's and J-フォン's
+// lists); each engine's tables are checked against it when they are compiled.
+constexpr std::size_t MostPlansOfARadioSystem = 11;
 
 // Charges in yen, one per time band (row[index(band)]).
 using ChargeRow = std::array<std::int32_t, TimeBandCount>;

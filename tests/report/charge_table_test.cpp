@@ -7,6 +7,7 @@
 
 #include "support/output_capture.h"
 #include "support/printing.h"
+#include "tariff/charge.h"
 #include "tariff/identifiers.h"
 
 namespace tarivo {
@@ -106,7 +107,8 @@ TEST(ShowTableHeader, ForgettingTheHeaderPrintsItAgain) {
 
 std::string planLine(const char* name, CompanyId company, NetworkKind network, int index) {
   return captureOutput([&](std::FILE* out) {
-    ChargeTablePrinter(out).printPlanLine(name, {company, network, index, std::nullopt});
+    const std::optional<PlanFee> fee = planFee({company, network, index, std::nullopt});
+    ChargeTablePrinter(out).printPlanLine(name, fee.value());
   });
 }
 

@@ -25,8 +25,8 @@ void forEachPricedPlan(Visit visit, NoPlans noPlans) {
             noPlans(company, network);
             continue;
           }
-          for (int index = 0; index < plans->size(); ++index) {
-            visit(PricedPlan{calling, plans->plan(index)});
+          for (const ListedPlan& listed : *plans) {
+            visit(PricedPlan{calling, listed.plan});
           }
         }
       }

@@ -25,7 +25,7 @@ struct PlanCollector {
   void beginRadioSystem(NetworkKind) {}
   void noPlans() {}
   void outOfArea() {}
-  void plan(const char*, const Plan& plan, const ChargeResult&) { plans.push_back(plan); }
+  void plan(const ListedPlan& listed, const ChargeResult&) { plans.push_back(listed.plan); }
 };
 
 TEST(CandidatePlans, AreThePlansTheReportListsForTheRegionInItsOrder) {
@@ -199,7 +199,8 @@ class ReportFigures {
   void beginRadioSystem(NetworkKind) {}
   void noPlans() {}
   void outOfArea() {}
-  void plan(const char*, const Plan& plan, const ChargeResult& result) {
+  void plan(const ListedPlan& listed, const ChargeResult& result) {
+    const Plan& plan = listed.plan;
     const TimeBand band =
         bandAt(result.tableFormat, call_.start.dayKind(), call_.start.minuteOfDay());
     const std::int32_t yen = chargeByRows(result, call_.line, band);

@@ -37,14 +37,17 @@ TEST(RadioSystemsOf, ListsTheCompanysOwnOrThoseItSharesWithThePartner) {
             (NetworkKinds{Pdc800MHz}));
 }
 
-TEST(PlansOf, NamesEachPlanAndThePlanThatPricesIt) {
+TEST(PlansOf, NamesEachPlanWithThePlanThatPricesItAndItsMonthlyCharges) {
   const Block roaming = {Ido, std::nullopt, DocomoKansai};
   const std::optional<PlanList> plans = plansOf(roaming, NetworkKind::Pdc800MHz);
   ASSERT_TRUE(plans.has_value());
-  ASSERT_EQ(plans->size(), 6);
-  EXPECT_STREQ(plans->name(0), "おてごろプラン(標準)");
-  EXPECT_STREQ(plans->name(5), "コミコミプランS");
-  const Plan last = plans->plan(5);
+  ASSERT_EQ(plans->size(), 6u);
+  EXPECT_STREQ((*plans)[0].name, "おてごろプラン(標準)");
+  EXPECT_STREQ((*plans)[5].name, "コミコミプランS");
+  EXPECT_EQ((*plans)[0].fee.basicCharge, 4600);
+  EXPECT_EQ((*plans)[5].fee.basicCharge, 3900);
+  EXPECT_EQ((*plans)[5].fee.includedCharge, 1200);
+  const Plan last = (*plans)[5].plan;
   EXPECT_EQ(last.company, Ido);
   EXPECT_EQ(last.network, NetworkKind::Pdc800MHz);
   EXPECT_EQ(last.index, 5);
@@ -64,8 +67,8 @@ class Recorder {
   }
   void noPlans() { events.emplace_back("no plans"); }
   void outOfArea() { events.emplace_back("out of area"); }
-  void plan(const char*, const Plan& plan, const ChargeResult& result) {
-    events.push_back("plan " + std::to_string(plan.index) +
+  void plan(const ListedPlan& listed, const ChargeResult& result) {
+    events.push_back("plan " + std::to_string(listed.plan.index) +
                      (result.status == ChargeStatus::Charged ? "" : " not charged"));
   }
 

@@ -61,6 +61,7 @@ struct PlanRecord {
 
 // A company's plans on one radio system, in plan-index order.
 using PlanRecords = FixedList<PlanRecord, 5>;
+static_assert(PlanRecords::capacity() <= MostPlansOfARadioSystem);
 
 // The plan index that stands in no plan list: on analog and 800MHz, the tariff of IDO
 // subscribers whose calls a セルラー network carries (IDO hands them over with it).

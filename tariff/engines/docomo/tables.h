@@ -24,6 +24,7 @@ struct PlanRecord {
 
 // A company's plans on one radio system, in plan-index order.
 using PlanRecords = FixedList<PlanRecord, 6>;
+static_assert(PlanRecords::capacity() <= MostPlansOfARadioSystem);
 
 // The plans that other tables name by their place in the lists: プランA (NTTドコモ九州's
 // ベーシックプラン(プランA)) and プランB (パーソナルプラン(プランB)), which price the

@@ -1,5 +1,7 @@
 #include "tariff/engines/ido/tables.h"
 
+#include <iterator>
+
 #include "tariff/engines/docomo/tables.h"
 
 namespace tarivo::ido {
@@ -111,6 +113,12 @@ constexpr std::optional<DocomoRoaming> DocomoRoamingByPlan[6] = {
 };
 
 // clang-format on
+
+// Every listed plan has its monthly charges, and no list is longer than any list can be.
+static_assert(std::size(Plans800) - 1 <= std::size(Fees));
+static_assert(std::size(AnalogPlans) - 1 <= std::size(Fees));
+static_assert(std::size(CdmaOnePlans) - 1 <= std::size(CdmaOneFees));
+static_assert(std::size(Plans800) - 1 <= MostPlansOfARadioSystem);
 
 constexpr int SelectOnePlan = 1;
 

@@ -206,6 +206,7 @@ struct PlanRecord {
 
 // A company's plans on its only radio system (1.5GHz), in plan-index order.
 using PlanRecords = FixedList<PlanRecord, 11>;
+static_assert(PlanRecords::capacity() <= MostPlansOfARadioSystem);
 
 // The plans and the plan names of a company.
 const PlanRecords& plans(CompanyId company);
