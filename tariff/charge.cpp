@@ -38,7 +38,9 @@ PlanCharges::PlanCharges(const Plan& plan)
     : plan_(plan), compute_(engineOf(plan.company).compute) {}
 
 ChargeResult computeCharge(const Call& call, const Plan& plan) {
-  return PlanCharges(plan).of(call);
+  ChargeResult result;
+  engineOf(plan.company).compute(result, call, plan);
+  return result;
 }
 
 }  // namespace tarivo
