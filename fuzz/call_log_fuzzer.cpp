@@ -29,14 +29,14 @@
 #include <string>
 #include <vector>
 
+#include "answer_text/outside_text.h"
 #include "calendar/national_holidays.h"
 #include "call_log/call_log.h"
 #include "dialogue/answers.h"
+#include "fuzz/output_checks.h"
 #include "program/command_line.h"
 #include "program/encoded_streams.h"
-#include "answer_text/outside_text.h"
 #include "program/program.h"
-#include "fuzz/output_checks.h"
 #include "tariff/bill_book.h"
 #include "tests/support/memory_stream.h"
 
@@ -274,18 +274,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     false)) {
     wrong("the streams could not be set up");
   }
-  const int status = runProgram(streams.streams(), commandLine);
+  const ExitStatus status = runProgram(streams.streams(), commandLine);
   streams.close();
   std::fclose(answers);
   const std::string written = output.close();
   const std::string errors = prompts.close();
   if (fault.any()) {
-    if (status != ExitFailure || !written.empty() || errors != lines) {
+    if (status != ExitStatus::Failure || !written.empty() || errors != lines) {
       wrong("a log that cannot be read did not give its faults' lines alone, and status 1");
     }
     return 0;
   }
-  if (status != ExitSuccess || !errors.empty() || !isValidText(written, commandLine.csv) ||
+  if (status != ExitStatus::Success || !errors.empty() || !isValidText(written, commandLine.csv) ||
       (commandLine.csv ? !isCsvTable(written) : !endsWith(written, LastClosingNote))) {
     wrong("the bills of a log that was read were not written whole");
   }

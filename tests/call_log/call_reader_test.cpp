@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_values.h"
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
+#include "calendar/calendar_values.h"
 #include "support/output_capture.h"
 #include "support/printing.h"
 #include "tariff/registry.h"
