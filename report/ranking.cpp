@@ -410,7 +410,7 @@ void printAnswer(std::FILE* out, const Ranking& ranking, const RankingText& opti
   if (options.current && current == nullptr) {
     char plan[PlanPhraseSize];
     const char* name =
-        planNames(options.current->company, options.current->network)[options.current->index];
+        (*planNames(options.current->company, options.current->network))[options.current->index];
     planPhrase(options.current->company, options.current->network, name, nullptr, plan,
                sizeof plan);
     add("今のプラン(%s)では、この通話をかけられません。", plan);

@@ -60,8 +60,8 @@ void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
   }
 }
 
-void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, const PriceRecord& price) {
-  row.fill(chargePerStartedUnit(countedSeconds(duration), {price.yen[1], price.yen[0]}));
+void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, FlatUnitPrice price) {
+  row.fill(chargePerStartedUnit(countedSeconds(duration), {price.seconds, price.yen}));
 }
 
 }  // namespace tarivo

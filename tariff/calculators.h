@@ -65,10 +65,9 @@ void computeMinuteCharges(CallDuration duration, ChargeRow& row, const UnitTimeR
 void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
                               const MinuteStepPrices& minutes);
 
-// The flat unit: the record's first amount in yen for every started unit of its second
-// amount in seconds, the same in every band; at least one unit, even for a call of no
-// length.
-void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, const PriceRecord& price);
+// The flat unit: its yen for every started unit of its seconds, the same in every band; at
+// least one unit, even for a call of no length.
+void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, FlatUnitPrice price);
 
 inline void computeUnitCharges(CallDuration duration, ChargeRow& row, const UnitTimeRow& unitTimes,
                                const PriceRecord& price) {

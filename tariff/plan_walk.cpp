@@ -30,18 +30,18 @@ NetworkKinds radioSystemsOf(const Block& block) {
 }
 
 PlanList::PlanList(PlanNameList names, const Block& block, NetworkKind network)
-    : names_(names), company_(block.company), network_(network), partner_(block.partner) {
-  while (names_[size_] != nullptr) {
-    ++size_;
-  }
-}
+    : names_(names),
+      size_(static_cast<int>(names.size())),
+      company_(block.company),
+      network_(network),
+      partner_(block.partner) {}
 
 std::optional<PlanList> plansOf(const Block& block, NetworkKind network) {
-  const PlanNameList names = planNames(block.company, network);
-  if (names == nullptr) {
+  const std::optional<PlanNameList> names = planNames(block.company, network);
+  if (!names) {
     return std::nullopt;
   }
-  return PlanList(names, block, network);
+  return PlanList(*names, block, network);
 }
 
 }  // namespace tarivo

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "geography/geography.h"
 #include "tariff/fixed_list.h"
@@ -49,8 +50,8 @@ struct Plan {
 using CompanyList = FixedList<CompanyId, 4>;
 using NetworkKinds = FixedList<NetworkKind, NetworkKindCount>;
 
-// A list of plan display names ended by a null entry; a null list means "none".
-using PlanNameList = const char* const*;
+// The display names of a company's plans on one radio system, in plan-index order.
+using PlanNameList = std::span<const char* const>;
 
 // Charges in yen, one per time band (row[index(band)]).
 using ChargeRow = std::array<std::int32_t, TimeBandCount>;
@@ -63,6 +64,12 @@ using UnitTimeRow = std::array<float, TimeBandCount>;
 struct PriceRecord {
   PriceSelector selector;
   std::array<std::int16_t, TimeBandCount> yen;
+};
+
+// A flat unit: `yen` for every started `seconds` of call time, the same in every band.
+struct FlatUnitPrice {
+  std::int16_t yen;
+  std::int16_t seconds;
 };
 
 // A plan's monthly basic charge and the call charges included in it (0 = none), in yen.

@@ -46,8 +46,8 @@ TEST(CandidatePlans, AreThePlansTheReportListsForTheRegionInItsOrder) {
                 std::tie(listed.company, listed.network, listed.index, listed.partner))
           << region << " " << at;
       EXPECT_STREQ(candidates[at].name,
-                   planNames(candidates[at].plan.company,
-                             candidates[at].plan.network)[candidates[at].plan.index]);
+                   (*planNames(candidates[at].plan.company,
+                               candidates[at].plan.network))[candidates[at].plan.index]);
       EXPECT_EQ(candidates[at].fee.basicCharge, planFee(candidates[at].plan)->basicCharge);
     }
   }

@@ -130,7 +130,7 @@ TEST(CellularPlans, ListsPlansPerCompanyAndRadioSystem) {
   EXPECT_EQ(names(cellularPlanNames(HokkaidoCellular, NetworkKind::Pdc800MHz)), four);
   EXPECT_EQ(names(cellularPlanNames(KansaiCellular, NetworkKind::CdmaOne)),
             withFifth("コミコミコールジャンボ"));
-  EXPECT_EQ(cellularPlanNames(KansaiCellular, NetworkKind::Pdc1500MHz), nullptr);
+  EXPECT_FALSE(cellularPlanNames(KansaiCellular, NetworkKind::Pdc1500MHz).has_value());
   EXPECT_FALSE(
       cellularPlanFee({KansaiCellular, NetworkKind::Pdc1500MHz, 0, std::nullopt}).has_value());
 }
@@ -228,7 +228,8 @@ TEST(CellularTables, PinCharacteristicUnitTimes) {
             (UnitTimeRow{14, 23.5f, 25.5f, 35}));
   for (const CompanyId serving : allCompanies()) {
     if (groupOf(serving) == CompanyGroup::Cellular) {
-      EXPECT_LT(cellular::unitTable(serving)[index(UnitRow::OwnNetworkPhs)][0], 0.0f) << serving;
+      EXPECT_FALSE(cellular::unitTable(serving)[index(UnitRow::OwnNetworkPhs)].has_value())
+          << serving;
     }
   }
 }

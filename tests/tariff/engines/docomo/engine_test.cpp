@@ -126,9 +126,9 @@ TEST(DocomoPlans, ListsPlansPerRadioSystem) {
   EXPECT_EQ(
       names(docomoPlanNames(DocomoTokai, NetworkKind::Pdc1500MHz)),
       (std::vector<std::string>{"プランA", "プランC", "プランD", "おはなしプラスS", "長得プラン"}));
-  EXPECT_EQ(docomoPlanNames(DocomoHokkaido, NetworkKind::Pdc1500MHz), nullptr);
-  EXPECT_EQ(docomoPlanNames(DocomoCentral, NetworkKind::AnalogTacs), nullptr);
-  EXPECT_EQ(docomoPlanNames(DocomoCentral, NetworkKind::CdmaOne), nullptr);
+  EXPECT_FALSE(docomoPlanNames(DocomoHokkaido, NetworkKind::Pdc1500MHz).has_value());
+  EXPECT_FALSE(docomoPlanNames(DocomoCentral, NetworkKind::AnalogTacs).has_value());
+  EXPECT_FALSE(docomoPlanNames(DocomoCentral, NetworkKind::CdmaOne).has_value());
 }
 
 struct FeeCase {

@@ -140,7 +140,7 @@ TEST(IdoPlans, ListsPlansPerRadioSystem) {
   EXPECT_EQ(names(idoPlanNames(Ido, NetworkKind::CdmaOne)),
             (std::vector<std::string>{"コミコミOneファースト", "コミコミOneビジネス",
                                       "コミコミOneスタンダード", "コミコミOneエコノミー"}));
-  EXPECT_EQ(idoPlanNames(Ido, NetworkKind::Pdc1500MHz), nullptr);
+  EXPECT_FALSE(idoPlanNames(Ido, NetworkKind::Pdc1500MHz).has_value());
 }
 
 TEST(IdoPlans, PlanFeesFollowRadioSystemAndPlan) {
