@@ -103,8 +103,7 @@ std::string faultLines(const tarivo::LogFaultList& faults) {
 bool sameCall(const tarivo::LoggedCall& one, const tarivo::LoggedCall& other) {
   return one.start == other.start && one.line == other.line &&
          one.call.calling == other.call.calling && one.call.called == other.call.called &&
-         one.call.duration.whole == other.call.duration.whole &&
-         one.call.duration.half == other.call.duration.half;
+         one.call.duration == other.call.duration;
 }
 
 void checkCall(const tarivo::LoggedCall& call) {
@@ -115,8 +114,7 @@ void checkCall(const tarivo::LoggedCall& call) {
     wrong("a call whose start does not hold together");
   }
   if (!isValid(call.call.calling) || !isValid(call.call.called) ||
-      !isPricedLength(call.call.duration) ||
-      (call.call.duration.whole == 0 && call.call.duration.half == 0)) {
+      !isPricedLength(call.call.duration) || call.call.duration == CallDuration()) {
     wrong("a call whose place or length is out of range");
   }
   const int line = static_cast<int>(call.line.kind);

@@ -216,7 +216,8 @@ std::string dialogueAnswers(const tarivo::AnswerOptions& options) {
          std::to_string(tarivo::number(*options.calling)) + "\n" +
          std::to_string(tarivo::number(*options.called)) + "\n" +
          std::to_string(static_cast<int>(*options.line)) + "\n" +
-         std::to_string(options.duration->whole) + (options.duration->half != 0 ? ".5" : "") + "\n";
+         std::to_string(options.duration->wholeSeconds()) +
+         (options.duration->hasHalfSecond() ? ".5" : "") + "\n";
 }
 
 void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {

@@ -455,7 +455,7 @@ void printCheapestByLength(std::FILE* out, const Question& question, const Momen
     char line[1024];
     char phrase[PlanPhraseSize];
     entryPhrase(at.entry, phrase, sizeof phrase);
-    const std::int32_t seconds = at.length.whole;
+    const std::int32_t seconds = at.length.wholeSeconds();
     char length[16];
     if (seconds < 60) {
       std::snprintf(length, sizeof length, "%ld秒", long{seconds});

@@ -10,7 +10,7 @@ constexpr std::int32_t MinuteSeconds = 60;
 }  // namespace
 
 std::int32_t countedSeconds(CallDuration duration) {
-  return duration.whole + duration.half;
+  return duration.countedSeconds();
 }
 
 std::int32_t chargePerStartedUnit(std::int32_t seconds, StartedUnitPrice price) {

@@ -141,7 +141,7 @@ LoggedCall randomCall(std::mt19937& random) {
   if (pick(2) == 0) {
     line.phsNetwork = static_cast<PhsNetwork>(pick(2));
   }
-  const Call call = {{pick(3600), pick(2)},
+  const Call call = {{pick(3600), pick(2) == 1},
                      static_cast<Prefecture>(pick(PrefectureCount)),
                      static_cast<Prefecture>(pick(PrefectureCount))};
   return {start, call, line};

@@ -288,10 +288,9 @@ TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
             const bool layoutKept = sameLayout(previous, result);
             if (!layoutKept || anyChargeFell(previous, result)) {
               FAIL() << (layoutKept ? "a charge fell" : "the layout changed") << " at "
-                     << ladder[step].whole << (ladder[step].half == 1 ? ".5" : "") << " s: calling "
-                     << p.calling << ", called " << called << ", network " << p.plan.network
-                     << ", plan " << p.plan.index << ", partner "
-                     << (p.plan.partner ? index(*p.plan.partner) : -1);
+                     << ladder[step].seconds() << " s: calling " << p.calling << ", called "
+                     << called << ", network " << p.plan.network << ", plan " << p.plan.index
+                     << ", partner " << (p.plan.partner ? index(*p.plan.partner) : -1);
             }
             previous = result;
           }

@@ -37,7 +37,7 @@ TEST(CellularMinuteCharges, TenYenUpToTenSecondsThenEveryStartedMinute) {
   };
   for (const Case& c : {Case{{10, 0}, 10}, Case{{0, 0}, 10}, Case{{10, 1}, 40}, Case{{60, 0}, 40},
                         Case{{60, 1}, 80}, Case{{120, 0}, 80}, Case{{121, 0}, 120}}) {
-    SCOPED_TRACE(c.duration.whole);
+    SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         cellularCharge(c.duration, Osaka, Tokyo, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiS);
     EXPECT_EQ(result.fixedRow, (ChargeRow{c.yen, c.yen, c.yen, c.yen}));

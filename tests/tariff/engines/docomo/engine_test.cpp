@@ -38,7 +38,7 @@ TEST(DocomoMinuteStep, ChargesTheFirstMinuteSecondMinuteAndEachFurtherMinute) {
        {LongTalkCase{{60, 0}, {30, 24, 19, 14}}, LongTalkCase{{60, 1}, {56, 43, 38, 28}},
         LongTalkCase{{121, 0}, {77, 62, 52, 37}}, LongTalkCase{{180, 0}, {77, 62, 52, 37}},
         LongTalkCase{{181, 0}, {98, 81, 66, 46}}, LongTalkCase{{0, 0}, {30, 24, 19, 14}}}) {
-    SCOPED_TRACE(c.duration.whole);
+    SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         docomoCharge(c.duration, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
     EXPECT_EQ(result.shortDistanceRow, c.shortDistance);

@@ -50,7 +50,7 @@ TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
   };
   for (const Case& c :
        {Case{{15, 0}, 10}, Case{{15, 1}, 20}, Case{{30, 0}, 20}, Case{{31, 0}, 30}}) {
-    SCOPED_TRACE(c.duration.whole);
+    SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         idoCharge(c.duration, Tokyo, Osaka, NetworkKind::Pdc800MHz, KomikomiS);
     EXPECT_EQ(result.fixedRow, allBands(c.yen));

@@ -272,7 +272,7 @@ TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
             for (const CallDuration& length : lengths) {
               const ChargeResult result =
                   charge(subscriber, plan, calling, called, partner, length);
-              const bool longest = length.whole > 0;
+              const bool longest = length.wholeSeconds() > 0;
               bool sound =
                   result.status == ChargeStatus::Charged &&
                   (!result.sameGroupMobile || result.sameGroupMobile->group == servingGroup) &&
@@ -287,8 +287,8 @@ TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
               if (!sound) {
                 ADD_FAILURE() << "subscriber " << subscriber << " calling " << calling
                               << " partner " << (partner ? index(*partner) : -1) << " called "
-                              << called << " plan " << plan << " length " << length.whole << "+"
-                              << length.half;
+                              << called << " plan " << plan << " length " << length.halfSeconds()
+                              << " half seconds";
                 return;
               }
             }
