@@ -152,8 +152,9 @@ void printLengthNote(std::FILE* notes, TypedVerdict verdict, std::string_view te
   switch (reading.fault) {
     case LengthFault::None:
       if (isPricedLength(reading.duration)) {
-        std::fprintf(notes, "%ld%s (秒) と答えてください。\n", long{reading.duration.whole},
-                     reading.duration.half != 0 ? ".5" : "");
+        std::fprintf(notes, "%ld%s (秒) と答えてください。\n",
+                     long{reading.duration.wholeSeconds()},
+                     reading.duration.hasHalfSecond() ? ".5" : "");
       } else {
         std::fprintf(notes, "通話時間は最長 %d 秒です。\n", MaximumCallSeconds);
       }

@@ -139,9 +139,7 @@ void readingTheLog(benchmark::State& state) {
   struct Counter {
     std::int64_t talkHalfSeconds = 0;
     void begin(Region) {}
-    void add(const LoggedCall& call) {
-      talkHalfSeconds += 2 * std::int64_t{call.call.duration.whole} + call.call.duration.half;
-    }
+    void add(const LoggedCall& call) { talkHalfSeconds += call.call.duration.halfSeconds(); }
   } counter;
   for (auto _ : state) {
     std::rewind(in);

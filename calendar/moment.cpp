@@ -1,37 +1,55 @@
 #include "calendar/moment.h"
 
+#include <cstddef>
+#include <type_traits>
+
 #include "calendar/national_holidays.h"
 
 namespace tarivo {
 
+// Moment::named gives the position of the alternative as a Day.
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Moment::Day::Date),
+                                                        Moment::NamedDay>,
+                             Date>);
+static_assert(std::is_same_v<std::variant_alternative_t<
+                                 static_cast<std::size_t>(Moment::Day::Weekday), Moment::NamedDay>,
+                             Weekday>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Moment::Day::Kind),
+                                                        Moment::NamedDay>,
+                             DayKind>);
+
 Moment Moment::onDate(Date date, TimeOfDay time) {
-  return {Day::Date, date, date.weekday(), dayKindOf(date), time};
+  return {date, dayKindOf(date), time};
 }
 
 Moment Moment::onWeekday(Weekday weekday, TimeOfDay time) {
-  return {Day::Weekday, Date(), weekday, dayKindOf(weekday), time};
+  return {weekday, dayKindOf(weekday), time};
 }
 
 Moment Moment::onKindOfDay(DayKind kind, TimeOfDay time) {
-  return {Day::Kind, Date(), Weekday::Sunday, kind, time};
+  return {kind, kind, time};
 }
 
 std::optional<Date> Moment::date() const {
-  if (named_ != Day::Date) {
-    return std::nullopt;
+  if (const Date* date = std::get_if<Date>(&day_)) {
+    return *date;
   }
-  return date_;
+  return std::nullopt;
 }
 
 std::optional<Weekday> Moment::weekday() const {
-  if (named_ == Day::Kind) {
-    return std::nullopt;
+  if (const Date* date = std::get_if<Date>(&day_)) {
+    return date->weekday();
   }
-  return weekday_;
+  if (const Weekday* weekday = std::get_if<Weekday>(&day_)) {
+    return *weekday;
+  }
+  return std::nullopt;
 }
 
 bool Moment::isNationalHoliday() const {
-  return named_ == Day::Date && tarivo::isNationalHoliday(date_);
+  const Date* date = std::get_if<Date>(&day_);
+  return date != nullptr && tarivo::isNationalHoliday(*date);
 }
 
 }  // namespace tarivo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "calendar/date.h"
 #include "calendar/day_kind.h"
@@ -13,12 +14,13 @@ namespace tarivo {
 
 class Moment {
  public:
-  // What the moment names besides its time.
+  // What the moment names besides its time, in the order of the alternatives of NamedDay.
   enum class Day {
     Date,     // a date, and so its day of the week and whether it is a national holiday
     Weekday,  // a day of the week, taken as no national holiday
     Kind,     // 平日 or 休日
   };
+  using NamedDay = std::variant<Date, Weekday, DayKind>;
 
   // A date outside FirstSupportedDate..LastSupportedDate makes a moment whose day counts
   // as no national holiday; readers of dates refuse such days.
@@ -33,7 +35,8 @@ class Moment {
     return moment;
   }
 
-  Day named() const { return named_; }
+  Day named() const { return static_cast<Day>(day_.index()); }
+  const NamedDay& namedDay() const { return day_; }
   DayKind dayKind() const { return kind_; }
   TimeOfDay time() const { return time_; }
   // 0..1439, the seconds left out.
@@ -41,9 +44,10 @@ class Moment {
 
   // The date, for a moment on a date.
   std::optional<Date> date() const;
-  // The same for a moment known to be on a date (named() is Day::Date), read in place: for
-  // the loops that take the date of every call of a log. 1970-01-01 for any other moment.
-  const Date& namedDate() const { return date_; }
+  // The same for a moment known to be on a date (named() is Day::Date; of any other moment it
+  // must not be asked), read in place: for the loops that take the date of every call of a
+  // log. (std::get would check again, and bring in the exceptions.)
+  const Date& namedDate() const { return *std::get_if<Date>(&day_); }
   // The day of the week, named or of the date; none for a kind of day.
   std::optional<Weekday> weekday() const;
   // Only a date can be a national holiday.
@@ -52,13 +56,10 @@ class Moment {
   friend bool operator==(const Moment&, const Moment&) = default;
 
  private:
-  Moment(Day named, Date date, Weekday weekday, DayKind kind, TimeOfDay time)
-      : named_(named), date_(date), weekday_(weekday), kind_(kind), time_(time) {}
+  Moment(NamedDay day, DayKind kind, TimeOfDay time) : day_(day), kind_(kind), time_(time) {}
 
-  Day named_;
-  Date date_;        // 1970-01-01 unless a date is named
-  Weekday weekday_;  // Sunday for a kind of day
-  DayKind kind_;
+  NamedDay day_;
+  DayKind kind_;  // the kind of the day named, worked out once (a date's needs its holidays)
   TimeOfDay time_;
 };
 

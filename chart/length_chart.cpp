@@ -34,11 +34,11 @@ constexpr int PictureWidth = 1'100;
 constexpr double RowHeight = 20;
 
 std::int64_t halvesOf(CallDuration duration) {
-  return std::int64_t{duration.whole} * 2 + duration.half;
+  return duration.halfSeconds();
 }
 
 CallDuration durationOf(std::int64_t halves) {
-  return {static_cast<std::int32_t>(halves / 2), static_cast<int>(halves % 2)};
+  return CallDuration::ofHalfSeconds(halves);
 }
 
 // The lengths drawn: the scale of the x axis, and the samples on it, evenly spaced from one

@@ -16,30 +16,28 @@ bool isLine(DestinationKind line) {
 }  // namespace
 
 CallDuration splitCallLength(double seconds) {
-  constexpr CallDuration TooLong = {MaxWhole, 1};
+  constexpr CallDuration TooLong = {MaxWhole, true};
   // 2^31 and beyond (infinity included) cannot be held; NaN falls here too.
   if (!(seconds < 2147483648.0)) {
     return TooLong;
   }
   if (seconds <= -2147483648.0) {
-    return {std::numeric_limits<std::int32_t>::min(), 0};
+    return {std::numeric_limits<std::int32_t>::min(), false};
   }
-  CallDuration duration = {static_cast<std::int32_t>(seconds), 0};
-  const double remainder = seconds - duration.whole;
+  const auto whole = static_cast<std::int32_t>(seconds);
+  const double remainder = seconds - whole;
   if (remainder > 0.5) {
-    if (duration.whole == MaxWhole) {
+    if (whole == MaxWhole) {
       return TooLong;
     }
-    ++duration.whole;
-  } else if (remainder > 0.0) {
-    duration.half = 1;
+    return {whole + 1, false};
   }
-  return duration;
+  return {whole, remainder > 0.0};
 }
 
 bool isPricedLength(CallDuration duration) {
-  return duration.whole >= 0 && (duration.half == 0 || duration.half == 1) &&
-         std::int64_t{duration.whole} + duration.half <= MaximumCallSeconds;
+  return duration.halfSeconds() >= 0 &&
+         duration.halfSeconds() <= 2 * std::int64_t{MaximumCallSeconds};
 }
 
 bool checkAnswers(const Question& question) {

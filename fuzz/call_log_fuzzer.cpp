@@ -29,14 +29,14 @@
 #include <string>
 #include <vector>
 
+#include "answer_text/outside_text.h"
 #include "calendar/national_holidays.h"
 #include "call_log/call_log.h"
 #include "dialogue/answers.h"
+#include "fuzz/output_checks.h"
 #include "program/command_line.h"
 #include "program/encoded_streams.h"
-#include "answer_text/outside_text.h"
 #include "program/program.h"
-#include "fuzz/output_checks.h"
 #include "tariff/bill_book.h"
 #include "tests/support/memory_stream.h"
 
@@ -103,8 +103,7 @@ std::string faultLines(const tarivo::LogFaultList& faults) {
 bool sameCall(const tarivo::LoggedCall& one, const tarivo::LoggedCall& other) {
   return one.start == other.start && one.line == other.line &&
          one.call.calling == other.call.calling && one.call.called == other.call.called &&
-         one.call.duration.whole == other.call.duration.whole &&
-         one.call.duration.half == other.call.duration.half;
+         one.call.duration == other.call.duration;
 }
 
 void checkCall(const tarivo::LoggedCall& call) {
@@ -115,8 +114,7 @@ void checkCall(const tarivo::LoggedCall& call) {
     wrong("a call whose start does not hold together");
   }
   if (!isValid(call.call.calling) || !isValid(call.call.called) ||
-      !isPricedLength(call.call.duration) ||
-      (call.call.duration.whole == 0 && call.call.duration.half == 0)) {
+      !isPricedLength(call.call.duration) || call.call.duration == CallDuration()) {
     wrong("a call whose place or length is out of range");
   }
   const int line = static_cast<int>(call.line.kind);
@@ -274,18 +272,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     false)) {
     wrong("the streams could not be set up");
   }
-  const int status = runProgram(streams.streams(), commandLine);
+  const ExitStatus status = runProgram(streams.streams(), commandLine);
   streams.close();
   std::fclose(answers);
   const std::string written = output.close();
   const std::string errors = prompts.close();
   if (fault.any()) {
-    if (status != ExitFailure || !written.empty() || errors != lines) {
+    if (status != ExitStatus::Failure || !written.empty() || errors != lines) {
       wrong("a log that cannot be read did not give its faults' lines alone, and status 1");
     }
     return 0;
   }
-  if (status != ExitSuccess || !errors.empty() || !isValidText(written, commandLine.csv) ||
+  if (status != ExitStatus::Success || !errors.empty() || !isValidText(written, commandLine.csv) ||
       (commandLine.csv ? !isCsvTable(written) : !endsWith(written, LastClosingNote))) {
     wrong("the bills of a log that was read were not written whole");
   }

@@ -140,8 +140,8 @@ std::vector<std::string> writtenBack(const CommandLine& commandLine, unsigned st
                                       : writer.name(names.names[0], names.romanized[0]));
   }
   if (answers.duration) {
-    const std::int32_t whole = answers.duration->whole;
-    const char* half = answers.duration->half != 0 ? ".5" : "";
+    const std::int32_t whole = answers.duration->wholeSeconds();
+    const char* half = answers.duration->hasHalfSecond() ? ".5" : "";
     writer.option('s', "seconds",
                   writer.next(1) != 0
                       ? std::to_string(whole) + half
@@ -164,7 +164,7 @@ std::vector<std::string> writtenBack(const CommandLine& commandLine, unsigned st
 
 bool sameDuration(const std::optional<tarivo::CallDuration>& a,
                   const std::optional<tarivo::CallDuration>& b) {
-  return a.has_value() == b.has_value() && (!a || (a->whole == b->whole && a->half == b->half));
+  return a == b;
 }
 
 bool sameText(const char* a, const char* b) {

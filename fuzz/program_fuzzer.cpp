@@ -31,13 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/output_checks.h"
+#include "geography/menu_regions.h"
 #include "program/command_line.h"
 #include "program/encoded_streams.h"
 #include "program/encoding.h"
 #include "program/message_stream.h"
 #include "program/program.h"
-#include "fuzz/output_checks.h"
-#include "geography/menu_regions.h"
 #include "tests/support/memory_stream.h"
 
 static_assert(sizeof("円") == 4, "the fuzz build compiles the program's texts as UTF-8");
@@ -170,7 +170,7 @@ bool localeOfRun() {
 }
 
 struct Outcome {
-  int status;
+  tarivo::ExitStatus status;
   std::string output;
   std::string prompts;
 };
@@ -194,7 +194,7 @@ Outcome run(const tarivo::CommandLine& commandLine, const Setup& setup, std::str
                          commandLine.encoding, &localeOfRun);
   ProgramStreams programStreams = streams.streams();
   programStreams.messages = &messages;
-  const int status = runProgram(programStreams, commandLine);
+  const ExitStatus status = runProgram(programStreams, commandLine);
   messages.close();
   streams.close();
   std::fclose(answers);
@@ -216,7 +216,8 @@ std::string dialogueAnswers(const tarivo::AnswerOptions& options) {
          std::to_string(tarivo::number(*options.calling)) + "\n" +
          std::to_string(tarivo::number(*options.called)) + "\n" +
          std::to_string(static_cast<int>(*options.line)) + "\n" +
-         std::to_string(options.duration->whole) + (options.duration->half != 0 ? ".5" : "") + "\n";
+         std::to_string(options.duration->wholeSeconds()) +
+         (options.duration->hasHalfSecond() ? ".5" : "") + "\n";
 }
 
 void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
@@ -225,7 +226,7 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
     wrong("a stream is not valid UTF-8 text");
   }
   if (commandLine.action == Action::Refuse) {
-    if (outcome.status != tarivo::ExitBadCommandLine || !outcome.output.empty() ||
+    if (outcome.status != tarivo::ExitStatus::BadCommandLine || !outcome.output.empty() ||
         !endsWith(outcome.prompts, " (使い方は tarivo --help)\n") ||
         outcome.prompts.find('\n') != outcome.prompts.size() - 1) {
       wrong("a refused command line wrote more or less than one line on standard error");
@@ -233,7 +234,7 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
     return;
   }
   if (commandLine.action != Action::Run) {
-    if (outcome.status != tarivo::ExitSuccess || outcome.output.empty() ||
+    if (outcome.status != tarivo::ExitStatus::Success || outcome.output.empty() ||
         !outcome.prompts.empty()) {
       wrong("the usage text or the version line was not written alone");
     }
@@ -244,7 +245,7 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
   // The output holds the CSV table or the picture alone.
   const bool outputAlone = commandLine.csv || picture;
   switch (outcome.status) {
-    case tarivo::ExitSuccess:
+    case tarivo::ExitStatus::Success:
       if (picture ? !outcome.output.starts_with("<?xml") || !isWellFormedXml(outcome.output)
           : commandLine.csv ? !isCsvTable(outcome.output)
                             : !endsWith(outcome.output, LastClosingNote)) {
@@ -254,7 +255,7 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
         wrong("a run on answer options wrote on standard error");
       }
       break;
-    case tarivo::ExitFailure:
+    case tarivo::ExitStatus::Failure:
       if (outputAlone ? !outcome.output.empty() || !endsWith(outcome.prompts, RangeError)
                       : !endsWith(outcome.output, std::string(CopyrightLineEnd) + RangeError)) {
         wrong("a rejection wrote more than the banner and the range error line");
@@ -264,7 +265,7 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
         wrong("a run on answer options wrote on standard error");
       }
       break;
-    case tarivo::ExitBadCommandLine:
+    case tarivo::ExitStatus::BadCommandLine:
       // --current named no plan of the region, or several: said on standard error alone,
       // after the banner only where the dialogue asked the region.
       if (commandLine.current == nullptr ||
@@ -274,7 +275,7 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
         wrong("a plan that --current does not name was refused otherwise");
       }
       break;
-    case tarivo::ExitNoAnswer:
+    case tarivo::ExitStatus::NoAnswer:
       if (givenAnswers ||
           (outputAlone ? !outcome.output.empty() : !endsWith(outcome.output, CopyrightLineEnd))) {
         wrong("a run without answers wrote more than the banner");
@@ -300,7 +301,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A plan that --current does not name is refused before the banner where the call is given
   // as options, after it with the dialogue.
   if (commandLine.action == tarivo::CommandLine::Action::Run && commandLine.answers.complete() &&
-      outcome.status != tarivo::ExitBadCommandLine) {
+      outcome.status != tarivo::ExitStatus::BadCommandLine) {
     tarivo::CommandLine dialogueLine = parse(setup.flags);
     dialogueLine.at = commandLine.at;
     const Outcome dialogue = run(dialogueLine, setup, dialogueAnswers(commandLine.answers));

@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
   EncodedStreams streams;
   if (!streams.open({stdin, stdout, stderr}, encodings, outputIsTerminal)) {
     std::fprintf(stderr, "tarivo: cannot write UTF-8 (%s)\n", std::strerror(errno));
-    return ExitFailure;
+    return exitCode(ExitStatus::Failure);
   }
   MessageStream messages(stderr, streams.streams().prompts, encodings.prompts, encoding,
                          &localeIsUtf8);
@@ -64,8 +64,8 @@ int main(int argc, char* argv[]) {
   run.messages = &messages;
   run.answersAreTerminal = isatty(STDIN_FILENO) != 0;
   run.promptsOnTerminal = isatty(STDERR_FILENO) != 0;
-  const int status = runProgram(run, commandLine, outputWidth(outputIsTerminal));
+  const ExitStatus status = runProgram(run, commandLine, outputWidth(outputIsTerminal));
   messages.close();
   streams.close();
-  return status;
+  return exitCode(status);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "answer_text/typed_answers.h"
 #include "bill_output/bill_csv.h"
 #include "bill_output/bill_text.h"
 #include "call_log/call_log.h"
@@ -11,12 +12,11 @@
 #include "chart/length_chart.h"
 #include "dialogue/answers.h"
 #include "dialogue/dialogue.h"
-#include "program/message_stream.h"
-#include "answer_text/typed_answers.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
-#include "program/plan_names.h"
+#include "program/message_stream.h"
 #include "program/picture_file.h"
+#include "program/plan_names.h"
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"
@@ -167,7 +167,7 @@ bool writePictureOf(const ProgramStreams& streams, const CommandLine& commandLin
 // (with --at, the ranking) or the range error line. With --csv the output holds the CSV table
 // alone, and the range error line goes to the prompt stream; so with the picture on the
 // output (--svg=-), which it then holds instead of the rest.
-int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
+ExitStatus askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
   const bool pictureOnly = commandLine.pictureOnOutput();
   const bool outputAlone = commandLine.csv || pictureOnly;
   std::FILE* const out = streams.output;
@@ -186,7 +186,7 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, 
   };
   const bool givenAsOptions = commandLine.answers.complete();
   if (givenAsOptions && commandLine.at && !findCurrent(givenAnswers(commandLine.answers).region)) {
-    return ExitBadCommandLine;
+    return ExitStatus::BadCommandLine;
   }
   if (!outputAlone) {
     printBanner(out);
@@ -206,18 +206,18 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, 
         std::fprintf(messageStream(streams), "エラー: 標準入力を読めません (%s)\n",
                      std::strerror(dialogue.readError()));
       }
-      return ExitNoAnswer;
+      return ExitStatus::NoAnswer;
     }
   }
 
   if (!checkAnswers(*question)) {
     std::fputs("エラー: 範囲外の数値です。\n", outputAlone ? streams.prompts : out);
     outputWritten(streams);
-    return ExitFailure;
+    return ExitStatus::Failure;
   }
   if (commandLine.at && !givenAsOptions && !findCurrent(question->region)) {
     outputWritten(streams);
-    return ExitBadCommandLine;
+    return ExitStatus::BadCommandLine;
   }
   if (!pictureOnly) {
     writeAnswer(out, *question, commandLine, width, current);
@@ -229,7 +229,7 @@ int askAndReport(const ProgramStreams& streams, const CommandLine& commandLine, 
       writeBandLengthCharts(to, *question);
     }
   });
-  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
+  return outputWritten(streams) && pictureWritten ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 // What the bill chart compares with --current: each plan's difference from the current plan,
@@ -248,7 +248,7 @@ std::optional<BillComparison> comparisonWith(const BillBook& book, std::optional
 // --bill: the calls of the log priced on every plan of the home region, and the plans ranked
 // by what the calls would have cost (as text after the banner, or as CSV); or, when the log
 // cannot be read, one line on the prompt stream that says where and why, and nothing else.
-int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
+ExitStatus billLog(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
   // Several megabytes of totals: kept out of the stack, and made before the program starts.
   constinit static BillBook book;
   const LogReading reading = readCallLog(commandLine.bill, streams.answers,
@@ -257,11 +257,11 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int w
     std::FILE* const messages = messageStream(streams);
     printLogFaults(messages, commandLine.bill, reading.faults);
     std::fflush(messages);
-    return ExitFailure;
+    return ExitStatus::Failure;
   }
   std::optional<int> current;
   if (!currentPlan(commandLine, book.region(), streams, current, book.plans())) {
-    return ExitBadCommandLine;
+    return ExitStatus::BadCommandLine;
   }
   if (commandLine.pictureOnOutput()) {
     // The picture alone.
@@ -279,23 +279,23 @@ int billLog(const ProgramStreams& streams, const CommandLine& commandLine, int w
   const bool pictureWritten = writePictureOf(streams, commandLine, [&](std::FILE* to) {
     writeBillChart(to, book, {commandLine.top, comparisonWith(book, current)});
   });
-  return outputWritten(streams) && pictureWritten ? ExitSuccess : ExitFailure;
+  return outputWritten(streams) && pictureWritten ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 }  // namespace
 
-int runProgram(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
+ExitStatus runProgram(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
   switch (commandLine.action) {
     case CommandLine::Action::Refuse:
       printRefusal(streams.prompts, commandLine);
-      return ExitBadCommandLine;
+      return ExitStatus::BadCommandLine;
     case CommandLine::Action::ShowHelp:
       printUsage(streams.output);
-      return outputWritten(streams) ? ExitSuccess : ExitFailure;
+      return outputWritten(streams) ? ExitStatus::Success : ExitStatus::Failure;
     case CommandLine::Action::ShowVersion:
       std::fprintf(streams.output, "tarivo %s 料金データ %ld\n", ProgramVersion,
                    long{newestDataDate()});
-      return outputWritten(streams) ? ExitSuccess : ExitFailure;
+      return outputWritten(streams) ? ExitStatus::Success : ExitStatus::Failure;
     case CommandLine::Action::Run:
       break;
   }

@@ -12,17 +12,25 @@
 
 namespace tarivo {
 
-// Exit statuses of a run.
-// The report, the CSV table, the usage text or the version line was written.
-constexpr int ExitSuccess = 0;
-// The final check rejected the answers, a write to the output failed, or the log of --bill
-// could not be read.
-constexpr int ExitFailure = 1;
-// The answers ended, or could not be read, before the last question was answered.
-constexpr int ExitNoAnswer = -1;
-// The command line was refused, and nothing was asked; or the plan --current names is none,
-// or more than one, of the plans of the region's companies.
-constexpr int ExitBadCommandLine = 2;
+// The exit status of a run; main gives it to the system as its number.
+enum class ExitStatus : unsigned char {
+  // The report, the CSV table, the usage text or the version line was written.
+  Success = 0,
+  // The final check rejected the answers, a write to the output failed, or the log of --bill
+  // could not be read.
+  Failure = 1,
+  // The command line was refused, and nothing was asked; or the plan --current names is
+  // none, or more than one, of the plans of the region's companies.
+  BadCommandLine = 2,
+  // The answers ended, or could not be read, before the last question was answered (the
+  // status -1 of the system, which reads it as 255).
+  NoAnswer = 255,
+};
+
+// The number of an exit status, as main returns it.
+constexpr int exitCode(ExitStatus status) {
+  return static_cast<int>(status);
+}
 
 class MessageStream;
 
@@ -42,13 +50,13 @@ struct ProgramStreams {
 // Runs the program once as the command line asks: the dialogue and the report or CSV table,
 // the bills of a log of calls (--bill, read from its file or from the answers' stream), the
 // usage text or the version line, or the refusal of the command line on the prompt stream.
-// Before it gives status 0 or 1 it flushes the output and checks it: if any write to it
-// failed, it writes one error line to the prompt stream and gives 1. When the answers end it
-// gives -1 silently; when they cannot be read it first writes an error line to the prompt
-// stream. The streams are given already in the chosen encoding. Errors, and the notes that
-// explain an answer typed at a terminal, go to the message stream.
-// The texts of --at and --bill fit `width` columns (the terminal's, or 80 on files and pipes).
-int runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {},
-               int width = DefaultTextWidth);
+// Before it gives Success or Failure it flushes the output and checks it: if any write to it
+// failed, it writes one error line to the prompt stream and gives Failure. When the answers end it
+// gives ExitStatus::NoAnswer silently; when they cannot be read it first writes an error line to
+// the prompt stream. The streams are given already in the chosen encoding. Errors, and the notes
+// that explain an answer typed at a terminal, go to the message stream. The texts of --at and
+// --bill fit `width` columns (the terminal's, or 80 on files and pipes).
+ExitStatus runProgram(const ProgramStreams& streams, const CommandLine& commandLine = {},
+                      int width = DefaultTextWidth);
 
 }  // namespace tarivo

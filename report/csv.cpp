@@ -37,8 +37,8 @@ void writeBlockFields(CsvWriter& csv, const Question& question, const Block& blo
                       NetworkKind network) {
   const CallDuration duration = question.call.duration;
   char callSeconds[16];
-  std::snprintf(callSeconds, sizeof callSeconds, "%ld%s", long{duration.whole},
-                duration.half == 1 ? ".5" : "");
+  std::snprintf(callSeconds, sizeof callSeconds, "%ld%s", long{duration.wholeSeconds()},
+                duration.hasHalfSecond() ? ".5" : "");
   csv.field(regionName(question.region));
   csv.field(prefectureName(question.call.calling));
   csv.field(prefectureName(question.call.called));

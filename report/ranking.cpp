@@ -410,7 +410,7 @@ void printAnswer(std::FILE* out, const Ranking& ranking, const RankingText& opti
   if (options.current && current == nullptr) {
     char plan[PlanPhraseSize];
     const char* name =
-        planNames(options.current->company, options.current->network)[options.current->index];
+        (*planNames(options.current->company, options.current->network))[options.current->index];
     planPhrase(options.current->company, options.current->network, name, nullptr, plan,
                sizeof plan);
     add("今のプラン(%s)では、この通話をかけられません。", plan);
@@ -455,7 +455,7 @@ void printCheapestByLength(std::FILE* out, const Question& question, const Momen
     char line[1024];
     char phrase[PlanPhraseSize];
     entryPhrase(at.entry, phrase, sizeof phrase);
-    const std::int32_t seconds = at.length.whole;
+    const std::int32_t seconds = at.length.wholeSeconds();
     char length[16];
     if (seconds < 60) {
       std::snprintf(length, sizeof length, "%ld秒", long{seconds});

@@ -96,17 +96,18 @@ void blockName(const Block& block, char* name, std::size_t size) {
 }
 
 void printDurationPhrase(std::FILE* out, CallDuration duration) {
-  const std::int32_t minutes = duration.whole / 60;
-  const std::int32_t rest = duration.whole - 60 * minutes;
-  const char* half = duration.half == 1 ? ".5" : "";
+  const std::int32_t whole = duration.wholeSeconds();
+  const std::int32_t minutes = whole / 60;
+  const std::int32_t rest = whole - 60 * minutes;
+  const char* half = duration.hasHalfSecond() ? ".5" : "";
   if (minutes >= 1) {
     std::fprintf(out, "%ld分", long{minutes});
   }
-  if (rest + duration.half > 0) {
+  if (rest > 0 || duration.hasHalfSecond()) {
     std::fprintf(out, "%ld%s秒", long{rest}, half);
   }
   if (minutes >= 1) {
-    std::fprintf(out, "(%ld%s秒)", long{duration.whole}, half);
+    std::fprintf(out, "(%ld%s秒)", long{whole}, half);
   }
 }
 

@@ -94,7 +94,7 @@ void BillBook::add(const LoggedCall& call) {
   }
   ++calls_;
   ++monthCalls_[day.month];
-  talkHalfSeconds_ += 2 * std::int64_t{call.call.duration.whole} + call.call.duration.half;
+  talkHalfSeconds_ += call.call.duration.halfSeconds();
   switch (call.line.kind) {
     case DestinationKind::Fixed:
       return addToPlans<DestinationKind::Fixed>(call, day);

@@ -10,7 +10,7 @@ constexpr std::int32_t MinuteSeconds = 60;
 }  // namespace
 
 std::int32_t countedSeconds(CallDuration duration) {
-  return duration.whole + duration.half;
+  return duration.countedSeconds();
 }
 
 std::int32_t chargePerStartedUnit(std::int32_t seconds, StartedUnitPrice price) {
@@ -60,8 +60,8 @@ void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
   }
 }
 
-void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, const PriceRecord& price) {
-  row.fill(chargePerStartedUnit(countedSeconds(duration), {price.yen[1], price.yen[0]}));
+void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, FlatUnitPrice price) {
+  row.fill(chargePerStartedUnit(countedSeconds(duration), {price.seconds, price.yen}));
 }
 
 }  // namespace tarivo

@@ -65,10 +65,9 @@ void computeMinuteCharges(CallDuration duration, ChargeRow& row, const UnitTimeR
 void computeMinuteStepCharges(CallDuration duration, ChargeRow& row,
                               const MinuteStepPrices& minutes);
 
-// The flat unit: the record's first amount in yen for every started unit of its second
-// amount in seconds, the same in every band; at least one unit, even for a call of no
-// length.
-void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, const PriceRecord& price);
+// The flat unit: its yen for every started unit of its seconds, the same in every band; at
+// least one unit, even for a call of no length.
+void computeFlatUnitCharges(CallDuration duration, ChargeRow& row, FlatUnitPrice price);
 
 inline void computeUnitCharges(CallDuration duration, ChargeRow& row, const UnitTimeRow& unitTimes,
                                const PriceRecord& price) {
@@ -77,7 +76,7 @@ inline void computeUnitCharges(CallDuration duration, ChargeRow& row, const Unit
   // out side by side in double precision, which lets the compiler pair them up. The counts
   // and charges are whole numbers far within the 53 bits of a double, and a count times a
   // single-precision unit time is exact, so the results are those of integer arithmetic.
-  const double length = duration.whole + 0.5 * duration.half;
+  const double length = duration.seconds();
   double units[TimeBandCount];
   for (int band = 0; band < TimeBandCount; ++band) {
     units[band] = static_cast<std::int32_t>(length / static_cast<double>(unitTimes[band]));

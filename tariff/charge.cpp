@@ -26,7 +26,7 @@ const ChargeEngine& engineOf(CompanyId company) {
 
 }  // namespace
 
-PlanNameList planNames(CompanyId company, NetworkKind network) {
+std::optional<PlanNameList> planNames(CompanyId company, NetworkKind network) {
   return engineOf(company).planNames(company, network);
 }
 

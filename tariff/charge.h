@@ -12,8 +12,8 @@
 
 namespace tarivo {
 
-// The plans of the company on the radio system, or null when the engine has none.
-PlanNameList planNames(CompanyId company, NetworkKind network);
+// The plans of the company on the radio system, or nothing when the engine has none.
+std::optional<PlanNameList> planNames(CompanyId company, NetworkKind network);
 
 // The monthly charges of a listed plan, or nothing when the engine has no plans for the
 // radio system.

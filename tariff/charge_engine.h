@@ -11,7 +11,7 @@
 namespace tarivo {
 
 struct ChargeEngine {
-  PlanNameList (*planNames)(CompanyId company, NetworkKind network);
+  std::optional<PlanNameList> (*planNames)(CompanyId company, NetworkKind network);
   std::optional<PlanFee> (*planFee)(const Plan& plan);
   void (*compute)(ChargeResult& result, const Call& call, const Plan& plan);
 };

@@ -39,10 +39,20 @@ class FixedList {
 
   static constexpr std::size_t capacity() { return Capacity; }
 
+  // Keeps the first `count` values; a count past the end keeps them all.
+  constexpr void truncate(std::size_t count) {
+    if (count < size_) {
+      size_ = static_cast<std::uint8_t>(count);
+    }
+  }
+
+  constexpr T* begin() { return values_.data(); }
+  constexpr T* end() { return values_.data() + size_; }
   constexpr const T* begin() const { return values_.data(); }
   constexpr const T* end() const { return values_.data() + size_; }
   constexpr std::size_t size() const { return size_; }
   constexpr bool empty() const { return size_ == 0; }
+  constexpr T& operator[](std::size_t position) { return values_[position]; }
   constexpr const T& operator[](std::size_t position) const { return values_[position]; }
   constexpr const T& front() const { return values_[0]; }
 

@@ -101,7 +101,6 @@ enum class PriceSelector : std::int16_t {
   Units,        // the yen of one unit per band
   MinuteSteps,  // NTTドコモ's minute steps; no yen read
   PerMinute,    // セルラー's per minute, band 0's yen
-  FlatUnit,     // IDO's flat unit: {yen, seconds}
 };
 
 // Positions in the tables that each set indexes.

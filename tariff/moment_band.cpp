@@ -64,7 +64,7 @@ MomentBand momentBand(TableFormat format, const Moment& start, CallDuration dura
   const TimeBand band = bandAt(format, start.dayKind(), start.minuteOfDay());
   // Half seconds from the start of the first day: the call runs from `begin` to `end`.
   const std::int64_t begin = 2 * (std::int64_t{start.minuteOfDay()} * 60 + start.time().second());
-  const std::int64_t end = begin + 2 * std::int64_t{duration.whole} + duration.half;
+  const std::int64_t end = begin + duration.halfSeconds();
   const FixedList<int, 17> boundaries = boundariesOf(format);
   // Look at each boundary after the start until the call has ended. Every format changes
   // columns at least once on a weekday, so this ends within a few days of the start.

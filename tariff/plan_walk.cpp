@@ -30,18 +30,18 @@ NetworkKinds radioSystemsOf(const Block& block) {
 }
 
 std::optional<PlanList> plansOf(const Block& block, NetworkKind network) {
-  const PlanNameList names = planNames(block.company, network);
-  if (names == nullptr) {
+  const std::optional<PlanNameList> names = planNames(block.company, network);
+  if (!names) {
     return std::nullopt;
   }
   PlanList plans;
-  for (int index = 0; names[index] != nullptr; ++index) {
+  for (int index = 0; index < static_cast<int>(names->size()); ++index) {
     const Plan plan = {block.company, network, index, block.partner};
     const std::optional<PlanFee> fee = planFee(plan);
     if (!fee) {
       return std::nullopt;
     }
-    plans.push_back({plan, names[index], *fee});
+    plans.push_back({plan, (*names)[index], *fee});
   }
   return plans;
 }

@@ -1,7 +1,6 @@
 #include "tariff/ranking.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "tariff/charge.h"
@@ -14,8 +13,8 @@ namespace {
 class EntryCollector {
  public:
   EntryCollector(const Question& question, const Moment& moment,
-                 std::array<RankedEntry, RankingCapacity>& entries, std::size_t& size)
-      : question_(question), moment_(moment), entries_(entries), size_(size) {}
+                 FixedList<RankedEntry, RankingCapacity>& entries)
+      : question_(question), moment_(moment), entries_(entries) {}
 
   void beginBlock(const Block& block) { block_ = block; }
   void beginRadioSystem(NetworkKind network) { network_ = network; }
@@ -28,26 +27,20 @@ class EntryCollector {
     }
     const MomentBand at = bandOf(result.tableFormat);
     for (const LineRow& row : rowsForLine(result, question_.line)) {
-      if (size_ == RankingCapacity) {
-        // The capacity holds the entries of every question, as the tests work out from the
-        // tables; more would mean that the tables grew and the capacity did not.
-        std::abort();
-      }
-      entries_[size_] = {.rank = 0,
-                         .position = static_cast<int>(size_),
-                         .block = block_,
-                         .network = network_,
-                         .planName = listed.name,
-                         .plan = listed.plan,
-                         .fee = listed.fee,
-                         .row = row,
-                         .tableFormat = result.tableFormat,
-                         .column = &columnOf(result.tableFormat, at.band),
-                         .charge = row.yen[index(at.band)],
-                         .runsPastBand = at.runsPastBand,
-                         .notInAllowance = result.notInAllowance,
-                         .dailyBasicCharge = result.dailyBasicCharge};
-      ++size_;
+      entries_.push_back({.rank = 0,
+                          .position = static_cast<int>(entries_.size()),
+                          .block = block_,
+                          .network = network_,
+                          .planName = listed.name,
+                          .plan = listed.plan,
+                          .fee = listed.fee,
+                          .row = row,
+                          .tableFormat = result.tableFormat,
+                          .column = &columnOf(result.tableFormat, at.band),
+                          .charge = row.yen[index(at.band)],
+                          .runsPastBand = at.runsPastBand,
+                          .notInAllowance = result.notInAllowance,
+                          .dailyBasicCharge = result.dailyBasicCharge});
     }
   }
 
@@ -63,8 +56,7 @@ class EntryCollector {
 
   const Question& question_;
   const Moment& moment_;
-  std::array<RankedEntry, RankingCapacity>& entries_;
-  std::size_t& size_;
+  FixedList<RankedEntry, RankingCapacity>& entries_;
   Block block_ = {};
   NetworkKind network_ = {};
   std::array<std::optional<MomentBand>, TableFormatCount> bands_{};
@@ -74,24 +66,23 @@ class EntryCollector {
 
 void Ranking::keepTopRanks(int top) {
   std::size_t kept = 0;
-  while (kept < size_ && entries_[kept].rank <= top) {
+  while (kept < entries_.size() && entries_[kept].rank <= top) {
     ++kept;
   }
-  size_ = kept;
+  entries_.truncate(kept);
 }
 
 Ranking rankPlans(const Question& question, const Moment& moment) {
   Ranking ranking;
-  EntryCollector collector(question, moment, ranking.entries_, ranking.size_);
+  EntryCollector collector(question, moment, ranking.entries_);
   walkQuestion(question, collector);
 
   // In the ranking's order, which decides every tie (std::sort is not stable, and
   // std::stable_sort may allocate).
-  RankedEntry* const first = ranking.entries_.data();
-  std::sort(first, first + ranking.size_, [](const RankedEntry& a, const RankedEntry& b) {
-    return rankedBefore(a.key(), b.key());
-  });
-  for (std::size_t i = 0; i < ranking.size_; ++i) {
+  std::sort(
+      ranking.entries_.begin(), ranking.entries_.end(),
+      [](const RankedEntry& a, const RankedEntry& b) { return rankedBefore(a.key(), b.key()); });
+  for (std::size_t i = 0; i < ranking.entries_.size(); ++i) {
     RankedEntry& entry = ranking.entries_[i];
     const bool tied = i > 0 && shareRank(ranking.entries_[i - 1].key(), entry.key());
     entry.rank = tied ? ranking.entries_[i - 1].rank : static_cast<int>(i) + 1;

@@ -58,10 +58,10 @@ constexpr std::size_t RankingCapacity = 100;
 
 class Ranking {
  public:
-  const RankedEntry* begin() const { return entries_.data(); }
-  const RankedEntry* end() const { return entries_.data() + size_; }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  const RankedEntry* begin() const { return entries_.begin(); }
+  const RankedEntry* end() const { return entries_.end(); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
   const RankedEntry& operator[](std::size_t position) const { return entries_[position]; }
 
   // Keeps the entries whose rank is `top` or better (all that share the rank `top`).
@@ -70,8 +70,10 @@ class Ranking {
  private:
   friend Ranking rankPlans(const Question& question, const Moment& moment);
 
-  std::array<RankedEntry, RankingCapacity> entries_{};
-  std::size_t size_ = 0;
+  // The capacity holds the entries of every question, as the tests work out from the
+  // tables; a list that would grow past it all the same ends the program rather than write
+  // past its end.
+  FixedList<RankedEntry, RankingCapacity> entries_;
 };
 
 // Every entry of the report for the question, ranked by its charge for a call that starts

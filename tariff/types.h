@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "geography/geography.h"
 #include "tariff/fixed_list.h"
@@ -18,10 +19,40 @@ namespace tarivo {
 // A data stamp whose decimal digits read YYYYMMDD.
 using DataDate = std::int32_t;
 
-// The length of a call: whole seconds and a flag that adds half a second.
-struct CallDuration {
-  std::int32_t whole;
-  int half;  // 0 or 1
+// The length of a call, as a count of half seconds, the step in which lengths are asked and
+// priced. It is no number of seconds or of yen, and mixes with neither: its measures are read
+// through the members below. Its whole seconds fit 32 bits (the lengths a reader may make,
+// far beyond the lengths that are priced).
+class CallDuration {
+ public:
+  constexpr CallDuration() = default;
+  // `whole` seconds, and half a second more with `half`: a length as it is written (75 for
+  // 75 s, {10, true} for 10.5 s).
+  constexpr CallDuration(std::int32_t whole, bool half)
+      : halves_(2 * std::int64_t{whole} + (half ? 1 : 0)) {}
+  // A count of half seconds whose half fits 32 bits.
+  static constexpr CallDuration ofHalfSeconds(std::int64_t halves) {
+    CallDuration duration;
+    duration.halves_ = halves;
+    return duration;
+  }
+
+  constexpr std::int64_t halfSeconds() const { return halves_; }
+  // The whole seconds, without the half second.
+  constexpr std::int32_t wholeSeconds() const { return static_cast<std::int32_t>(halves_ >> 1); }
+  constexpr bool hasHalfSecond() const { return (halves_ & 1) != 0; }
+  // The whole seconds with the half second counted as one more: the length in the integer
+  // pricing, for a length that is priced.
+  constexpr std::int32_t countedSeconds() const {
+    return static_cast<std::int32_t>((halves_ + 1) >> 1);
+  }
+  // The length in seconds, exactly.
+  constexpr double seconds() const { return static_cast<double>(halves_) * 0.5; }
+
+  friend constexpr bool operator==(CallDuration, CallDuration) = default;
+
+ private:
+  std::int64_t halves_ = 0;
 };
 
 // The longest call priced: 366 days of 86,400 seconds. Every charge of a call up to this
@@ -50,8 +81,8 @@ struct Plan {
 using CompanyList = FixedList<CompanyId, 4>;
 using NetworkKinds = FixedList<NetworkKind, NetworkKindCount>;
 
-// A list of plan display names ended by a null entry; a null list means "none".
-using PlanNameList = const char* const*;
+// The display names of a company's plans on one radio system, in plan-index order.
+using PlanNameList = std::span<const char* const>;
 
 // The most plans an engine lists for one radio system of a company (ツーカー's and J-フォン's
 // lists); each engine's tables are checked against it when they are compiled.
@@ -68,6 +99,12 @@ using UnitTimeRow = std::array<float, TimeBandCount>;
 struct PriceRecord {
   PriceSelector selector;
   std::array<std::int16_t, TimeBandCount> yen;
+};
+
+// A flat unit: `yen` for every started `seconds` of call time, the same in every band.
+struct FlatUnitPrice {
+  std::int16_t yen;
+  std::int16_t seconds;
 };
 
 // A plan's monthly basic charge and the call charges included in it (0 = none), in yen.

@@ -86,8 +86,8 @@ TEST(ReadCallLength, ReadsSecondsAndMinutesRoundedUpToTheHalfSecond) {
   for (const LengthCase& c : cases) {
     const LengthReading reading = readCallLength(c.text);
     EXPECT_EQ(reading.fault, LengthFault::None) << c.text;
-    EXPECT_EQ(reading.duration.whole, c.whole) << c.text;
-    EXPECT_EQ(reading.duration.half, c.half) << c.text;
+    EXPECT_EQ(reading.duration.wholeSeconds(), c.whole) << c.text;
+    EXPECT_EQ(reading.duration.hasHalfSecond(), c.half == 1) << c.text;
   }
 }
 
@@ -154,14 +154,12 @@ TEST(ReadCallLength, GivesTheDialoguesLengthForTheSameSeconds) {
   for (const std::string& numeral : numerals) {
     const LengthReading reading = readCallLength(numeral);
     if (reading.fault == LengthFault::NotPositive) {
-      EXPECT_FALSE(dialogueLength(numeral).whole > 0 || dialogueLength(numeral).half > 0)
-          << numeral;
+      EXPECT_FALSE(dialogueLength(numeral).halfSeconds() > 0) << numeral;
       continue;
     }
     ASSERT_EQ(reading.fault, LengthFault::None) << numeral;
     const CallDuration dialogue = dialogueLength(numeral);
-    EXPECT_EQ(reading.duration.whole, dialogue.whole) << numeral;
-    EXPECT_EQ(reading.duration.half, dialogue.half) << numeral;
+    EXPECT_EQ(reading.duration, dialogue) << numeral;
   }
 }
 

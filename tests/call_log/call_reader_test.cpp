@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_values.h"
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
+#include "calendar/calendar_values.h"
 #include "support/output_capture.h"
 #include "support/printing.h"
 #include "tariff/registry.h"
@@ -73,16 +73,16 @@ TEST(CallReader, ReadsEachRecordAsACall) {
   EXPECT_EQ(first.call.calling, Prefecture::Osaka);
   EXPECT_EQ(first.call.called, Prefecture::Tokyo);
   EXPECT_EQ(first.line, (CalledLine{DestinationKind::Mobile, {}, {}, {}}));
-  EXPECT_EQ(first.call.duration.whole, 75);
-  EXPECT_EQ(first.call.duration.half, 0);
+  EXPECT_EQ(first.call.duration.wholeSeconds(), 75);
+  EXPECT_EQ(first.call.duration.hasHalfSecond(), false);
   const LoggedCall& second = read.calls[1];
   EXPECT_EQ(second.start.minuteOfDay(), 8 * 60);
   EXPECT_EQ(second.start.time().second(), 59);
   EXPECT_EQ(second.start.dayKind(), DayKind::Weekday);
   EXPECT_EQ(second.line.kind, DestinationKind::Fixed);
   // Rounded up to the half second, as the dialogue rounds it.
-  EXPECT_EQ(second.call.duration.whole, 10);
-  EXPECT_EQ(second.call.duration.half, 1);
+  EXPECT_EQ(second.call.duration.wholeSeconds(), 10);
+  EXPECT_EQ(second.call.duration.hasHalfSecond(), true);
 }
 
 TEST(CallReader, TakesColumnsInAnyOrderAndCaseIgnoringOthersAndBlanks) {
@@ -227,8 +227,7 @@ TEST(CallReader, ReadsTheStartsAndLengthsPeopleWrite) {
   for (const auto& start : starts) {
     for (const auto& length : lengths) {
       EXPECT_EQ(read.calls[call].start, start.start) << start.text;
-      EXPECT_EQ(read.calls[call].call.duration.whole, length.length.whole) << length.text;
-      EXPECT_EQ(read.calls[call].call.duration.half, length.length.half) << length.text;
+      EXPECT_EQ(read.calls[call].call.duration, length.length) << length.text;
       ++call;
     }
   }
@@ -248,7 +247,7 @@ TEST(CallReader, TakesTheJapaneseNamesOfTheColumnsInFullOrHalfWidth) {
     ASSERT_EQ(read.calls.size(), 1u);
     EXPECT_EQ(read.calls[0].start, Moment::onDate(test::date(1999, 12, 23), test::at(21, 30)));
     EXPECT_EQ(read.calls[0].call.calling, Prefecture::Osaka);
-    EXPECT_EQ(read.calls[0].call.duration.whole, 75);
+    EXPECT_EQ(read.calls[0].call.duration.wholeSeconds(), 75);
   }
   // Shift-JIS, with the optional columns too.
   const LogRead read = readLog(
@@ -258,7 +257,7 @@ TEST(CallReader, TakesTheJapaneseNamesOfTheColumnsInFullOrHalfWidth) {
   ASSERT_FALSE(read.fault.any()) << read.message();
   ASSERT_EQ(read.calls.size(), 1u);
   EXPECT_EQ(read.calls[0].line.phsNetwork, PhsNetwork::Own);
-  EXPECT_EQ(read.calls[0].call.duration.whole, 3723);
+  EXPECT_EQ(read.calls[0].call.duration.wholeSeconds(), 3723);
   EXPECT_EQ(read.calls[0].start, Moment::onDate(test::date(1999, 12, 23), test::at(21, 30)));
 }
 
@@ -403,7 +402,7 @@ TEST(CallReader, ReadsShiftJisAndRefusesUtf8InIt) {
       readLog(Header + "1999-12-01 10:00,大阪,東京,携帯電話,1分15秒\n", LogEncoding::ShiftJis);
   ASSERT_FALSE(read.fault.any()) << read.message();
   EXPECT_EQ(read.calls[0].call.calling, Prefecture::Osaka);
-  EXPECT_EQ(read.calls[0].call.duration.whole, 75);
+  EXPECT_EQ(read.calls[0].call.duration.wholeSeconds(), 75);
   // Each column, whether its value is read quickly or not, and after the same value was
   // read in Shift-JIS.
   const std::string sjis = "1999-12-01 10:00,大阪,東京,携帯電話,60,近距離\n";
@@ -531,8 +530,7 @@ TEST(CallReader, ReadsEachLengthAsTheCommandLineReadsIt) {
   ASSERT_EQ(read.calls.size(), lengths.size());
   for (std::size_t at = 0; at < lengths.size(); ++at) {
     const CallDuration expected = readCallLength(lengths[at]).duration;
-    EXPECT_EQ(read.calls[at].call.duration.whole, expected.whole) << lengths[at];
-    EXPECT_EQ(read.calls[at].call.duration.half, expected.half) << lengths[at];
+    EXPECT_EQ(read.calls[at].call.duration, expected) << lengths[at];
   }
   for (const char* refused : {"0", "00", "31622401", "99999999", "123456789", "0.0", "0.000",
                               "31622400.001", "99999999.9", "1.x", "1..5"}) {

@@ -42,7 +42,8 @@ TEST(LengthChart, DrawsALineForEveryEntryOfTheRankingInAWellFormedDocument) {
     EXPECT_NE(picture.find("data-from-seconds=\"0.0\""), std::string::npos);
     char asked[64];
     std::snprintf(asked, sizeof asked, "data-seconds=\"%ld.%d\"",
-                  long{question.call.duration.whole}, question.call.duration.half * 5);
+                  long{question.call.duration.wholeSeconds()},
+                  question.call.duration.hasHalfSecond() ? 5 : 0);
     EXPECT_NE(picture.find(asked), std::string::npos) << asked;
   }
 }

@@ -25,8 +25,8 @@ TEST(SplitCallLength, RoundsUpToTheNextHalfSecond) {
         SplitCase{1e12, 2147483647, 1}, SplitCase{infinity, 2147483647, 1}}) {
     SCOPED_TRACE(c.seconds);
     const CallDuration duration = splitCallLength(c.seconds);
-    EXPECT_EQ(duration.whole, c.whole);
-    EXPECT_EQ(duration.half, c.half);
+    EXPECT_EQ(duration.wholeSeconds(), c.whole);
+    EXPECT_EQ(duration.hasHalfSecond(), c.half == 1);
   }
 }
 
@@ -66,7 +66,9 @@ TEST(CheckAnswers, RejectsValuesOutOfTheirRanges) {
   EXPECT_TRUE(checkAnswers(osakaToTokyo(ok)));
   EXPECT_TRUE(checkAnswers({Region::Okinawa, {ok, Okinawa, Hokkaido}, DestinationKind::Phs}));
   EXPECT_FALSE(checkAnswers(osakaToTokyo({-1, 0})));
-  EXPECT_FALSE(checkAnswers(osakaToTokyo({75, 2})));
+  // (A half second flag other than 0 or 1 cannot be made: the length is one count.)
+  EXPECT_FALSE(checkAnswers(
+      osakaToTokyo(CallDuration::ofHalfSeconds(2 * std::int64_t{MaximumCallSeconds} + 1))));
   EXPECT_FALSE(checkAnswers({Region::Kansai, {ok, noPrefecture, Tokyo}, DestinationKind::Mobile}));
   EXPECT_FALSE(checkAnswers(
       {Region::Kansai, {ok, static_cast<Prefecture>(-1), Tokyo}, DestinationKind::Mobile}));

@@ -94,15 +94,15 @@ TEST(AnswerOptions, GiveWhatTheDialogueGivesForTheSameAnswers) {
             if (length.option == "31622400.2") {
               // Never priced: the dialogue writes the range error line (status 1), the
               // command line is refused before anything is written on standard output.
-              ASSERT_EQ(asked.status, ExitFailure);
-              ASSERT_EQ(given.status, ExitBadCommandLine);
+              ASSERT_EQ(asked.status, ExitStatus::Failure);
+              ASSERT_EQ(given.status, ExitStatus::BadCommandLine);
               EXPECT_EQ(given.output, "");
               ++compared;
               continue;
             }
             ASSERT_EQ(given.status, asked.status);
             ASSERT_EQ(given.output, asked.output);
-            if (csv && given.status == ExitFailure) {
+            if (csv && given.status == ExitStatus::Failure) {
               // With --csv the range error line is on standard error, as in the dialogue.
               EXPECT_EQ(given.prompts, "エラー: 範囲外の数値です。\n");
             } else {
@@ -129,7 +129,7 @@ TEST(AnswerOptions, WithoutARegionTakeTheRegionWhoseMenuListsTheCaller) {
         runProgramWith({"-f", c.from, "-t", "tokyo", "-l", "1", "-s", "30"}, "");
     const ProgramRun withRegion =
         runProgramWith({"-f", c.from, "-t", "tokyo", "-l", "1", "-s", "30", "-r", c.region}, "");
-    EXPECT_EQ(given.status, ExitSuccess) << c.from;
+    EXPECT_EQ(given.status, ExitStatus::Success) << c.from;
     EXPECT_EQ(given.output, withRegion.output) << c.from;
   }
 }

@@ -107,8 +107,7 @@ TEST(ParseCommandLine, TakesTheAnswersWithTheirValuesInEveryForm) {
     EXPECT_EQ(*answers.calling, Prefecture::Osaka);
     EXPECT_EQ(*answers.called, Prefecture::Tokyo);
     EXPECT_EQ(*answers.line, DestinationKind::Mobile);
-    EXPECT_EQ(answers.duration->whole, 75);
-    EXPECT_EQ(answers.duration->half, 0);
+    EXPECT_EQ(answers.duration, CallDuration(75, false));
     if (answers.region) {
       EXPECT_EQ(*answers.region, Region::Kansai);
     }

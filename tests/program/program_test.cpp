@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 #include "program/command_line.h"
 #include "support/output_capture.h"
@@ -13,6 +14,12 @@ namespace tarivo {
 namespace {
 
 using support::ProgramRun;
+
+// A run's status is no number until main gives it to the system, where the answers' end is
+// the -1 that the system reads as 255.
+static_assert(!std::is_convertible_v<ExitStatus, int>);
+static_assert(exitCode(ExitStatus::Success) == 0 && exitCode(ExitStatus::Failure) == 1 &&
+              exitCode(ExitStatus::BadCommandLine) == 2 && exitCode(ExitStatus::NoAnswer) == 255);
 
 ProgramRun runWith(const std::string& answers) {
   return support::runProgramWith({}, answers);
@@ -54,7 +61,7 @@ TEST(RunProgram, SaysOnceThatTheChargesAreThoseOfTheTablesOutsideTheirYearsOrFor
     ASSERT_EQ(commandLine.action, CommandLine::Action::Run) << c.at;
     std::FILE* out = std::tmpfile();
     std::FILE* prompts = std::tmpfile();
-    EXPECT_EQ(runProgram({stdin, out, prompts}, commandLine), ExitSuccess) << c.at;
+    EXPECT_EQ(runProgram({stdin, out, prompts}, commandLine), ExitStatus::Success) << c.at;
     EXPECT_EQ(countOf(support::readBack(out), note), c.notes) << c.at;
     std::fclose(prompts);
     std::fclose(out);
@@ -63,17 +70,17 @@ TEST(RunProgram, SaysOnceThatTheChargesAreThoseOfTheTablesOutsideTheirYearsOrFor
 
 TEST(RunProgram, GivesTheExitStatusInsteadOfEndingTheProcess) {
   const ProgramRun reported = runWith("7\n27\n14\n2\n75\n");
-  EXPECT_EQ(reported.status, ExitSuccess);
+  EXPECT_EQ(reported.status, ExitStatus::Success);
   EXPECT_TRUE(
       endsWith(reported.output,
                "  *この情報の使用・引用・転載は自由ですが、自己責任において行ってください。\n"));
 
   const ProgramRun rejected = runWith("7\n27\n14\n2\n1e12\n");
-  EXPECT_EQ(rejected.status, ExitFailure);
+  EXPECT_EQ(rejected.status, ExitStatus::Failure);
   EXPECT_TRUE(endsWith(rejected.output, "開発チーム\nエラー: 範囲外の数値です。\n"));
 
   const ProgramRun ended = runWith("7\n27\n14\n2\n");
-  EXPECT_EQ(ended.status, ExitNoAnswer);
+  EXPECT_EQ(ended.status, ExitStatus::NoAnswer);
   EXPECT_TRUE(endsWith(ended.output, "開発チーム\n"));
   EXPECT_TRUE(endsWith(ended.prompts, "通話時間は何秒? "));
 }
@@ -83,7 +90,7 @@ TEST(RunProgram, SkipsAByteOrderMarkAtTheStartOfTheAnswers) {
   const ProgramRun marked = runWith(
       "\xef\xbb\xbf"
       "7\n27\n14\n2\n75\n");
-  EXPECT_EQ(marked.status, ExitSuccess);
+  EXPECT_EQ(marked.status, ExitStatus::Success);
   EXPECT_EQ(marked.output, plain.output);
   EXPECT_EQ(marked.prompts, plain.prompts);
 
@@ -97,12 +104,12 @@ TEST(RunProgram, SkipsAByteOrderMarkAtTheStartOfTheAnswers) {
                               "\xef"
                               "7\n7\n27\n14\n2\n75\n"}) {
     const ProgramRun run = runWith(answers);
-    EXPECT_EQ(run.status, ExitSuccess);
+    EXPECT_EQ(run.status, ExitStatus::Success);
     EXPECT_EQ(run.output, dropped.output);
     EXPECT_EQ(run.prompts, dropped.prompts);
   }
-  EXPECT_EQ(runWith("\xef\xbb\xbf").status, ExitNoAnswer);
-  EXPECT_EQ(runWith("\xef\xbb").status, ExitNoAnswer);
+  EXPECT_EQ(runWith("\xef\xbb\xbf").status, ExitStatus::NoAnswer);
+  EXPECT_EQ(runWith("\xef\xbb").status, ExitStatus::NoAnswer);
 }
 
 TEST(RunProgram, ReportsAFailedWriteOfTheReport) {
@@ -112,7 +119,7 @@ TEST(RunProgram, ReportsAFailedWriteOfTheReport) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);
   std::FILE* prompts = std::tmpfile();
-  EXPECT_EQ(runProgram({in, full, prompts}), ExitFailure);
+  EXPECT_EQ(runProgram({in, full, prompts}), ExitStatus::Failure);
   EXPECT_TRUE(
       endsWith(support::readBack(prompts),
                "通話時間は何秒? エラー: 標準出力に書き込めません (No space left on device)\n"));
@@ -125,7 +132,7 @@ TEST(RunProgram, ReportsAnAnswerStreamThatCannotBeRead) {
   std::FILE* directory = std::fopen("/", "r");
   ASSERT_NE(directory, nullptr);
   const ProgramRun run = support::runProgramOn(directory);
-  EXPECT_EQ(run.status, ExitNoAnswer);
+  EXPECT_EQ(run.status, ExitStatus::NoAnswer);
   EXPECT_TRUE(
       endsWith(run.prompts, "どの地域(1-11)? エラー: 標準入力を読めません (Is a directory)\n"));
   std::fclose(directory);

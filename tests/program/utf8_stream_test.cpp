@@ -81,11 +81,11 @@ TEST(Utf8Stream, WritesTheProgramsOwnLinesConverted) {
       Utf8Stream output;
       Utf8Stream dialogue;
       EXPECT_TRUE(output.open(out, _IOFBF) && dialogue.open(err, _IONBF));
-      EXPECT_EQ(runProgram({in, output.stream(), dialogue.stream()}), ExitSuccess);
+      EXPECT_EQ(runProgram({in, output.stream(), dialogue.stream()}), ExitStatus::Success);
       output.close();
       dialogue.close();
     } else {
-      EXPECT_EQ(runProgram({in, out, err}), ExitSuccess);
+      EXPECT_EQ(runProgram({in, out, err}), ExitStatus::Success);
     }
     std::string text = support::readBack(out);
     prompts = support::readBack(err);

@@ -33,7 +33,7 @@ TEST(PrintDurationPhrase, StatesMinutesSecondsAndTheWholeLength) {
         PhraseCase{31622400, 0, "527040分(31622400秒)"}}) {
     SCOPED_TRACE(c.whole);
     EXPECT_EQ(captureOutput([&](std::FILE* out) {
-                printDurationPhrase(out, {c.whole, c.half});
+                printDurationPhrase(out, CallDuration(c.whole, c.half == 1));
               }),
               c.phrase);
   }

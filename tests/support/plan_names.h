@@ -1,6 +1,7 @@
 // Turns a plan-name list into a vector of names, for comparisons in tests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,12 @@
 
 namespace tarivo::support {
 
-inline std::vector<std::string> names(PlanNameList plans) {
-  std::vector<std::string> list;
-  for (; *plans != nullptr; ++plans) {
-    list.push_back(*plans);
+// A list that is not there gives no names.
+inline std::vector<std::string> names(const std::optional<PlanNameList>& plans) {
+  if (!plans) {
+    return {};
   }
-  return list;
+  return {plans->begin(), plans->end()};
 }
 
 }  // namespace tarivo::support

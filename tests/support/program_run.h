@@ -13,7 +13,7 @@
 namespace tarivo::support {
 
 struct ProgramRun {
-  int status;
+  ExitStatus status;
   std::string output;   // standard output
   std::string prompts;  // standard error
 };
@@ -30,7 +30,7 @@ inline ProgramRun runProgramOn(std::FILE* answers, std::vector<std::string> argu
   const CommandLine commandLine = parseCommandLine(static_cast<int>(argv.size()), argv.data());
   MemoryStream output;
   MemoryStream prompts;
-  const int status = runProgram({answers, output.stream(), prompts.stream()}, commandLine);
+  const ExitStatus status = runProgram({answers, output.stream(), prompts.stream()}, commandLine);
   return {status, output.close(), prompts.close()};
 }
 

@@ -46,8 +46,8 @@ TEST(CandidatePlans, AreThePlansTheReportListsForTheRegionInItsOrder) {
                 std::tie(listed.company, listed.network, listed.index, listed.partner))
           << region << " " << at;
       EXPECT_STREQ(candidates[at].name,
-                   planNames(candidates[at].plan.company,
-                             candidates[at].plan.network)[candidates[at].plan.index]);
+                   (*planNames(candidates[at].plan.company,
+                               candidates[at].plan.network))[candidates[at].plan.index]);
       EXPECT_EQ(candidates[at].fee.basicCharge, planFee(candidates[at].plan)->basicCharge);
     }
   }
@@ -141,7 +141,7 @@ LoggedCall randomCall(std::mt19937& random) {
   if (pick(2) == 0) {
     line.phsNetwork = static_cast<PhsNetwork>(pick(2));
   }
-  const Call call = {{pick(3600), pick(2)},
+  const Call call = {{pick(3600), pick(2) == 1},
                      static_cast<Prefecture>(pick(PrefectureCount)),
                      static_cast<Prefecture>(pick(PrefectureCount))};
   return {start, call, line};

@@ -50,7 +50,7 @@ TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
 // count times the band's price in 32-bit arithmetic.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): as the rule states them, unit then yen
 std::int32_t startedUnitsAsStated(CallDuration duration, float unitTime, std::int16_t yen) {
-  const double length = duration.whole + 0.5 * duration.half;
+  const double length = duration.wholeSeconds() + (duration.hasHalfSecond() ? 0.5 : 0.0);
   const double unit = unitTime;
   auto units = static_cast<std::int32_t>(length / unit);
   if (units * unit - length < 0) {
@@ -71,7 +71,7 @@ TEST(ComputeUnitCharges, AgreesWithTheStatedRuleForTheTablesUnitTimes) {
   }
   for (std::int32_t whole = 31622000; whole <= 31622400; ++whole) {
     lengths.push_back({whole, 0});
-    lengths.push_back({whole, whole < 31622400 ? 1 : 0});
+    lengths.push_back({whole, whole < 31622400});
   }
   for (float unit : unitTimes) {
     const UnitTimeRow units = {unit, unit, unit, unit};
@@ -80,7 +80,7 @@ TEST(ComputeUnitCharges, AgreesWithTheStatedRuleForTheTablesUnitTimes) {
       const ChargeRow row = charged(length, units, price);
       for (int band = 0; band < TimeBandCount; ++band) {
         ASSERT_EQ(row[band], startedUnitsAsStated(length, unit, price.yen[band]))
-            << unit << " s a unit, " << length.whole << "+" << length.half << " s";
+            << unit << " s a unit, " << length.halfSeconds() << " half seconds";
       }
     }
   }

@@ -123,7 +123,7 @@ TEST(CheapestByLength, IsTheFirstEntryOfTheRankingOfTheSameQuestionAtEachLength)
         atLength.call.duration = ComparedLengths[at];
         const Ranking ranking = rankPlans(atLength, moment);
         const CheapestAtLength& found = cheapest[at];
-        EXPECT_EQ(found.length.whole, ComparedLengths[at].whole);
+        EXPECT_EQ(found.length, ComparedLengths[at]);
         EXPECT_EQ(found.entry.position, ranking[0].position);
         EXPECT_EQ(found.entry.charge, ranking[0].charge);
         EXPECT_EQ(found.entry.row.kind, ranking[0].row.kind);

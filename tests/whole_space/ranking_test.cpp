@@ -242,9 +242,8 @@ TEST_P(EveryRankingOfARegion, ShowsTheReportsFiguresInTheColumnsOfTheMoment) {
             const Ranking ranking = rankPlans(question, moment);
             const std::string wrong = disagreement(ranking, rows);
             ASSERT_EQ(wrong, "") << "calling " << number(calling) << ", called " << number(called)
-                                 << ", line " << static_cast<int>(line) << ", " << length.whole
-                                 << (length.half == 1 ? ".5" : "") << " s, at minute "
-                                 << moment.minuteOfDay() << " of a "
+                                 << ", line " << static_cast<int>(line) << ", " << length.seconds()
+                                 << " s, at minute " << moment.minuteOfDay() << " of a "
                                  << (moment.dayKind() == DayKind::Holiday ? "holiday" : "weekday");
             fewest = std::min(fewest, ranking.size());
           }

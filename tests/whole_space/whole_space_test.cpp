@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "program/program.h"
 #include "geography/geography.h"
+#include "program/program.h"
 #include "support/every_plan.h"
 #include "support/printing.h"
 #include "support/report_sink.h"
@@ -81,9 +81,9 @@ TEST_P(EveryQuestionOfARegion, PrintsTheReportsPinnedByTheDigests) {
               std::snprintf(answers, sizeof answers, "%d\n%d\n%d\n%d\n%s\n", number(region),
                             number(calling), number(called), destination, CallLengths[length]);
           std::FILE* in = fmemopen(answers, static_cast<std::size_t>(size), "r");
-          const int status = runProgram({in, sink.stream(), prompts});
+          const ExitStatus status = runProgram({in, sink.stream(), prompts});
           std::fclose(in);
-          ASSERT_EQ(status, ExitSuccess) << answers;
+          ASSERT_EQ(status, ExitStatus::Success) << answers;
           ASSERT_TRUE(sink.wellFormed()) << "not Shift-JIS after " << answers;
         }
       }
@@ -103,7 +103,7 @@ std::string runOnce(const char* answers, const CommandLine& commandLine, std::FI
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
-  EXPECT_EQ(runProgram({in, out, prompts}, commandLine), ExitSuccess) << answers;
+  EXPECT_EQ(runProgram({in, out, prompts}, commandLine), ExitStatus::Success) << answers;
   std::fclose(out);
   std::fclose(in);
   std::string written(text, size);
@@ -288,10 +288,9 @@ TEST_P(EveryPlanOfACompany, NeverChargesLessForALongerCall) {
             const bool layoutKept = sameLayout(previous, result);
             if (!layoutKept || anyChargeFell(previous, result)) {
               FAIL() << (layoutKept ? "a charge fell" : "the layout changed") << " at "
-                     << ladder[step].whole << (ladder[step].half == 1 ? ".5" : "") << " s: calling "
-                     << p.calling << ", called " << called << ", network " << p.plan.network
-                     << ", plan " << p.plan.index << ", partner "
-                     << (p.plan.partner ? index(*p.plan.partner) : -1);
+                     << ladder[step].seconds() << " s: calling " << p.calling << ", called "
+                     << called << ", network " << p.plan.network << ", plan " << p.plan.index
+                     << ", partner " << (p.plan.partner ? index(*p.plan.partner) : -1);
             }
             previous = result;
           }

@@ -8,12 +8,12 @@
 
 namespace tarivo {
 
-PlanNameList cellularPlanNames(CompanyId company, NetworkKind network) {
+std::optional<PlanNameList> cellularPlanNames(CompanyId company, NetworkKind network) {
   return cellular::planList(company, network);
 }
 
 std::optional<PlanFee> cellularPlanFee(const Plan& plan) {
-  if (cellular::planList(plan.company, plan.network) == nullptr) {
+  if (!cellular::planList(plan.company, plan.network)) {
     return std::nullopt;
   }
   return cellular::plans(plan.company, plan.network)[plan.index].fee;
@@ -53,12 +53,14 @@ void computeCellularCharge(ChargeResult& result, const Call& call, const Plan& p
   const bool perMinute = price.selector == PriceSelector::PerMinute;
   const auto fill = [&](ChargeRow& row, UnitRow unitRow) {
     if (perMinute) {
-      computeMinuteCharges(call.duration, row, units[index(unitRow)], price);
+      computeMinuteCharges(call.duration, row, *units[index(unitRow)], price);
     } else {
-      computeUnitCharges(call.duration, row, units[index(unitRow)], price);
+      computeUnitCharges(call.duration, row, *units[index(unitRow)], price);
     }
   };
-  const auto hasRate = [&](UnitRow unitRow) { return units[index(unitRow)][0] >= 0.0f; };
+  // The rows of セルラー mobiles and own-network PHS are read only where the table has them;
+  // the others are always there.
+  const auto hasRate = [&](UnitRow unitRow) { return units[index(unitRow)].has_value(); };
 
   fill(result.phsRow, UnitRow::Phs);
   if (hasRate(UnitRow::OwnNetworkPhs)) {

@@ -11,7 +11,7 @@
 
 namespace tarivo {
 
-PlanNameList cellularPlanNames(CompanyId company, NetworkKind network);
+std::optional<PlanNameList> cellularPlanNames(CompanyId company, NetworkKind network);
 std::optional<PlanFee> cellularPlanFee(const Plan& plan);
 
 // Fills the result for the subscriber's plan. Plan index 6, which stands in no plan list,

@@ -174,80 +174,97 @@ constexpr CompanyPlans Plans[8] = {
 
 // ---- Seconds per unit, by serving company ---------------------------------------------
 
+// A unit row that a table has, and one that it has not.
+using Row = UnitTimeRow;
+constexpr std::optional<UnitTimeRow> None = std::nullopt;
+
 constexpr UnitTable UnitTables[8] = {
     // 9 北海道セルラー
     {{
-        {16, 26, 29, 40},  // fixed line, near
-        {13, 20, 22.5f, 31.5f},  // fixed line, far
-        {15, 24, 26.5f, 36.5f},  // セルラー mobile, near
-        {14, 23.5f, 25.5f, 35},  // other mobile
-        {12.5f, 19.5f, 19.5f, 19.5f},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{16, 26, 29, 40},  // fixed line, near
+        Row{13, 20, 22.5f, 31.5f},  // fixed line, far
+        Row{15, 24, 26.5f, 36.5f},  // セルラー mobile, near
+        Row{14, 23.5f, 25.5f, 35},  // other mobile
+        Row{12.5f, 19.5f, 19.5f, 19.5f},  // PHS
+        None,  // own-network PHS
     }},
     // 10 東北セルラー
     {{
-        {19, 30.5f, 34.5f, 47.5f},  // fixed line, near
-        {16.5f, 26.5f, 30, 41.5f},  // fixed line, far
-        {16.5f, 27, 30, 41.5f},  // セルラー mobile, near
-        {16, 26.5f, 29, 40},  // other mobile
-        {13, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{19, 30.5f, 34.5f, 47.5f},  // fixed line, near
+        Row{16.5f, 26.5f, 30, 41.5f},  // fixed line, far
+        Row{16.5f, 27, 30, 41.5f},  // セルラー mobile, near
+        Row{16, 26.5f, 29, 40},  // other mobile
+        Row{13, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
     // 11 北陸セルラー
     {{
-        {20, 32.5f, 36.5f, 50},  // fixed line, near
-        {12.5f, 20, 22.5f, 31.5f},  // fixed line, far
-        {18, 29, 32.5f, 45},  // セルラー mobile, near
-        {17, 28.5f, 31, 42.5f},  // other mobile
-        {13, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{20, 32.5f, 36.5f, 50},  // fixed line, near
+        Row{12.5f, 20, 22.5f, 31.5f},  // fixed line, far
+        Row{18, 29, 32.5f, 45},  // セルラー mobile, near
+        Row{17, 28.5f, 31, 42.5f},  // other mobile
+        Row{13, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
     // 12 関西セルラー
     {{
-        {20, 32.5f, 36.5f, 50},  // fixed line, near
-        {12.5f, 20, 22.5f, 31.5f},  // fixed line, far
-        {18, 29, 32.5f, 45},  // セルラー mobile, near
-        {16, 26.5f, 29, 40},  // other mobile
-        {13, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{20, 32.5f, 36.5f, 50},  // fixed line, near
+        Row{12.5f, 20, 22.5f, 31.5f},  // fixed line, far
+        Row{18, 29, 32.5f, 45},  // セルラー mobile, near
+        Row{16, 26.5f, 29, 40},  // other mobile
+        Row{13, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
     // 13 中国セルラー
     {{
-        {19, 30.5f, 34.5f, 47.5f},  // fixed line, near
-        {12.5f, 20, 22.5f, 31.5f},  // fixed line, far
-        {17, 27.5f, 31, 42.5f},  // セルラー mobile, near
-        {16, 26.5f, 29, 40},  // other mobile
-        {13, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{19, 30.5f, 34.5f, 47.5f},  // fixed line, near
+        Row{12.5f, 20, 22.5f, 31.5f},  // fixed line, far
+        Row{17, 27.5f, 31, 42.5f},  // セルラー mobile, near
+        Row{16, 26.5f, 29, 40},  // other mobile
+        Row{13, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
     // 14 四国セルラー
     {{
-        {20, 32.5f, 36.5f, 50},  // fixed line, near
-        {12.5f, 20, 22.5f, 31.5f},  // fixed line, far
-        {17.5f, 29, 32, 44},  // セルラー mobile, near
-        {17, 28.5f, 31, 42.5f},  // other mobile
-        {13, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{20, 32.5f, 36.5f, 50},  // fixed line, near
+        Row{12.5f, 20, 22.5f, 31.5f},  // fixed line, far
+        Row{17.5f, 29, 32, 44},  // セルラー mobile, near
+        Row{17, 28.5f, 31, 42.5f},  // other mobile
+        Row{13, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
     // 15 九州セルラー
     {{
-        {20.5f, 32.5f, 36.5f, 50},  // fixed line, near
-        {13, 20, 22.5f, 31.5f},  // fixed line, far
-        {18.5f, 29, 32.5f, 45},  // セルラー mobile, near
-        {17, 28.5f, 31, 42.5f},  // other mobile
-        {13.5f, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{20.5f, 32.5f, 36.5f, 50},  // fixed line, near
+        Row{13, 20, 22.5f, 31.5f},  // fixed line, far
+        Row{18.5f, 29, 32.5f, 45},  // セルラー mobile, near
+        Row{17, 28.5f, 31, 42.5f},  // other mobile
+        Row{13.5f, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
     // 16 沖縄セルラー
     {{
-        {20.5f, 32.5f, 36.5f, 50},  // fixed line, near
-        {18, 29, 32.5f, 45},  // fixed line, far
-        {18.5f, 29, 32.5f, 45},  // セルラー mobile, near
-        {17, 28.5f, 31, 42.5f},  // other mobile
-        {13.5f, 21, 21, 21},  // PHS
-        {-1, -1, -1, -1},  // own-network PHS: none
+        Row{20.5f, 32.5f, 36.5f, 50},  // fixed line, near
+        Row{18, 29, 32.5f, 45},  // fixed line, far
+        Row{18.5f, 29, 32.5f, 45},  // セルラー mobile, near
+        Row{17, 28.5f, 31, 42.5f},  // other mobile
+        Row{13.5f, 21, 21, 21},  // PHS
+        None,  // own-network PHS
     }},
 };
+
+// The engine reads every row but those of セルラー mobiles and own-network PHS without looking.
+constexpr bool readRowsPresent() {
+  for (const UnitTable& table : UnitTables) {
+    for (const UnitRow row : {UnitRow::Near, UnitRow::Far, UnitRow::OtherMobile, UnitRow::Phs}) {
+      if (!table[index(row)]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(readRowsPresent());
 
 // ---- Adjacent prefectures -------------------------------------------------------------
 
@@ -278,8 +295,8 @@ constexpr std::optional<DocomoRoaming> DocomoRoamingByTariff[TariffCount] = {
 
 // clang-format on
 
-// The plan names of each list above, ended by a null entry.
-using NameList = std::array<const char*, 6>;
+// The plan names of each list above, as many as its plans.
+using NameList = std::array<const char*, 5>;
 
 constexpr NameList namesOf(const PlanRecords& plans) {
   NameList names = {};
@@ -331,9 +348,13 @@ const PlanRecords& plans(CompanyId company, NetworkKind network) {
   return *Plans[CellularCompanies.position(company)].of(network);
 }
 
-PlanNameList planList(CompanyId company, NetworkKind network) {
-  const NameList* names = PlanNames[CellularCompanies.position(company)].of(network);
-  return names != nullptr ? names->data() : nullptr;
+std::optional<PlanNameList> planList(CompanyId company, NetworkKind network) {
+  const int position = CellularCompanies.position(company);
+  const NameList* names = PlanNames[position].of(network);
+  if (names == nullptr) {
+    return std::nullopt;
+  }
+  return PlanNameList(names->data(), Plans[position].of(network)->size());
 }
 
 const std::optional<Tariff>& tariffOf(const Plan& plan) {

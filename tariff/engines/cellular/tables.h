@@ -23,7 +23,7 @@ enum class UnitRow : std::uint8_t {
   SameGroupMobile,  // セルラー mobiles in the own area or next to it
   OtherMobile,      // other mobiles, and セルラー mobiles farther away
   Phs,              // PHS
-  OwnNetworkPhs,    // own-network PHS; a negative first value: no such rate
+  OwnNetworkPhs,    // own-network PHS
 };
 constexpr int UnitRowCount = 6;
 
@@ -31,8 +31,9 @@ constexpr int index(UnitRow row) {
   return static_cast<int>(row);
 }
 
-// Seconds per unit for the six kinds of call above.
-using UnitTable = std::array<UnitTimeRow, UnitRowCount>;
+// Seconds per unit for the six kinds of call above; a company may have no rate for
+// セルラー mobiles or for own-network PHS (no 1999 table has one for own-network PHS).
+using UnitTable = std::array<std::optional<UnitTimeRow>, UnitRowCount>;
 
 // The tariffs that price the plans: the plans of one name share one, whatever the company
 // and radio system.
@@ -70,8 +71,8 @@ constexpr int IdoSubscriberPlan = 6;
 // The plans of a company on analog, 800MHz or cdmaOne.
 const PlanRecords& plans(CompanyId company, NetworkKind network);
 
-// The plan names of a company on analog, 800MHz or cdmaOne; null for 1.5GHz.
-PlanNameList planList(CompanyId company, NetworkKind network);
+// The plan names of a company on analog, 800MHz or cdmaOne; nothing for 1.5GHz.
+std::optional<PlanNameList> planList(CompanyId company, NetworkKind network);
 
 // The tariff that prices a plan: that of a listed plan, or of IdoSubscriberPlan on analog
 // and 800MHz; nothing for any other plan index or radio system.

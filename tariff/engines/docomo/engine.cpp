@@ -30,8 +30,11 @@ const docomo::UnitTable& unitTableOf(const Plan& plan, CompanyId serving) {
 
 }  // namespace
 
-PlanNameList docomoPlanNames(CompanyId company, NetworkKind network) {
-  return offers(company, network) ? docomo::planList(company, network) : nullptr;
+std::optional<PlanNameList> docomoPlanNames(CompanyId company, NetworkKind network) {
+  if (!offers(company, network)) {
+    return std::nullopt;
+  }
+  return docomo::planList(company, network);
 }
 
 std::optional<PlanFee> docomoPlanFee(const Plan& plan) {

@@ -12,7 +12,7 @@
 
 namespace tarivo {
 
-PlanNameList docomoPlanNames(CompanyId company, NetworkKind network);
+std::optional<PlanNameList> docomoPlanNames(CompanyId company, NetworkKind network);
 std::optional<PlanFee> docomoPlanFee(const Plan& plan);
 
 // Fills the result for the plan on its radio system, as served by the NTTドコモ company of

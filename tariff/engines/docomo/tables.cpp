@@ -404,9 +404,9 @@ constexpr MinuteTable Minutes1500Kansai = {{
 
 // clang-format on
 
-// The plan names of each list above, ended by a null entry.
+// The plan names of each list above, as many as its plans.
 template <std::size_t Count>
-using NameList = std::array<const char*, Count + 1>;
+using NameList = std::array<const char*, Count>;
 
 constexpr NameList<6> namesOf(const PlanRecords& plans) {
   NameList<6> names = {};
@@ -431,11 +431,14 @@ const PlanRecords& plans(CompanyId company, NetworkKind network) {
   return network == NetworkKind::Pdc800MHz ? Plans800[index(company)] : Plans1500;
 }
 
-PlanNameList planList(CompanyId company, NetworkKind network) {
+std::optional<PlanNameList> planList(CompanyId company, NetworkKind network) {
   if (network == NetworkKind::Pdc800MHz) {
-    return PlanNames800[index(company)].data();
+    return PlanNameList(PlanNames800[index(company)].data(), Plans800[index(company)].size());
   }
-  return network == NetworkKind::Pdc1500MHz ? PlanNames1500.data() : nullptr;
+  if (network == NetworkKind::Pdc1500MHz) {
+    return PlanNameList(PlanNames1500.data(), Plans1500.size());
+  }
+  return std::nullopt;
 }
 
 const PriceRecord& tokaiPhsPrice() {

@@ -45,9 +45,9 @@ using MinuteTable = std::array<MinuteStepPrices, RateRowCount>;
 // The plans of a company on 800MHz, or of a company that offers 1.5GHz on it.
 const PlanRecords& plans(CompanyId company, NetworkKind network);
 
-// The plan names of a company on 800MHz, or on 1.5GHz for a company that offers it; null
+// The plan names of a company on 800MHz, or on 1.5GHz for a company that offers it; nothing
 // for any other radio system.
-PlanNameList planList(CompanyId company, NetworkKind network);
+std::optional<PlanNameList> planList(CompanyId company, NetworkKind network);
 
 // The price of a PHS unit on plans 2 to 4 of either radio system where NTTドコモ東海 carries
 // the call.

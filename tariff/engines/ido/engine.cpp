@@ -8,12 +8,12 @@
 
 namespace tarivo {
 
-PlanNameList idoPlanNames(CompanyId, NetworkKind network) {
+std::optional<PlanNameList> idoPlanNames(CompanyId, NetworkKind network) {
   return ido::planList(network);
 }
 
 std::optional<PlanFee> idoPlanFee(const Plan& plan) {
-  if (ido::planList(plan.network) == nullptr) {
+  if (!ido::planList(plan.network)) {
     return std::nullopt;
   }
   return ido::planFee(plan.network, plan.index);
@@ -33,13 +33,16 @@ void computeIdoCharge(ChargeResult& result, const Call& call, const Plan& plan) 
   const AreaClass area = classifyArea(CompanyId::Ido, call.called, ido::adjacentPrefectures());
   const bool near = area != AreaClass::Other;
 
-  const PriceRecord& price = ido::unitPrice(plan.network, plan.index);
+  const ido::PlanPrice& price = ido::unitPrice(plan.network, plan.index);
+  // One of the two is there (std::get_if, as std::get would bring in the exceptions).
+  const FlatUnitPrice* const flatUnit = std::get_if<FlatUnitPrice>(&price);
+  const PriceRecord* const perUnit = std::get_if<PriceRecord>(&price);
   const ido::UnitTable& units = ido::unitTable(plan.network, plan.index);
   const auto fill = [&](ChargeRow& row, ido::UnitRow unitRow) {
-    if (price.selector == PriceSelector::FlatUnit) {
-      computeFlatUnitCharges(call.duration, row, price);
+    if (flatUnit != nullptr) {
+      computeFlatUnitCharges(call.duration, row, *flatUnit);
     } else {
-      computeUnitCharges(call.duration, row, units[index(unitRow)], price);
+      computeUnitCharges(call.duration, row, units[index(unitRow)], *perUnit);
     }
   };
 

@@ -11,7 +11,7 @@
 
 namespace tarivo {
 
-PlanNameList idoPlanNames(CompanyId company, NetworkKind network);
+std::optional<PlanNameList> idoPlanNames(CompanyId company, NetworkKind network);
 std::optional<PlanFee> idoPlanFee(const Plan& plan);
 
 // Fills the result for the plan. Plan indices 6 to 8, which stand in no plan list, price

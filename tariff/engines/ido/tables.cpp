@@ -21,21 +21,18 @@ constexpr const char* Plans800[] = {
     /* 3 */ "イーザ",
     /* 4 */ "コミコミプランL",
     /* 5 */ "コミコミプランS",
-    nullptr,
 };
 constexpr const char* AnalogPlans[] = {
     /* 0 */ "おてごろプラン(標準)",
     /* 1 */ "おきがるプラン(セレクトI)",
     /* 2 */ "おふたいむプラン(セレクトII)",
     /* 3 */ "イーザ",
-    nullptr,
 };
 constexpr const char* CdmaOnePlans[] = {
     /* 0 */ "コミコミOneファースト",
     /* 1 */ "コミコミOneビジネス",
     /* 2 */ "コミコミOneスタンダード",
     /* 3 */ "コミコミOneエコノミー",
-    nullptr,
 };
 
 // Monthly basic charge / included call charges; analog and 800MHz share one list.
@@ -56,24 +53,24 @@ constexpr PlanFee CdmaOneFees[4] = {
 
 // ---- Prices ---------------------------------------------------------------------------
 
-// Analog and 800MHz. A flat-unit record holds {yen, seconds} of one unit.
-constexpr PriceRecord Prices[9] = {
-    /* 0 おてごろプラン(標準)         */ {Units, {10, 10, 10, 10}},
-    /* 1 おきがるプラン(セレクトI)    */ {Units, {15, 15, 15, 15}},
-    /* 2 おふたいむプラン(セレクトII) */ {Units, {16, 10, 10, 10}},
-    /* 3 イーザ: 100 yen per 30 s     */ {FlatUnit, {100, 30, -1, -1}},
-    /* 4 コミコミプランL: 10 yen / 20 s */ {FlatUnit, {10, 20, -1, -1}},
-    /* 5 コミコミプランS: 10 yen / 15 s */ {FlatUnit, {10, 15, -1, -1}},
-    /* 6 CellularTasukaruPlan         */ {Units, {25, 25, 25, 25}},
-    /* 7 CellularBBPlan               */ {Units, {24, 24, 24, 24}},
-    /* 8 CellularChottoCallPlan       */ {Units, {14, 10, 10, 10}},
+// Analog and 800MHz. A flat unit is {yen, seconds}.
+constexpr PlanPrice Prices[9] = {
+    /* 0 おてごろプラン(標準)         */ PriceRecord{Units, {10, 10, 10, 10}},
+    /* 1 おきがるプラン(セレクトI)    */ PriceRecord{Units, {15, 15, 15, 15}},
+    /* 2 おふたいむプラン(セレクトII) */ PriceRecord{Units, {16, 10, 10, 10}},
+    /* 3 イーザ: 100 yen per 30 s     */ FlatUnitPrice{100, 30},
+    /* 4 コミコミプランL: 10 yen / 20 s */ FlatUnitPrice{10, 20},
+    /* 5 コミコミプランS: 10 yen / 15 s */ FlatUnitPrice{10, 15},
+    /* 6 CellularTasukaruPlan         */ PriceRecord{Units, {25, 25, 25, 25}},
+    /* 7 CellularBBPlan               */ PriceRecord{Units, {24, 24, 24, 24}},
+    /* 8 CellularChottoCallPlan       */ PriceRecord{Units, {14, 10, 10, 10}},
 };
 
-constexpr PriceRecord CdmaOnePrices[4] = {
-    /* 0 コミコミOneファースト: 10 yen / 40 s   */ {FlatUnit, {10, 40, -1, -1}},
-    /* 1 コミコミOneビジネス: 10 yen / 30 s     */ {FlatUnit, {10, 30, -1, -1}},
-    /* 2 コミコミOneスタンダード: 10 yen / 20 s */ {FlatUnit, {10, 20, -1, -1}},
-    /* 3 コミコミOneエコノミー: 10 yen / 15 s   */ {FlatUnit, {10, 15, -1, -1}},
+constexpr PlanPrice CdmaOnePrices[4] = {
+    /* 0 コミコミOneファースト: 10 yen / 40 s   */ FlatUnitPrice{10, 40},
+    /* 1 コミコミOneビジネス: 10 yen / 30 s     */ FlatUnitPrice{10, 30},
+    /* 2 コミコミOneスタンダード: 10 yen / 20 s */ FlatUnitPrice{10, 20},
+    /* 3 コミコミOneエコノミー: 10 yen / 15 s   */ FlatUnitPrice{10, 15},
 };
 
 // ---- Seconds per unit -----------------------------------------------------------------
@@ -115,16 +112,16 @@ constexpr std::optional<DocomoRoaming> DocomoRoamingByPlan[6] = {
 // clang-format on
 
 // Every listed plan has its monthly charges, and no list is longer than any list can be.
-static_assert(std::size(Plans800) - 1 <= std::size(Fees));
-static_assert(std::size(AnalogPlans) - 1 <= std::size(Fees));
-static_assert(std::size(CdmaOnePlans) - 1 <= std::size(CdmaOneFees));
-static_assert(std::size(Plans800) - 1 <= MostPlansOfARadioSystem);
+static_assert(std::size(Plans800) <= std::size(Fees));
+static_assert(std::size(AnalogPlans) <= std::size(Fees));
+static_assert(std::size(CdmaOnePlans) <= std::size(CdmaOneFees));
+static_assert(std::size(Plans800) <= MostPlansOfARadioSystem);
 
 constexpr int SelectOnePlan = 1;
 
 }  // namespace
 
-PlanNameList planList(NetworkKind network) {
+std::optional<PlanNameList> planList(NetworkKind network) {
   switch (network) {
     case NetworkKind::Pdc800MHz:
       return Plans800;
@@ -133,7 +130,7 @@ PlanNameList planList(NetworkKind network) {
     case NetworkKind::CdmaOne:
       return CdmaOnePlans;
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 
@@ -141,7 +138,7 @@ const PlanFee& planFee(NetworkKind network, int plan) {
   return network == NetworkKind::CdmaOne ? CdmaOneFees[plan] : Fees[plan];
 }
 
-const PriceRecord& unitPrice(NetworkKind network, int plan) {
+const PlanPrice& unitPrice(NetworkKind network, int plan) {
   return network == NetworkKind::CdmaOne ? CdmaOnePrices[plan] : Prices[plan];
 }
 

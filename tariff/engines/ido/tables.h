@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 #include "tariff/engines/cellular_ido_roaming.h"
 #include "tariff/prefecture_set.h"
@@ -38,15 +39,18 @@ constexpr int CellularTasukaruPlan = 6;    // as たすかるプラン: 25 yen a
 constexpr int CellularBBPlan = 7;          // as B.B.プラン: 24 yen a unit
 constexpr int CellularChottoCallPlan = 8;  // as ちょっとコール: 14/10/10/10 yen a unit
 
-// The plans on 800MHz, analog or cdmaOne; null for 1.5GHz.
-PlanNameList planList(NetworkKind network);
+// The plans on 800MHz, analog or cdmaOne; nothing for 1.5GHz.
+std::optional<PlanNameList> planList(NetworkKind network);
 
 // The monthly charges of a listed plan on 800MHz, analog or cdmaOne.
 const PlanFee& planFee(NetworkKind network, int plan);
 
-// The price of one unit of a plan, including the plans above on 800MHz and analog.
-// PriceSelector::FlatUnit marks the flat-unit plans.
-const PriceRecord& unitPrice(NetworkKind network, int plan);
+// How a plan prices its calls: the yen of one unit per band, which the unit table's unit
+// times measure, or a flat unit, the same in every band and for every kind of call.
+using PlanPrice = std::variant<PriceRecord, FlatUnitPrice>;
+
+// The price of a plan, including the plans above on 800MHz and analog.
+const PlanPrice& unitPrice(NetworkKind network, int plan);
 
 // The unit table of a plan.
 const UnitTable& unitTable(NetworkKind network, int plan);

@@ -21,9 +21,9 @@ bool isListedPlan(const Plan& plan) {
 
 }  // namespace
 
-PlanNameList tukaJphonePlanNames(CompanyId company, NetworkKind network) {
+std::optional<PlanNameList> tukaJphonePlanNames(CompanyId company, NetworkKind network) {
   if (network != NetworkKind::Pdc1500MHz || !tuka_jphone::TukaJphoneCompanies.contains(company)) {
-    return nullptr;
+    return std::nullopt;
   }
   return tuka_jphone::planList(company);
 }
@@ -57,7 +57,9 @@ void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan&
   const AreaClass area = classifyArea(*serving, call.called, adjacentPrefectures(*serving));
   const RoutineFunction routine = routineFunction(record->routine);
   const RateTable& rates = rateTable(record->rateTable);
-  const auto ratesFor = [&](RateRow row) -> const RateValues& { return rates[index(row)]; };
+  const auto ratesFor = [&](RateRow row) -> const std::optional<RateValues>& {
+    return rates[index(row)];
+  };
 
   result.tableFormat = record->tableFormat;
   if (plan.company == CompanyId::JphoneKansai && *serving != plan.company &&
@@ -69,7 +71,7 @@ void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan&
   routine(DestinationKind::Phs, duration, result.phsRow, ratesFor(RateRow::Phs), *record);
 
   RateRow fixedRate = RateRow::Far;
-  if (call.calling == call.called && isPresent(ratesFor(RateRow::SamePrefecture))) {
+  if (call.calling == call.called && ratesFor(RateRow::SamePrefecture).has_value()) {
     fixedRate = RateRow::SamePrefecture;
   } else if (area == AreaClass::Own || area == AreaClass::Adjacent) {
     fixedRate = RateRow::Near;
@@ -78,7 +80,7 @@ void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan&
 
   // Mobiles of the serving company's own group are priced apart only where the table has a
   // row for them and the called prefecture is in the serving company's own area.
-  if (isPresent(ratesFor(RateRow::SameGroupMobile)) && area == AreaClass::Own) {
+  if (ratesFor(RateRow::SameGroupMobile).has_value() && area == AreaClass::Own) {
     routine(DestinationKind::Mobile, duration, result.startSameGroupMobileRow(groupOf(*serving)),
             ratesFor(RateRow::SameGroupMobile), *record);
   }

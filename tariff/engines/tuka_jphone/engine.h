@@ -14,7 +14,7 @@
 
 namespace tarivo {
 
-PlanNameList tukaJphonePlanNames(CompanyId company, NetworkKind network);
+std::optional<PlanNameList> tukaJphonePlanNames(CompanyId company, NetworkKind network);
 std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan);
 void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan& plan);
 

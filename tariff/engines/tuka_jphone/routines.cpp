@@ -16,61 +16,62 @@ PriceRecord parameterPrices(const TariffRecord& record) {
 }
 
 // Started units: the rate row holds the unit lengths, the parameters the prices.
-void unitsFromRates(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues& rates,
-                    const TariffRecord& record) {
-  computeUnitCharges(duration, row, rates, parameterPrices(record));
+void unitsFromRates(DestinationKind, CallDuration duration, ChargeRow& row,
+                    const std::optional<RateValues>& rates, const TariffRecord& record) {
+  computeUnitCharges(duration, row, *rates, parameterPrices(record));
 }
 
 // The parameters hold the unit lengths in seconds, the rate row the prices in whole yen.
 void pricesFromRates(DestinationKind, CallDuration duration, ChargeRow& row,
-                     const RateValues& rates, const TariffRecord& record) {
+                     const std::optional<RateValues>& rates, const TariffRecord& record) {
   const std::int32_t seconds = countedSeconds(duration);
   for (int band = 0; band < TimeBandCount; ++band) {
-    const auto price = static_cast<std::int32_t>(rates[band]);
+    const auto price = static_cast<std::int32_t>((*rates)[band]);
     row[band] = chargePerStartedUnit(seconds, {record.parameters[band], price});
   }
 }
 
 // The flat unit: P0 yen per started P1 seconds in every band.
-void flatRate(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
-              const TariffRecord& record) {
-  computeFlatUnitCharges(duration, row, parameterPrices(record));
+void flatRate(DestinationKind, CallDuration duration, ChargeRow& row,
+              const std::optional<RateValues>&, const TariffRecord& record) {
+  computeFlatUnitCharges(duration, row, {record.parameters[0], record.parameters[1]});
 }
 
-void perHalfMinute(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
-                   const TariffRecord& record) {
+void perHalfMinute(DestinationKind, CallDuration duration, ChargeRow& row,
+                   const std::optional<RateValues>&, const TariffRecord& record) {
   computeStartedUnitCharges(duration, row, HalfMinute, record.parameters);
 }
 
-void perMinute(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
-               const TariffRecord& record) {
+void perMinute(DestinationKind, CallDuration duration, ChargeRow& row,
+               const std::optional<RateValues>&, const TariffRecord& record) {
   computeStartedUnitCharges(duration, row, Minute, record.parameters);
 }
 
-void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
-                          const TariffRecord& record) {
+void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
+                          const std::optional<RateValues>&, const TariffRecord& record) {
   computeShortCallTenYenCharges(duration, row, Minute, record.parameters);
 }
 
 // As unitsFromRates, with the first band's unit divided by 0.7 and held to a tenth of a
 // second (a hundredths digit of 6 or more rounds up).
 void stretchedFirstBand(DestinationKind, CallDuration duration, ChargeRow& row,
-                        const RateValues& rates, const TariffRecord& record) {
-  const auto hundredths = static_cast<std::int32_t>(static_cast<double>(rates[0]) * 100.0);
+                        const std::optional<RateValues>& rates, const TariffRecord& record) {
+  const auto hundredths = static_cast<std::int32_t>(static_cast<double>((*rates)[0]) * 100.0);
   const std::int32_t stretched = hundredths * 10 / 7;
   std::int32_t tenths = stretched / 10;
   if (stretched - tenths * 10 > 5) {
     ++tenths;
   }
-  const UnitTimeRow units = {static_cast<float>(tenths / 10.0), rates[1], rates[2], rates[3]};
+  const UnitTimeRow units = {static_cast<float>(tenths / 10.0), (*rates)[1], (*rates)[2],
+                             (*rates)[3]};
   computeUnitCharges(duration, row, units, parameterPrices(record));
 }
 
 // しゃべらナイトプラン's stepped tariff, the same for every kind of call. Weekday evenings
 // cost 25 yen for each of the first three started minutes, 15 yen for each of the 4th to
 // the 10th and 10 yen for each after that.
-void stepped(DestinationKind, CallDuration duration, ChargeRow& row, const RateValues&,
-             const TariffRecord&) {
+void stepped(DestinationKind, CallDuration duration, ChargeRow& row,
+             const std::optional<RateValues>&, const TariffRecord&) {
   const std::int32_t seconds = countedSeconds(duration);
   row[0] = chargePerStartedUnit(seconds, {HalfMinute, 25});
   if (seconds <= 60) {
@@ -90,7 +91,7 @@ void stepped(DestinationKind, CallDuration duration, ChargeRow& row, const RateV
 // band.
 template <std::int16_t MinuteYen>
 void flatMinuteButPhs(DestinationKind kind, CallDuration duration, ChargeRow& row,
-                      const RateValues& rates, const TariffRecord& record) {
+                      const std::optional<RateValues>& rates, const TariffRecord& record) {
   if (kind == DestinationKind::Phs) {
     unitsFromRates(kind, duration, row, rates, record);
     return;
@@ -99,7 +100,7 @@ void flatMinuteButPhs(DestinationKind kind, CallDuration duration, ChargeRow& ro
 }
 
 void perHalfMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
-                              const RateValues&, const TariffRecord& record) {
+                              const std::optional<RateValues>&, const TariffRecord& record) {
   computeShortCallTenYenCharges(duration, row, HalfMinute, record.parameters);
 }
 

@@ -4,15 +4,19 @@
 // which holds 0 on entry.
 #pragma once
 
+#include <optional>
+
 #include "tariff/engines/tuka_jphone/tables.h"
 #include "tariff/types.h"
 
 namespace tarivo::tuka_jphone {
 
 // Fills `row` for a call to a line of `kind`. `rates` is the rate row the engine chose for
-// that kind of call; `record` supplies the parameters P0..P3.
+// that kind of call, which a routine that reads it finds present (readsRateRow; the tables
+// make sure of it at compile time); `record` supplies the parameters P0..P3.
 using RoutineFunction = void (*)(DestinationKind kind, CallDuration duration, ChargeRow& row,
-                                 const RateValues& rates, const TariffRecord& record);
+                                 const std::optional<RateValues>& rates,
+                                 const TariffRecord& record);
 
 // The function of a routine.
 RoutineFunction routineFunction(ChargeRoutine routine);

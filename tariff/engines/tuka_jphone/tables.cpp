@@ -56,8 +56,11 @@ constexpr TariffRow everyCompany(const TariffRecord& record) {
   return onCompanies({TukaJphoneCompanies}, record);
 }
 
-constexpr RateValues Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
-constexpr RateTable DefaultTable = {Absent, Absent, Absent, Absent, Absent, Absent};
+// A rate row that a table has, and one that it has not.
+using Row = RateValues;
+constexpr std::optional<RateValues> Absent = std::nullopt;
+// The rate table of a tariff that reads no rate row.
+constexpr RateTable NoRateRows = {Absent, Absent, Absent, Absent, Absent, Absent};
 
 // Plans by company: {name, {basic monthly charge, included call charges}, tariff}. The ベ
 // of しゃベローホットプラン is katakana; the ツーカーセルラー東海 names use ASCII blanks,
@@ -438,315 +441,338 @@ constexpr TariffRow TariffRows[TariffCount] = {
 constexpr RateTable RateTables[RateTableCount] = {
     // TukaTokyo: ツーカーセルラー東京
     {{
-        {20, 30.5, 31.5, 42.5},   // same prefecture
-        {16.5, 25, 30, 37.5},     // near
-        {12.5, 20, 20.5, 30},     // far
-        {16.5, 26.5, 30, 40},     // same-group mobile
-        {15, 23.5, 26, 35},       // other mobile
-        {13, 20, 20, 20},         // PHS
+        Row{20, 30.5, 31.5, 42.5},   // same prefecture
+        Row{16.5, 25, 30, 37.5},     // near
+        Row{12.5, 20, 20.5, 30},     // far
+        Row{16.5, 26.5, 30, 40},     // same-group mobile
+        Row{15, 23.5, 26, 35},       // other mobile
+        Row{13, 20, 20, 20},         // PHS
     }},
     // TukaTokai: ツーカーセルラー東海
     {{
-        Absent,                   // same prefecture
-        {19.5, 31, 35, 48},       // near
-        {13, 21, 23, 32},         // far
-        {17, 29, 30.5, 42},       // same-group mobile
-        {16.5, 29, 29, 41},       // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{19.5, 31, 35, 48},       // near
+        Row{13, 21, 23, 32},         // far
+        Row{17, 29, 30.5, 42},       // same-group mobile
+        Row{16.5, 29, 29, 41},       // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // TukaKansai: ツーカーホン関西
     {{
-        Absent,                   // same prefecture
-        {20, 32.5, 36.5, 50},     // near
-        {12.5, 20, 22.5, 31.5},   // far
-        {18, 29, 32.5, 45},       // same-group mobile
-        {16, 26.5, 29, 40},       // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{20, 32.5, 36.5, 50},     // near
+        Row{12.5, 20, 22.5, 31.5},   // far
+        Row{18, 29, 32.5, 45},       // same-group mobile
+        Row{16, 26.5, 29, 40},       // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneTokyo: ジェイフォン東京
     {{
-        {20, 30.5, 31.5, 42.5},   // same prefecture
-        {16.5, 25, 30, 37.5},     // near
-        {12.5, 20, 20.5, 30},     // far
-        {16.5, 26.5, 30, 40},     // same-group mobile
-        {15, 23.5, 26, 35},       // other mobile
-        {13, 20, 20, 20},         // PHS
+        Row{20, 30.5, 31.5, 42.5},   // same prefecture
+        Row{16.5, 25, 30, 37.5},     // near
+        Row{12.5, 20, 20.5, 30},     // far
+        Row{16.5, 26.5, 30, 40},     // same-group mobile
+        Row{15, 23.5, 26, 35},       // other mobile
+        Row{13, 20, 20, 20},         // PHS
     }},
     // JphoneTokai: ジェイフォン東海
     {{
-        {19.5, 31, 35, 48},       // same prefecture
-        {17.5, 31, 31, 44},       // near
-        {13, 21, 23, 32},         // far
-        {17, 29, 30.5, 42},       // same-group mobile
-        {16.5, 29, 29, 41},       // other mobile
-        {13, 21, 21, 21},         // PHS
+        Row{19.5, 31, 35, 48},       // same prefecture
+        Row{17.5, 31, 31, 44},       // near
+        Row{13, 21, 23, 32},         // far
+        Row{17, 29, 30.5, 42},       // same-group mobile
+        Row{16.5, 29, 29, 41},       // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneKansai: ジェイフォン関西
     {{
-        Absent,                   // same prefecture
-        {20, 32.5, 36.5, 50},     // near
-        {12.5, 20, 22.5, 31.5},   // far
-        {18, 29, 32.5, 45},       // same-group mobile
-        {16, 26.5, 29, 40},       // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{20, 32.5, 36.5, 50},     // near
+        Row{12.5, 20, 22.5, 31.5},   // far
+        Row{18, 29, 32.5, 45},       // same-group mobile
+        Row{16, 26.5, 29, 40},       // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneHokkaido: ジェイフォン北海道
     {{
-        Absent,                   // same prefecture
-        {16.5, 26, 29, 40},       // near
-        {13.5, 20, 22.5, 31.5},   // far
-        Absent,                   // same-group mobile
-        {15.5, 24, 26.5, 36.5},   // other mobile
-        {12.5, 19.5, 19.5, 19.5}, // PHS
+        Absent,                      // same prefecture
+        Row{16.5, 26, 29, 40},       // near
+        Row{13.5, 20, 22.5, 31.5},   // far
+        Absent,                      // same-group mobile
+        Row{15.5, 24, 26.5, 36.5},   // other mobile
+        Row{12.5, 19.5, 19.5, 19.5}, // PHS
     }},
     // JphoneTohoku: ジェイフォン東北
     {{
-        Absent,                   // same prefecture
-        {19, 30.5, 34.5, 47.5},   // near
-        {16.5, 26.5, 30, 41.5},   // far
-        {16.5, 27, 30, 41.5},     // same-group mobile
-        {16, 26.5, 29, 40},       // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{19, 30.5, 34.5, 47.5},   // near
+        Row{16.5, 26.5, 30, 41.5},   // far
+        Row{16.5, 27, 30, 41.5},     // same-group mobile
+        Row{16, 26.5, 29, 40},       // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneHokuriku: ジェイフォン北陸
     {{
-        Absent,                   // same prefecture
-        {20.5, 32.5, 36.5, 50},   // near
-        {13, 20, 22.5, 31.5},     // far
-        {19, 30.5, 33, 45},       // same-group mobile
-        {18, 30, 32.5, 44},       // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{20.5, 32.5, 36.5, 50},   // near
+        Row{13, 20, 22.5, 31.5},     // far
+        Row{19, 30.5, 33, 45},       // same-group mobile
+        Row{18, 30, 32.5, 44},       // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneChugoku: ジェイフォン中国
     {{
-        Absent,                   // same prefecture
-        {20, 30.5, 34.5, 47.5},   // near
-        {13, 20, 22.5, 31.5},     // far
-        {17.5, 27.5, 31, 42.5},   // same-group mobile
-        {16.5, 27, 29.5, 40.5},   // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{20, 30.5, 34.5, 47.5},   // near
+        Row{13, 20, 22.5, 31.5},     // far
+        Row{17.5, 27.5, 31, 42.5},   // same-group mobile
+        Row{16.5, 27, 29.5, 40.5},   // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneShikoku: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        Absent,                   // same prefecture
-        {20.5, 33, 37, 50.5},     // near
-        {13, 20.5, 23, 32},       // far
-        {18, 29.5, 32.5, 44.5},   // same-group mobile
-        {17.5, 29, 31.5, 43},     // other mobile
-        {13, 21, 21, 21},         // PHS
+        Absent,                      // same prefecture
+        Row{20.5, 33, 37, 50.5},     // near
+        Row{13, 20.5, 23, 32},       // far
+        Row{18, 29.5, 32.5, 44.5},   // same-group mobile
+        Row{17.5, 29, 31.5, 43},     // other mobile
+        Row{13, 21, 21, 21},         // PHS
     }},
     // JphoneKyushu: ジェイフォン九州
     {{
-        Absent,                   // same prefecture
-        {18.5, 30.5, 33, 45.5},   // near
-        {11.5, 19, 20.5, 28.5},   // far
-        {18.5, 29, 32.5, 45},     // same-group mobile
-        {17, 28.5, 31, 42.5},     // other mobile
-        {12.5, 20, 20, 20},       // PHS
+        Absent,                      // same prefecture
+        Row{18.5, 30.5, 33, 45.5},   // near
+        Row{11.5, 19, 20.5, 28.5},   // far
+        Row{18.5, 29, 32.5, 45},     // same-group mobile
+        Row{17, 28.5, 31, 42.5},     // other mobile
+        Row{12.5, 20, 20, 20},       // PHS
     }},
     // JphoneHokkaidoLowCall: ジェイフォン北海道
     {{
-        Absent,                   // same prefecture
-        {12, 26, 29, 40},         // near
-        {9.5, 20, 22.5, 31.5},    // far
-        Absent,                   // same-group mobile
-        {12, 24, 26.5, 36.5},     // other mobile
-        {9, 19.5, 19.5, 19.5},    // PHS
+        Absent,                      // same prefecture
+        Row{12, 26, 29, 40},         // near
+        Row{9.5, 20, 22.5, 31.5},    // far
+        Absent,                      // same-group mobile
+        Row{12, 24, 26.5, 36.5},     // other mobile
+        Row{9, 19.5, 19.5, 19.5},    // PHS
     }},
     // Unused13: named by no plan
     {{
-        Absent,                   // same prefecture
-        Absent,                   // near
-        Absent,                   // far
-        Absent,                   // same-group mobile
-        Absent,                   // other mobile
-        Absent,                   // PHS
+        Absent,                      // same prefecture
+        Absent,                      // near
+        Absent,                      // far
+        Absent,                      // same-group mobile
+        Absent,                      // other mobile
+        Absent,                      // PHS
     }},
     // JphoneHokurikuLowCall: ジェイフォン北陸
     {{
-        Absent,                   // same prefecture
-        {15, 32.5, 36.5, 50},     // near
-        {9.5, 20, 22.5, 31.5},    // far
-        {13, 30.5, 33, 45},       // same-group mobile
-        {12, 30, 32.5, 44},       // other mobile
-        {9.5, 21, 21, 21},        // PHS
+        Absent,                      // same prefecture
+        Row{15, 32.5, 36.5, 50},     // near
+        Row{9.5, 20, 22.5, 31.5},    // far
+        Row{13, 30.5, 33, 45},       // same-group mobile
+        Row{12, 30, 32.5, 44},       // other mobile
+        Row{9.5, 21, 21, 21},        // PHS
     }},
     // JphoneChugokuLowCall: ジェイフォン中国
     {{
-        Absent,                   // same prefecture
-        {14, 30.5, 34.5, 47.5},   // near
-        {9, 20, 22.5, 31.5},      // far
-        {13, 27.5, 31, 42.5},     // same-group mobile
-        {12, 27, 29.5, 40.5},     // other mobile
-        {9.5, 21, 21, 21},        // PHS
+        Absent,                      // same prefecture
+        Row{14, 30.5, 34.5, 47.5},   // near
+        Row{9, 20, 22.5, 31.5},      // far
+        Row{13, 27.5, 31, 42.5},     // same-group mobile
+        Row{12, 27, 29.5, 40.5},     // other mobile
+        Row{9.5, 21, 21, 21},        // PHS
     }},
     // Unused16: named by no plan
     {{
-        Absent,                   // same prefecture
-        Absent,                   // near
-        Absent,                   // far
-        Absent,                   // same-group mobile
-        Absent,                   // other mobile
-        Absent,                   // PHS
+        Absent,                      // same prefecture
+        Absent,                      // near
+        Absent,                      // far
+        Absent,                      // same-group mobile
+        Absent,                      // other mobile
+        Absent,                      // PHS
     }},
     // JphoneKyushuLowCall: ジェイフォン九州
     {{
-        Absent,                   // same prefecture
-        {13, 30.5, 33, 45.5},     // near
-        {8.5, 19, 20.5, 28.5},    // far
-        {13, 29, 32.5, 45},       // same-group mobile
-        {12, 28.5, 31, 42.5},     // other mobile
-        {9, 20, 20, 20},          // PHS
+        Absent,                      // same prefecture
+        Row{13, 30.5, 33, 45.5},     // near
+        Row{8.5, 19, 20.5, 28.5},    // far
+        Row{13, 29, 32.5, 45},       // same-group mobile
+        Row{12, 28.5, 31, 42.5},     // other mobile
+        Row{9, 20, 20, 20},          // PHS
     }},
     // HiLow: ジェイフォン東京, ジェイフォン東海
     {{
-        Absent,                   // same prefecture
-        {30, 60, 60, 60},         // near
-        {30, 60, 60, 60},         // far
-        Absent,                   // same-group mobile
-        {30, 60, 60, 60},         // other mobile
-        {30, 60, 60, 60},         // PHS
+        Absent,                      // same prefecture
+        Row{30, 60, 60, 60},         // near
+        Row{30, 60, 60, 60},         // far
+        Absent,                      // same-group mobile
+        Row{30, 60, 60, 60},         // other mobile
+        Row{30, 60, 60, 60},         // PHS
     }},
     // JphoneHokkaidoSuperLowCall: ジェイフォン北海道
     {{
-        Absent,                   // same prefecture
-        {5, 13, 14, 19},          // near
-        {4, 9.5, 10.5, 14},       // far
-        Absent,                   // same-group mobile
-        {5, 12, 13, 18},          // other mobile
-        {4, 9.5, 9.5, 9.5},       // PHS
+        Absent,                      // same prefecture
+        Row{5, 13, 14, 19},          // near
+        Row{4, 9.5, 10.5, 14},       // far
+        Absent,                      // same-group mobile
+        Row{5, 12, 13, 18},          // other mobile
+        Row{4, 9.5, 9.5, 9.5},       // PHS
     }},
     // JphoneTohokuSuperLowCall: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {50, 50, 50, 50},         // same prefecture
-        {50, 50, 50, 50},         // near
-        {50, 50, 50, 50},         // far
-        {50, 50, 50, 50},         // same-group mobile
-        {50, 50, 50, 50},         // other mobile
-        {70, 70, 70, 70},         // PHS
+        Row{50, 50, 50, 50},         // same prefecture
+        Row{50, 50, 50, 50},         // near
+        Row{50, 50, 50, 50},         // far
+        Row{50, 50, 50, 50},         // same-group mobile
+        Row{50, 50, 50, 50},         // other mobile
+        Row{70, 70, 70, 70},         // PHS
     }},
     // JphoneHokurikuSuperLowCall: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {100, 60, 40, 40},        // same prefecture
-        {100, 60, 40, 40},        // near
-        {100, 60, 40, 40},        // far
-        {100, 60, 40, 40},        // same-group mobile
-        {100, 60, 40, 40},        // other mobile
-        {140, 100, 80, 80},       // PHS
+        Row{100, 60, 40, 40},        // same prefecture
+        Row{100, 60, 40, 40},        // near
+        Row{100, 60, 40, 40},        // far
+        Row{100, 60, 40, 40},        // same-group mobile
+        Row{100, 60, 40, 40},        // other mobile
+        Row{140, 100, 80, 80},       // PHS
     }},
     // JphoneChugokuMattelwa: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        Absent,                   // same prefecture
-        {5, 10, 20, 20},          // near
-        {5, 10, 20, 20},          // far
-        Absent,                   // same-group mobile
-        {5, 10, 20, 20},          // other mobile
-        {5, 5, 10, 10},           // PHS
+        Absent,                      // same prefecture
+        Row{5, 10, 20, 20},          // near
+        Row{5, 10, 20, 20},          // far
+        Absent,                      // same-group mobile
+        Row{5, 10, 20, 20},          // other mobile
+        Row{5, 5, 10, 10},           // PHS
     }},
     // JphoneShikokuMattelwa: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        Absent,                   // same prefecture
-        {15, 30, 60, 60},         // near
-        {15, 30, 60, 60},         // far
-        Absent,                   // same-group mobile
-        {15, 30, 60, 60},         // other mobile
-        {15, 15, 30, 30},         // PHS
+        Absent,                      // same prefecture
+        Row{15, 30, 60, 60},         // near
+        Row{15, 30, 60, 60},         // far
+        Absent,                      // same-group mobile
+        Row{15, 30, 60, 60},         // other mobile
+        Row{15, 15, 30, 30},         // PHS
     }},
     // JphoneKansaiBusiness: ジェイフォン東京, ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道,
     //     ジェイフォン東北, ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {20, 20, 20, 20},         // same prefecture
-        {20, 20, 20, 20},         // near
-        {20, 20, 20, 20},         // far
-        {30, 30, 30, 30},         // same-group mobile
-        {30, 30, 30, 30},         // other mobile
-        {30, 30, 30, 30},         // PHS
+        Row{20, 20, 20, 20},         // same prefecture
+        Row{20, 20, 20, 20},         // near
+        Row{20, 20, 20, 20},         // far
+        Row{30, 30, 30, 30},         // same-group mobile
+        Row{30, 30, 30, 30},         // other mobile
+        Row{30, 30, 30, 30},         // PHS
     }},
     // JphoneKansaiLPlan: ジェイフォン東京, ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道,
     //     ジェイフォン東北, ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {120, 60, 30, 30},        // same prefecture
-        {120, 60, 30, 30},        // near
-        {120, 60, 30, 30},        // far
-        {120, 60, 30, 30},        // same-group mobile
-        {120, 60, 30, 30},        // other mobile
-        {180, 90, 45, 45},        // PHS
+        Row{120, 60, 30, 30},        // same prefecture
+        Row{120, 60, 30, 30},        // near
+        Row{120, 60, 30, 30},        // far
+        Row{120, 60, 30, 30},        // same-group mobile
+        Row{120, 60, 30, 30},        // other mobile
+        Row{180, 90, 45, 45},        // PHS
     }},
     // JphoneHokurikuSuperHighCall: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        Absent,                   // same prefecture
-        {30.5, 32.5, 36.5, 50},   // near
-        {18.5, 20, 22.5, 31.5},   // far
-        {27, 30.5, 33, 45},       // same-group mobile
-        {26, 30, 32.5, 44},       // other mobile
-        {18.5, 21, 21, 21},       // PHS
+        Absent,                      // same prefecture
+        Row{30.5, 32.5, 36.5, 50},   // near
+        Row{18.5, 20, 22.5, 31.5},   // far
+        Row{27, 30.5, 33, 45},       // same-group mobile
+        Row{26, 30, 32.5, 44},       // other mobile
+        Row{18.5, 21, 21, 21},       // PHS
     }},
     // JphoneChugokuAll20: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {20, 20, 20, 20},         // same prefecture
-        {20, 20, 20, 20},         // near
-        {20, 20, 20, 20},         // far
-        {20, 20, 20, 20},         // same-group mobile
-        {20, 20, 20, 20},         // other mobile
-        {50, 30, 30, 30},         // PHS
+        Row{20, 20, 20, 20},         // same prefecture
+        Row{20, 20, 20, 20},         // near
+        Row{20, 20, 20, 20},         // far
+        Row{20, 20, 20, 20},         // same-group mobile
+        Row{20, 20, 20, 20},         // other mobile
+        Row{50, 30, 30, 30},         // PHS
     }},
     // Unlisted41: named by no plan
     {{
-        Absent,                   // same prefecture
-        {28.5, 30.5, 33, 45.5},   // near
-        {17.5, 19, 20.5, 28.5},   // far
-        Absent,                   // same-group mobile
-        {26, 28.5, 31, 42.5},     // other mobile
-        {18, 20, 20, 20},         // PHS
+        Absent,                      // same prefecture
+        Row{28.5, 30.5, 33, 45.5},   // near
+        Row{17.5, 19, 20.5, 28.5},   // far
+        Absent,                      // same-group mobile
+        Row{26, 28.5, 31, 42.5},     // other mobile
+        Row{18, 20, 20, 20},         // PHS
     }},
     // JphoneChugokuTsuitelwa40: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {40, 40, 40, 40},         // same prefecture
-        {40, 40, 40, 40},         // near
-        {40, 40, 40, 40},         // far
-        {40, 40, 40, 40},         // same-group mobile
-        {40, 40, 40, 40},         // other mobile
-        {70, 30, 30, 30},         // PHS
+        Row{40, 40, 40, 40},         // same prefecture
+        Row{40, 40, 40, 40},         // near
+        Row{40, 40, 40, 40},         // far
+        Row{40, 40, 40, 40},         // same-group mobile
+        Row{40, 40, 40, 40},         // other mobile
+        Row{70, 30, 30, 30},         // PHS
     }},
     // JphoneChugokuTsuitelwa100: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {30, 30, 30, 30},         // same prefecture
-        {30, 30, 30, 30},         // near
-        {30, 30, 30, 30},         // far
-        {30, 30, 30, 30},         // same-group mobile
-        {30, 30, 30, 30},         // other mobile
-        {50, 30, 30, 30},         // PHS
+        Row{30, 30, 30, 30},         // same prefecture
+        Row{30, 30, 30, 30},         // near
+        Row{30, 30, 30, 30},         // far
+        Row{30, 30, 30, 30},         // same-group mobile
+        Row{30, 30, 30, 30},         // other mobile
+        Row{50, 30, 30, 30},         // PHS
     }},
     // JphoneChugokuTsuitelwa250: ツーカーセルラー東京, ツーカーセルラー東海, ツーカーホン関西, ジェイフォン東京,
     //     ジェイフォン東海, ジェイフォン関西, ジェイフォン北海道, ジェイフォン東北,
     //     ジェイフォン北陸, ジェイフォン中国, ジェイフォン四国, ジェイフォン九州
     {{
-        {20, 20, 20, 20},         // same prefecture
-        {20, 20, 20, 20},         // near
-        {20, 20, 20, 20},         // far
-        {20, 20, 20, 20},         // same-group mobile
-        {20, 20, 20, 20},         // other mobile
-        {50, 30, 30, 30},         // PHS
+        Row{20, 20, 20, 20},         // same prefecture
+        Row{20, 20, 20, 20},         // near
+        Row{20, 20, 20, 20},         // far
+        Row{20, 20, 20, 20},         // same-group mobile
+        Row{20, 20, 20, 20},         // other mobile
+        Row{50, 30, 30, 30},         // PHS
     }},
 };
+
+// Every rate row that a routine reads is there: the engine reads the PHS row, the near and
+// far rows and the other-mobile row without looking (the same-prefecture and same-group
+// mobile rows only where the table has them).
+constexpr bool routinesFindTheirRows() {
+  for (const TariffRow& tariff : TariffRows) {
+    for (const std::optional<TariffRecord>& record : tariff) {
+      if (!record) {
+        continue;
+      }
+      const RateTable& rates = record->rateTable ? RateTables[index(*record->rateTable)] : NoRateRows;
+      const auto has = [&](RateRow row) { return rates[index(row)].has_value(); };
+      const auto reads = [&](DestinationKind kind) { return readsRateRow(record->routine, kind); };
+      if ((reads(DestinationKind::Phs) && !has(RateRow::Phs)) ||
+          (reads(DestinationKind::Fixed) && (!has(RateRow::Near) || !has(RateRow::Far))) ||
+          (reads(DestinationKind::Mobile) && !has(RateRow::OtherMobile))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(routinesFindTheirRows());
 
 // The prefectures next to each serving company's area.
 constexpr PrefectureSet Adjacent[CompanyColumnCount] = {
@@ -769,8 +795,8 @@ constexpr PrefectureSet Adjacent[CompanyColumnCount] = {
 
 // clang-format on
 
-// The plan names of each company, ended by a null entry.
-using NameList = std::array<const char*, 12>;
+// The plan names of each company, as many as its plans.
+using NameList = std::array<const char*, 11>;
 
 constexpr std::array<NameList, CompanyColumnCount> PlanNames = [] {
   std::array<NameList, CompanyColumnCount> names = {};
@@ -789,7 +815,8 @@ const PlanRecords& plans(CompanyId company) {
 }
 
 PlanNameList planList(CompanyId company) {
-  return PlanNames[TukaJphoneCompanies.position(company)].data();
+  const int position = TukaJphoneCompanies.position(company);
+  return PlanNameList(PlanNames[position].data(), Plans[position].size());
 }
 
 const std::optional<TariffRecord>& tariffRecord(Tariff tariff, CompanyId serving) {
@@ -797,7 +824,7 @@ const std::optional<TariffRecord>& tariffRecord(Tariff tariff, CompanyId serving
 }
 
 const RateTable& rateTable(std::optional<RateTableId> table) {
-  return table ? RateTables[index(*table)] : DefaultTable;
+  return table ? RateTables[index(*table)] : NoRateRows;
 }
 
 PrefectureSet adjacentPrefectures(CompanyId serving) {

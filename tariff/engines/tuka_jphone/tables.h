@@ -44,6 +44,23 @@ constexpr int index(ChargeRoutine routine) {
   return static_cast<int>(routine);
 }
 
+// Whether a routine reads the rate row of a call to a line of `kind`: the rates routines
+// read it for every kind of line, the minute routines that price PHS from the rates only for
+// PHS, the others never.
+constexpr bool readsRateRow(ChargeRoutine routine, DestinationKind kind) {
+  switch (routine) {
+    case ChargeRoutine::UnitsFromRates:
+    case ChargeRoutine::PricesFromRates:
+    case ChargeRoutine::StretchedFirstBand:
+      return true;
+    case ChargeRoutine::FortyYenMinute:
+    case ChargeRoutine::ThirtyYenMinute:
+      return kind == DestinationKind::Phs;
+    default:
+      return false;
+  }
+}
+
 // The rate tables, named by the companies and plans whose tariffs read them.
 // clang-format off
 enum class RateTableId : std::uint8_t {
@@ -188,14 +205,12 @@ struct TariffRecord {
 using TariffRow = std::array<std::optional<TariffRecord>, CompanyColumnCount>;
 
 // Four values, one per time band: unit lengths in seconds (then they serve as a
-// UnitTimeRow) or prices in yen, as the routine reads them. -1.0 in all four marks an
-// absent row.
+// UnitTimeRow) or prices in yen, as the routine reads them.
 using RateValues = UnitTimeRow;
-using RateTable = std::array<RateValues, RateRowCount>;
-
-constexpr bool isPresent(const RateValues& row) {
-  return row[0] >= 0.0f;
-}
+// Six rows by the kind of call they price; a table may have no row for calls within the
+// calling prefecture or for mobiles of the serving company's group, and the tables that no
+// tariff reads have no rows at all.
+using RateTable = std::array<std::optional<RateValues>, RateRowCount>;
 
 // One plan as a company lists it: its name, its monthly charges and its tariff.
 struct PlanRecord {
@@ -215,7 +230,7 @@ PlanNameList planList(CompanyId company);
 // The record of a serving company in a tariff's row.
 const std::optional<TariffRecord>& tariffRecord(Tariff tariff, CompanyId serving);
 
-// The rate table that a record names; nothing gives the table of absent rows.
+// The rate table that a record names; nothing gives a table without rows.
 const RateTable& rateTable(std::optional<RateTableId> table);
 
 // The prefectures next to the area of a serving company.

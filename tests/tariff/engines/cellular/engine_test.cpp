@@ -37,7 +37,7 @@ TEST(CellularMinuteCharges, TenYenUpToTenSecondsThenEveryStartedMinute) {
   };
   for (const Case& c : {Case{{10, 0}, 10}, Case{{0, 0}, 10}, Case{{10, 1}, 40}, Case{{60, 0}, 40},
                         Case{{60, 1}, 80}, Case{{120, 0}, 80}, Case{{121, 0}, 120}}) {
-    SCOPED_TRACE(c.duration.whole);
+    SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         cellularCharge(c.duration, Osaka, Tokyo, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiS);
     EXPECT_EQ(result.fixedRow, (ChargeRow{c.yen, c.yen, c.yen, c.yen}));
@@ -130,7 +130,7 @@ TEST(CellularPlans, ListsPlansPerCompanyAndRadioSystem) {
   EXPECT_EQ(names(cellularPlanNames(HokkaidoCellular, NetworkKind::Pdc800MHz)), four);
   EXPECT_EQ(names(cellularPlanNames(KansaiCellular, NetworkKind::CdmaOne)),
             withFifth("コミコミコールジャンボ"));
-  EXPECT_EQ(cellularPlanNames(KansaiCellular, NetworkKind::Pdc1500MHz), nullptr);
+  EXPECT_FALSE(cellularPlanNames(KansaiCellular, NetworkKind::Pdc1500MHz).has_value());
   EXPECT_FALSE(
       cellularPlanFee({KansaiCellular, NetworkKind::Pdc1500MHz, 0, std::nullopt}).has_value());
 }
@@ -228,7 +228,8 @@ TEST(CellularTables, PinCharacteristicUnitTimes) {
             (UnitTimeRow{14, 23.5f, 25.5f, 35}));
   for (const CompanyId serving : allCompanies()) {
     if (groupOf(serving) == CompanyGroup::Cellular) {
-      EXPECT_LT(cellular::unitTable(serving)[index(UnitRow::OwnNetworkPhs)][0], 0.0f) << serving;
+      EXPECT_FALSE(cellular::unitTable(serving)[index(UnitRow::OwnNetworkPhs)].has_value())
+          << serving;
     }
   }
 }

@@ -38,7 +38,7 @@ TEST(DocomoMinuteStep, ChargesTheFirstMinuteSecondMinuteAndEachFurtherMinute) {
        {LongTalkCase{{60, 0}, {30, 24, 19, 14}}, LongTalkCase{{60, 1}, {56, 43, 38, 28}},
         LongTalkCase{{121, 0}, {77, 62, 52, 37}}, LongTalkCase{{180, 0}, {77, 62, 52, 37}},
         LongTalkCase{{181, 0}, {98, 81, 66, 46}}, LongTalkCase{{0, 0}, {30, 24, 19, 14}}}) {
-    SCOPED_TRACE(c.duration.whole);
+    SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         docomoCharge(c.duration, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
     EXPECT_EQ(result.shortDistanceRow, c.shortDistance);
@@ -126,9 +126,9 @@ TEST(DocomoPlans, ListsPlansPerRadioSystem) {
   EXPECT_EQ(
       names(docomoPlanNames(DocomoTokai, NetworkKind::Pdc1500MHz)),
       (std::vector<std::string>{"プランA", "プランC", "プランD", "おはなしプラスS", "長得プラン"}));
-  EXPECT_EQ(docomoPlanNames(DocomoHokkaido, NetworkKind::Pdc1500MHz), nullptr);
-  EXPECT_EQ(docomoPlanNames(DocomoCentral, NetworkKind::AnalogTacs), nullptr);
-  EXPECT_EQ(docomoPlanNames(DocomoCentral, NetworkKind::CdmaOne), nullptr);
+  EXPECT_FALSE(docomoPlanNames(DocomoHokkaido, NetworkKind::Pdc1500MHz).has_value());
+  EXPECT_FALSE(docomoPlanNames(DocomoCentral, NetworkKind::AnalogTacs).has_value());
+  EXPECT_FALSE(docomoPlanNames(DocomoCentral, NetworkKind::CdmaOne).has_value());
 }
 
 struct FeeCase {

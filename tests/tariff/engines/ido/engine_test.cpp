@@ -50,7 +50,7 @@ TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
   };
   for (const Case& c :
        {Case{{15, 0}, 10}, Case{{15, 1}, 20}, Case{{30, 0}, 20}, Case{{31, 0}, 30}}) {
-    SCOPED_TRACE(c.duration.whole);
+    SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         idoCharge(c.duration, Tokyo, Osaka, NetworkKind::Pdc800MHz, KomikomiS);
     EXPECT_EQ(result.fixedRow, allBands(c.yen));
@@ -140,7 +140,7 @@ TEST(IdoPlans, ListsPlansPerRadioSystem) {
   EXPECT_EQ(names(idoPlanNames(Ido, NetworkKind::CdmaOne)),
             (std::vector<std::string>{"コミコミOneファースト", "コミコミOneビジネス",
                                       "コミコミOneスタンダード", "コミコミOneエコノミー"}));
-  EXPECT_EQ(idoPlanNames(Ido, NetworkKind::Pdc1500MHz), nullptr);
+  EXPECT_FALSE(idoPlanNames(Ido, NetworkKind::Pdc1500MHz).has_value());
 }
 
 TEST(IdoPlans, PlanFeesFollowRadioSystemAndPlan) {

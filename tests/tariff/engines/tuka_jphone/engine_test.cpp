@@ -30,12 +30,7 @@ CompanyId servingCompany(const Block& block) {
 }
 
 int planCount(CompanyId company) {
-  const PlanNameList names = planNames(company, NetworkKind::Pdc1500MHz);
-  int count = 0;
-  while (names[count] != nullptr) {
-    ++count;
-  }
-  return count;
+  return static_cast<int>(planNames(company, NetworkKind::Pdc1500MHz)->size());
 }
 
 ChargeResult charge(CompanyId company, int plan, Prefecture calling, Prefecture called,
@@ -46,9 +41,12 @@ ChargeResult charge(CompanyId company, int plan, Prefecture calling, Prefecture 
 }
 
 TEST(TukaJphonePlans, AreListedForTheDigital15GHzSystemOnly) {
-  EXPECT_EQ(planNames(TukaTokyo, NetworkKind::Pdc1500MHz), tuka_jphone::planList(TukaTokyo));
-  EXPECT_STREQ(planNames(TukaTokyo, NetworkKind::Pdc1500MHz)[0], "ファーストプラン");
-  EXPECT_STREQ(planNames(JphoneKyushu, NetworkKind::Pdc1500MHz)[7], "スーパービジネスプラン");
+  const std::optional<PlanNameList> tukaTokyo = planNames(TukaTokyo, NetworkKind::Pdc1500MHz);
+  ASSERT_TRUE(tukaTokyo.has_value());
+  EXPECT_EQ(tukaTokyo->data(), tuka_jphone::planList(TukaTokyo).data());
+  EXPECT_EQ(tukaTokyo->size(), tuka_jphone::planList(TukaTokyo).size());
+  EXPECT_STREQ((*tukaTokyo)[0], "ファーストプラン");
+  EXPECT_STREQ((*planNames(JphoneKyushu, NetworkKind::Pdc1500MHz))[7], "スーパービジネスプラン");
   const std::optional<PlanFee> fee =
       planFee({JphoneTokai, NetworkKind::Pdc1500MHz, 6, std::nullopt});
   ASSERT_TRUE(fee.has_value());
@@ -56,7 +54,7 @@ TEST(TukaJphonePlans, AreListedForTheDigital15GHzSystemOnly) {
   EXPECT_EQ(fee->includedCharge, 8100);
   for (NetworkKind network :
        {NetworkKind::AnalogTacs, NetworkKind::Pdc800MHz, NetworkKind::CdmaOne}) {
-    EXPECT_EQ(planNames(JphoneTokai, network), nullptr);
+    EXPECT_FALSE(planNames(JphoneTokai, network).has_value());
     EXPECT_FALSE(planFee({JphoneTokai, network, 0, std::nullopt}).has_value());
   }
   EXPECT_FALSE(planFee({JphoneTokai, NetworkKind::Pdc1500MHz, 9, std::nullopt}).has_value());
@@ -109,7 +107,7 @@ TEST(TukaJphoneCharge, FindsATariffForEveryReachablePlan) {
               EXPECT_TRUE(record->rateTable.has_value());
               for (const RateRow row :
                    {RateRow::Near, RateRow::Far, RateRow::OtherMobile, RateRow::Phs}) {
-                EXPECT_TRUE(isPresent(rates[index(row)])) << "rate row " << row;
+                EXPECT_TRUE(rates[index(row)].has_value()) << "rate row " << row;
               }
               break;
             default:
@@ -274,7 +272,7 @@ TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
             for (const CallDuration& length : lengths) {
               const ChargeResult result =
                   charge(subscriber, plan, calling, called, partner, length);
-              const bool longest = length.whole > 0;
+              const bool longest = length.wholeSeconds() > 0;
               bool sound =
                   result.status == ChargeStatus::Charged &&
                   (!result.sameGroupMobile || result.sameGroupMobile->group == servingGroup) &&
@@ -289,8 +287,8 @@ TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
               if (!sound) {
                 ADD_FAILURE() << "subscriber " << subscriber << " calling " << calling
                               << " partner " << (partner ? index(*partner) : -1) << " called "
-                              << called << " plan " << plan << " length " << length.whole << "+"
-                              << length.half;
+                              << called << " plan " << plan << " length " << length.halfSeconds()
+                              << " half seconds";
                 return;
               }
             }

@@ -7,10 +7,12 @@
 namespace tarivo::tuka_jphone {
 namespace {
 
-constexpr RateValues Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
+// The rate row given to the routines that read none.
+constexpr std::optional<RateValues> Absent = std::nullopt;
 
-ChargeRow charged(ChargeRoutine routine, CallDuration duration, const RateValues& rates,
-                  const TariffRecord& record, DestinationKind kind = DestinationKind::Fixed) {
+ChargeRow charged(ChargeRoutine routine, CallDuration duration,
+                  const std::optional<RateValues>& rates, const TariffRecord& record,
+                  DestinationKind kind = DestinationKind::Fixed) {
   ChargeRow row = {};
   routineFunction(routine)(kind, duration, row, rates, record);
   return row;

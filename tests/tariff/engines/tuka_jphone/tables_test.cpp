@@ -22,8 +22,6 @@ namespace {
 using enum CompanyId;
 using support::listed;
 
-constexpr RateValues Absent = {-1.0f, -1.0f, -1.0f, -1.0f};
-
 TEST(PlanRecords, HoldEachCompanysPlansBetweenTheFirstAndTheLastName) {
   struct Case {
     CompanyId company;
@@ -51,12 +49,12 @@ TEST(PlanRecords, HoldEachCompanysPlansBetweenTheFirstAndTheLastName) {
     ASSERT_EQ(records.size(), c.count);
     EXPECT_STREQ(records[0].name, c.first);
     EXPECT_STREQ(records[c.count - 1].name, c.last);
-    // The plan list holds the same names, ended by a null entry.
+    // The plan list holds the same names, as many.
     const PlanNameList names = planList(c.company);
+    ASSERT_EQ(names.size(), c.count);
     for (std::size_t plan = 0; plan < c.count; ++plan) {
       EXPECT_STREQ(names[plan], records[plan].name);
     }
-    EXPECT_EQ(names[c.count], nullptr);
   }
 }
 
@@ -453,16 +451,11 @@ TEST(RateTables, HaveSamePrefectureAndSameGroupRowsOnlyWhereGiven) {
   for (int position = 0; position < RateTableCount; ++position) {
     const auto table = static_cast<RateTableId>(position);
     const RateTable& rates = rateTable(table);
-    if (isPresent(rates[index(RateRow::SamePrefecture)])) {
+    if (rates[index(RateRow::SamePrefecture)].has_value()) {
       withSamePrefecture.push_back(table);
     }
-    if (!isPresent(rates[index(RateRow::SameGroupMobile)])) {
+    if (!rates[index(RateRow::SameGroupMobile)].has_value()) {
       withoutSameGroup.push_back(table);
-    }
-    for (const RateValues& row : rates) {
-      if (!isPresent(row)) {
-        EXPECT_EQ(row, Absent) << "table " << table;
-      }
     }
   }
   EXPECT_EQ(withSamePrefecture, samePrefecture);
@@ -473,8 +466,8 @@ TEST(RateTables, LeaveTheDefaultAndTheUnusedTablesAbsent) {
   for (const std::optional<RateTableId> table :
        {std::optional<RateTableId>(), std::optional(RateTableId::Unused13),
         std::optional(RateTableId::Unused16)}) {
-    for (const RateValues& row : rateTable(table)) {
-      EXPECT_EQ(row, Absent) << "table " << (table ? index(*table) : -1);
+    for (const std::optional<RateValues>& row : rateTable(table)) {
+      EXPECT_FALSE(row.has_value()) << "table " << (table ? index(*table) : -1);
     }
   }
 }
