@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_values.h"
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
+#include "calendar/calendar_values.h"
 #include "support/output_capture.h"
 #include "support/printing.h"
 #include "tariff/registry.h"
@@ -466,7 +466,8 @@ TEST(CallReader, ReadsEveryNameAgainAsItReadItFirst) {
   };
   for (const LogEncoding encoding : {LogEncoding::Utf8, LogEncoding::ShiftJis}) {
     const auto spelled = [&](const Spelling& spelling) {
-      return encoding == LogEncoding::Utf8 ? utf8(spelling.utf8) : std::string(spelling.text);
+      return encoding == LogEncoding::Utf8 ? utf8(spelling.utf8.data())
+                                           : std::string(spelling.text);
     };
     std::vector<Named> prefectures;
     for (const PrefectureNames& entry : prefectureNameTable()) {
