@@ -6,7 +6,7 @@
 
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
-#include "answer_text/text_encoding.h"
+#include "encodings/text_encoding.h"
 
 namespace tarivo {
 namespace {

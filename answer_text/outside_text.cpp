@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "answer_text/text_encoding.h"
+#include "encodings/text_encoding.h"
 #include "encodings/utf8.h"
 
 namespace tarivo {
@@ -13,10 +13,6 @@ namespace {
 
 const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
-
-bool isShiftJisLead(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
-}
 
 // The streams that write UTF-8, each with the stream it hands its text on to.
 struct Utf8Target {

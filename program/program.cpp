@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "answer_text/typed_answers.h"
 #include "bill_output/bill_csv.h"
 #include "bill_output/bill_text.h"
 #include "call_log/call_log.h"
@@ -11,12 +12,11 @@
 #include "chart/length_chart.h"
 #include "dialogue/answers.h"
 #include "dialogue/dialogue.h"
-#include "program/message_stream.h"
-#include "answer_text/typed_answers.h"
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
-#include "program/plan_names.h"
+#include "program/message_stream.h"
 #include "program/picture_file.h"
+#include "program/plan_names.h"
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"
