@@ -14,15 +14,14 @@ namespace tarivo {
 // and code points beyond U+10FFFF. A byte that begins no character (a continuation byte,
 // 0xC0, 0xC1, 0xF5..0xFF) has `following` -1.
 struct Utf8Lead {
-  signed char following;
+  int following;
   unsigned char low;
   unsigned char high;
 };
 
 // Every byte's, worked out at compile time, so that a character costs one load. Measured
-// (cachegrind, --bill on a log of 18,300 calls): the check of a log's bytes takes 4% fewer
-// instructions than with the chain of compares it had before, and 11% fewer than with
-// those compares returning this record.
+// with cachegrind on --bill over a log of 18,300 calls: the check of the log's bytes takes
+// 5% fewer instructions than with a chain of compares (the whole run 0.7% fewer).
 inline constexpr std::array<Utf8Lead, 256> Utf8Leads = [] {
   std::array<Utf8Lead, 256> leads{};
   for (int byte = 0; byte < 256; ++byte) {
