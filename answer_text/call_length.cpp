@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "dialogue/answers.h"
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
+#include "dialogue/answers.h"
 
 namespace tarivo {
 namespace {
@@ -49,8 +49,7 @@ std::optional<Decimal> takeDecimal(std::string_view& text) {
 
 // Takes the word, in either encoding, at the front of the text.
 bool takeWord(std::string_view& text, const Spelling& word) {
-  for (const std::string_view spelled :
-       {std::string_view(word.text), std::string_view(reinterpret_cast<const char*>(word.utf8))}) {
+  for (const std::string_view spelled : {word.text, word.utf8Bytes()}) {
     if (text.size() >= spelled.size() && std::string_view(text.data(), spelled.size()) == spelled) {
       text.remove_prefix(spelled.size());
       return true;
@@ -59,9 +58,9 @@ bool takeWord(std::string_view& text, const Spelling& word) {
   return false;
 }
 
-constexpr Spelling Hours = {"時間", u8"時間"};
-constexpr Spelling Minutes = {"分", u8"分"};
-constexpr Spelling Seconds = {"秒", u8"秒"};
+constexpr Spelling Hours = SPELLING("時間");
+constexpr Spelling Minutes = SPELLING("分");
+constexpr Spelling Seconds = SPELLING("秒");
 
 // Significant digits kept: more than any double's rounding can depend on.
 constexpr std::size_t MostDigits = 800;

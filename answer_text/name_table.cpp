@@ -6,8 +6,8 @@ namespace {
 using enum Prefecture;
 
 // clang-format off
-// A Japanese name spelled once in the source and kept in both encodings.
-#define NAME(text) Spelling{(text), u8##text}
+// Short, to keep the table's columns.
+#define NAME(text) SPELLING(text)
 
 constexpr PrefectureNames Prefectures[PrefectureCount] = {
     {Hokkaido,  NAME("北海道"),   NAME("北海道"), "hokkaido",   1},

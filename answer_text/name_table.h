@@ -7,20 +7,11 @@
 #include <array>
 #include <span>
 
+#include "encodings/spelling.h"
 #include "geography/geography.h"
 #include "tariff/types.h"
 
 namespace tarivo {
-
-// A Japanese name in both encodings in which it may arrive: as the program's texts are
-// compiled (Shift-JIS; UTF-8 in the fuzz builds), which is also how messages show it, and
-// in UTF-8. An empty spelling has null texts.
-struct Spelling {
-  const char* text = nullptr;
-  const char8_t* utf8 = nullptr;
-
-  bool empty() const { return text == nullptr; }
-};
 
 struct PrefectureNames {
   Prefecture prefecture;
@@ -35,7 +26,7 @@ struct RegionNames {
   Region region;
   // The menu's name first, then shorter ones and the common names of the area it covers
   // (近畿 for 関西, 東海 for 中部).
-  std::array<Spelling, 5> names;
+  std::array<Spelling, 5> names;         // the slots left over are empty
   std::array<const char*, 3> romanized;  // in Hepburn without macrons, in lower case
 };
 

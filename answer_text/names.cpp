@@ -6,7 +6,7 @@
 
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
-#include "answer_text/text_encoding.h"
+#include "encodings/text_encoding.h"
 
 namespace tarivo {
 namespace {
@@ -40,10 +40,6 @@ bool equalIgnoringCase(std::string_view text, std::string_view name) {
   return true;
 }
 
-std::string_view utf8Of(const Spelling& spelling) {
-  return reinterpret_cast<const char*>(spelling.utf8);
-}
-
 // True when the text is the name, in either encoding; a name written in ASCII (PHS) in any
 // case.
 bool spells(const Spelling& spelling, std::string_view text) {
@@ -51,8 +47,7 @@ bool spells(const Spelling& spelling, std::string_view text) {
     return false;
   }
   const std::string_view name = spelling.text;
-  return text == name || text == utf8Of(spelling) ||
-         (isAscii(name) && equalIgnoringCase(text, name));
+  return spelling.spelledBy(text) || (isAscii(name) && equalIgnoringCase(text, name));
 }
 
 // The vowels with a circumflex or a macron that Hepburn writes for long vowels, in UTF-8,
@@ -161,7 +156,7 @@ Characters charactersOf(std::string_view text, bool utf8) {
 // Characters that a person may write for one another in a place name: the older or the
 // other form of a character (大坂 for 大阪, 長埼 for 長崎, 廣島 for 広島).
 // clang-format off
-#define KANJI(text) Spelling{(text), u8##text}
+#define KANJI(text) SPELLING(text)
 constexpr std::array<std::array<Spelling, 2>, 5> VariantCharacters = {{
     {KANJI("阪"), KANJI("坂")},
     {KANJI("崎"), KANJI("埼")},
@@ -173,7 +168,7 @@ constexpr std::array<std::array<Spelling, 2>, 5> VariantCharacters = {{
 // clang-format on
 
 std::uint32_t codeOf(const Spelling& character, bool utf8) {
-  return charactersOf(utf8 ? utf8Of(character) : std::string_view(character.text), utf8).codes[0];
+  return charactersOf(utf8 ? character.utf8Bytes() : character.text, utf8).codes[0];
 }
 
 bool areVariants(std::uint32_t a, std::uint32_t b, bool utf8) {
@@ -256,11 +251,11 @@ class Suggestions {
       if (!utf8_ && TextsAreUtf8) {
         return;
       }
-      const std::string_view spelled = utf8_ ? utf8Of(name) : std::string_view(name.text);
+      const std::string_view spelled = utf8_ ? name.utf8Bytes() : name.text;
       const int distance = closeness(text_, charactersOf(spelled, utf8_), utf8_);
       nearest = nearest < 0 ? distance : std::min(nearest, distance);
     }
-    offer(nearest, names[0].text);
+    offer(nearest, names[0].text.data());
   }
 
   // An entry known by these romanized names, shown as the first.
@@ -350,7 +345,7 @@ void printLineChoices(std::FILE* out) {
     const char* separator = "";
     for (const Spelling& name : entry.names) {
       if (!name.empty()) {
-        std::fprintf(out, "%s%s", separator, name.text);
+        std::fprintf(out, "%s%s", separator, name.text.data());
         separator = "・";
       }
     }
@@ -374,7 +369,7 @@ void printQuoted(std::FILE* out, std::string_view text) {
 const char* prefectureOfCode(int code) {
   for (const PrefectureNames& entry : prefectureNameTable()) {
     if (entry.code == code) {
-      return entry.name.text;
+      return entry.name.text.data();
     }
   }
   return "";

@@ -5,54 +5,14 @@
 #include <array>
 #include <cstdint>
 
-#include "answer_text/text_encoding.h"
+#include "encodings/text_encoding.h"
+#include "encodings/utf8.h"
 
 namespace tarivo {
 namespace {
 
 const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
-
-bool isShiftJisLead(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
-}
-
-// The length of a well-formed UTF-8 character that begins at `at`, or 0.
-std::size_t utf8CharacterLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  if (lead < 0x80) {
-    return 1;
-  }
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    code = lead & 0x1fu;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    code = lead & 0x0fu;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    code = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xc0u) != 0x80u) {
-      return 0;
-    }
-    code = code << 6u | (next & 0x3fu);
-  }
-  constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < Smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
-    return 0;
-  }
-  return length;
-}
 
 // The streams that write UTF-8, each with the stream it hands its text on to.
 struct Utf8Target {

@@ -88,7 +88,7 @@ const char* listedName(Asked asked, int number) {
     case Asked::Prefecture:
       return prefectureName(*prefectureFromNumber(number));
     case Asked::Line:
-      return lineNameTable()[static_cast<std::size_t>(number) - 1].names[0].text;
+      return lineNameTable()[static_cast<std::size_t>(number) - 1].names[0].text.data();
     case Asked::CallLength:
       break;
   }

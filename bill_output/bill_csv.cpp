@@ -1,6 +1,7 @@
 #include "bill_output/bill_csv.h"
 
-#include "report/csv.h"
+#include "calendar/year_month.h"
+#include "report/csv_writer.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
@@ -31,46 +32,14 @@ constexpr const char* Columns[] = {
 // the last.
 constexpr int MonthColumnCount = 10;
 
-// Writes records field by field.
-class Record {
- public:
-  explicit Record(std::FILE* out) : out_(out) {}
-
-  void field(const char* text) {
-    separate();
-    printCsvField(out_, text);
-  }
-
-  void field(std::int64_t number) {
-    separate();
-    std::fprintf(out_, "%lld", static_cast<long long>(number));
-  }
-
-  void end() {
-    std::fputs("\r\n", out_);
-    first_ = true;
-  }
-
- private:
-  void separate() {
-    if (!first_) {
-      std::fputc(',', out_);
-    }
-    first_ = false;
-  }
-
-  std::FILE* out_;
-  bool first_ = true;
-};
-
-void planFields(Record& record, const BillBook& book, int plan) {
+void planFields(CsvWriter& csv, const BillBook& book, int plan) {
   const CandidatePlan& candidate = book.plans()[plan];
-  record.field(regionName(book.region()));
-  record.field(companyName(candidate.plan.company));
-  record.field(networkKindName(candidate.plan.network));
-  record.field(candidate.name);
-  record.field(std::int64_t{candidate.fee.basicCharge});
-  record.field(std::int64_t{candidate.fee.includedCharge});
+  csv.field(regionName(book.region()));
+  csv.field(companyName(candidate.plan.company));
+  csv.field(networkKindName(candidate.plan.network));
+  csv.field(candidate.name);
+  csv.field(std::int64_t{candidate.fee.basicCharge});
+  csv.field(std::int64_t{candidate.fee.includedCharge});
 }
 
 }  // namespace
@@ -78,19 +47,19 @@ void planFields(Record& record, const BillBook& book, int plan) {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a rank, then a plan's position
 void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top,
                   std::optional<int> current) {
-  Record record(out);
+  CsvWriter csv(out);
   for (const char* column : Columns) {
-    record.field(column);
+    csv.field(column);
   }
-  record.end();
+  csv.endRecord();
 
   const auto currentFields = [&](int plan, std::optional<std::int64_t> difference) {
     if (difference) {
-      record.field(*difference);
+      csv.field(*difference);
     } else {
-      record.field("");
+      csv.field("");
     }
-    record.field(std::int64_t{current == plan ? 1 : 0});
+    csv.field(std::int64_t{current == plan ? 1 : 0});
   };
   for (const RankedPlan& ranked : book.ranking(current)) {
     if (top && ranked.rank > *top) {
@@ -100,21 +69,22 @@ void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top,
     for (int month = book.firstMonth(); month <= book.lastMonth(); ++month) {
       const MonthBill bill = book.monthBill(ranked.plan, month);
       char monthText[16];
-      std::snprintf(monthText, sizeof monthText, "%04d-%02d", 1970 + month / 12, month % 12 + 1);
-      planFields(record, book, ranked.plan);
-      record.field(monthText);
-      record.field(static_cast<std::int64_t>(book.callsIn(month)));
-      record.field(bill.callCharges);
-      record.field(bill.notInAllowance);
-      record.field(bill.chargesAfterIncluded);
-      record.field(bill.dailyCharges);
-      record.field(bill.bill);
-      record.field(plan.average);
-      record.field(std::int64_t{ranked.rank});
-      record.field(std::int64_t{book.upperBound(ranked.plan) ? 1 : 0});
-      record.field(std::int64_t{0});
+      const YearMonth yearMonth = *YearMonth::fromMonthsSinceEpoch(month);
+      std::snprintf(monthText, sizeof monthText, "%04d-%02d", yearMonth.year(), yearMonth.month());
+      planFields(csv, book, ranked.plan);
+      csv.field(monthText);
+      csv.field(static_cast<std::int64_t>(book.callsIn(month)));
+      csv.field(bill.callCharges);
+      csv.field(bill.notInAllowance);
+      csv.field(bill.chargesAfterIncluded);
+      csv.field(bill.dailyCharges);
+      csv.field(bill.bill);
+      csv.field(plan.average);
+      csv.field(std::int64_t{ranked.rank});
+      csv.field(std::int64_t{book.upperBound(ranked.plan) ? 1 : 0});
+      csv.field(std::int64_t{0});
       currentFields(ranked.plan, ranked.difference);
-      record.end();
+      csv.endRecord();
     }
   }
 
@@ -123,13 +93,13 @@ void printBillCsv(std::FILE* out, const BillBook& book, std::optional<int> top,
     if (unusable == 0) {
       continue;
     }
-    planFields(record, book, static_cast<int>(plan));
+    planFields(csv, book, static_cast<int>(plan));
     for (int column = 0; column < MonthColumnCount; ++column) {
-      record.field("");
+      csv.field("");
     }
-    record.field(static_cast<std::int64_t>(unusable));
+    csv.field(static_cast<std::int64_t>(unusable));
     currentFields(static_cast<int>(plan), std::nullopt);
-    record.end();
+    csv.endRecord();
   }
 }
 

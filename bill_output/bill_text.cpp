@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calendar/year_month.h"
 #include "call_log/log_fault.h"
 #include "report/answer.h"
 #include "report/closing_notes.h"
@@ -474,12 +475,12 @@ void printNotes(std::FILE* out, const BillBook& book, const BillRanking& shown, 
                  "通話分に含まれない通話の料金を加えたものです。",
                  width);
   char average[256];
-  const int first = book.firstMonth();
-  const int last = book.lastMonth();
+  const YearMonth first = *YearMonth::fromMonthsSinceEpoch(book.firstMonth());
+  const YearMonth last = *YearMonth::fromMonthsSinceEpoch(book.lastMonth());
   std::snprintf(average, sizeof average,
                 "  *月額平均は、%d年%d月から%d年%d月までの毎月の料金 (通話のない月は基本使用料) "
                 "の合計を月数で割り、1円未満を四捨五入したものです。",
-                1970 + first / 12, first % 12 + 1, 1970 + last / 12, last % 12 + 1);
+                first.year(), first.month(), last.year(), last.month());
   printParagraph(out, average, width);
   printParagraph(out,
                  "  *通話料金は、通話を始めた時刻の時間帯の料金です (通話中に時間帯が変わっても"

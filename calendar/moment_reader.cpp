@@ -12,8 +12,8 @@ namespace texts = calendar_texts;
 enum class Encoding { Utf8, ShiftJis };
 constexpr Encoding Encodings[] = {Encoding::Utf8, Encoding::ShiftJis};
 
-std::string_view spelt(const texts::Spelling& word, Encoding encoding) {
-  return encoding == Encoding::Utf8 ? word.utf8 : word.shiftJis;
+std::string_view spelt(const Spelling& word, Encoding encoding) {
+  return encoding == Encoding::Utf8 ? word.utf8Bytes() : word.text;
 }
 
 char lowerCase(char c) {
@@ -64,8 +64,8 @@ class Cursor {
   // Takes spaces, tabs and ideographic spaces; true when there was at least one.
   bool takeBlanks() {
     bool taken = false;
-    while (take(" ") || take("\t") || take(texts::IdeographicSpace.utf8) ||
-           take(texts::IdeographicSpace.shiftJis)) {
+    while (take(" ") || take("\t") || take(texts::IdeographicSpace.utf8Bytes()) ||
+           take(texts::IdeographicSpace.text)) {
       taken = true;
     }
     return taken;

@@ -4,10 +4,11 @@
 // Shift-JIS like every text of the program (a clang build compiles them as UTF-8).
 //
 // The words it reads arrive as the bytes the user typed: UTF-8 in a UTF-8 locale, Shift-JIS
-// in others. Each is given here in both encodings, as bytes, so that every build reads both.
+// in others. Each is given here in both encodings, its Shift-JIS bytes written out, so that
+// every build (the clang builds too, whose texts are UTF-8) reads both.
 #pragma once
 
-#include <string_view>
+#include "encodings/spelling.h"
 
 namespace tarivo::calendar_texts {
 
@@ -39,36 +40,25 @@ inline constexpr const char* FaultMissingTime = "時刻がありません";
 
 // --- Read ---
 
-// A word as UTF-8 and as Shift-JIS bytes.
-struct Spelling {
-  std::string_view utf8;
-  std::string_view shiftJis;
-};
-
 // 平日, 休日, and 祝日, which is read as 休日.
-inline constexpr Spelling WeekdayKindWord = {"\xe5\xb9\xb3\xe6\x97\xa5", "\x95\xbd\x93\xfa"};
-inline constexpr Spelling HolidayKindWord = {"\xe4\xbc\x91\xe6\x97\xa5", "\x8b\x78\x93\xfa"};
-inline constexpr Spelling NationalHolidayWord = {"\xe7\xa5\x9d\xe6\x97\xa5", "\x8f\x6a\x93\xfa"};
+inline constexpr Spelling WeekdayKindWord = {"\x95\xbd\x93\xfa", u8"平日"};
+inline constexpr Spelling HolidayKindWord = {"\x8b\x78\x93\xfa", u8"休日"};
+inline constexpr Spelling NationalHolidayWord = {"\x8f\x6a\x93\xfa", u8"祝日"};
 
 // 日 月 火 水 木 金 土, in the order of Weekday, from Sunday.
 inline constexpr Spelling WeekdayInitialWords[] = {
-    {"\xe6\x97\xa5", "\x93\xfa"},  // 日
-    {"\xe6\x9c\x88", "\x8c\x8e"},  // 月
-    {"\xe7\x81\xab", "\x89\xce"},  // 火
-    {"\xe6\xb0\xb4", "\x90\x85"},  // 水
-    {"\xe6\x9c\xa8", "\x96\xd8"},  // 木
-    {"\xe9\x87\x91", "\x8b\xe0"},  // 金
-    {"\xe5\x9c\x9f", "\x93\x79"},  // 土
+    {"\x93\xfa", u8"日"}, {"\x8c\x8e", u8"月"}, {"\x89\xce", u8"火"}, {"\x90\x85", u8"水"},
+    {"\x96\xd8", u8"木"}, {"\x8b\xe0", u8"金"}, {"\x93\x79", u8"土"},
 };
 // After an initial: 土曜, 土曜日.
-inline constexpr Spelling WeekdayMarkWord = {"\xe6\x9b\x9c", "\x97\x6a"};  // 曜
-inline constexpr Spelling DayWord = {"\xe6\x97\xa5", "\x93\xfa"};          // 日
+inline constexpr Spelling WeekdayMarkWord = {"\x97\x6a", u8"曜"};
+inline constexpr Spelling DayWord = {"\x93\xfa", u8"日"};
 
 // After the year and the month of a date written in Japanese: 1999年12月23日.
-inline constexpr Spelling YearWord = {"\xe5\xb9\xb4", "\x94\x4e"};   // 年
-inline constexpr Spelling MonthWord = {"\xe6\x9c\x88", "\x8c\x8e"};  // 月
+inline constexpr Spelling YearWord = {"\x94\x4e", u8"年"};
+inline constexpr Spelling MonthWord = {"\x8c\x8e", u8"月"};
 
 // The ideographic space, which a Japanese input method types for a blank.
-inline constexpr Spelling IdeographicSpace = {"\xe3\x80\x80", "\x81\x40"};  // 　
+inline constexpr Spelling IdeographicSpace = {"\x81\x40", u8"　"};
 
 }  // namespace tarivo::calendar_texts

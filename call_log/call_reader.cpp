@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calendar/moment_reader.h"
-#include "calendar/national_holidays.h"
-#include "calendar/texts.h"
-#include "dialogue/answers.h"
 #include "answer_text/call_length.h"
 #include "answer_text/name_table.h"
 #include "answer_text/names.h"
 #include "answer_text/outside_text.h"
+#include "calendar/moment_reader.h"
+#include "calendar/national_holidays.h"
+#include "calendar/texts.h"
+#include "dialogue/answers.h"
+#include "encodings/spelling.h"
+#include "tariff/registry.h"
 
 namespace tarivo {
 namespace {
@@ -34,55 +36,24 @@ bool isAscii(std::string_view text) {
                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// A word in both encodings, its lengths known at compile time.
-struct Word {
-  std::string_view text;  // in the program's own encoding, Shift-JIS
-  std::u8string_view utf8;
-
-  bool spelledBy(std::string_view given) const {
-    return given == text ||
-           (given.size() == utf8.size() &&
-            std::equal(given.begin(), given.end(), utf8.begin(),
-                       [](char a, char8_t b) { return static_cast<char8_t>(a) == b; }));
-  }
-};
-
-// A word spelled once in the source and kept in both encodings.
-#define WORD(text)   \
-  Word {             \
-    (text), u8##text \
-  }
-
 // The values of the optional columns, each by its spellings.
 template <typename Value>
 struct DetailWord {
   Value value;
-  Word word;
+  Spelling word;
 };
 
 constexpr DetailWord<Distance> DistanceWords[] = {
-    {Distance::Short, WORD("近距離")},
-    {Distance::Other, WORD("それ以外")},
+    {Distance::Short, SPELLING("近距離")},
+    {Distance::Other, SPELLING("それ以外")},
 };
 
 constexpr DetailWord<PhsNetwork> PhsNetworkWords[] = {
-    {PhsNetwork::Dependent, WORD("依存網")},
-    {PhsNetwork::Dependent, WORD("依存網PHS")},
-    {PhsNetwork::Own, WORD("独自網")},
-    {PhsNetwork::Own, WORD("独自網PHS")},
+    {PhsNetwork::Dependent, SPELLING("依存網")},
+    {PhsNetwork::Dependent, SPELLING("依存網PHS")},
+    {PhsNetwork::Own, SPELLING("独自網")},
+    {PhsNetwork::Own, SPELLING("独自網PHS")},
 };
-
-// As the report's rows name the groups (" NTTドコモの携帯").
-constexpr DetailWord<CompanyGroup> GroupWords[] = {
-    {CompanyGroup::Docomo, WORD("NTTドコモ")},
-    {CompanyGroup::Cellular, WORD("セルラー")},
-    {CompanyGroup::Ido, WORD("IDO(日本移動通信)")},
-    {CompanyGroup::Tuka, WORD("ツーカー(ツーカーセルラー)")},
-    {CompanyGroup::JphoneDigitalPhone, WORD("J-フォン(旧デジタルホン)")},
-    {CompanyGroup::JphoneDigitalTuka, WORD("J-フォン(旧デジタルツーカー)")},
-};
-
-#undef WORD
 
 // The value the text spells; nothing when it spells none.
 template <typename Value, std::size_t Count>
@@ -178,7 +149,8 @@ bool beginsWithDate(std::string_view text) {
     return after.size() >= word.size() && std::equal(word.begin(), word.end(), after.begin());
   };
   return after.front() == '-' || after.front() == '/' ||
-         beginsWith(calendar_texts::YearWord.shiftJis) || beginsWith(calendar_texts::YearWord.utf8);
+         beginsWith(calendar_texts::YearWord.text) ||
+         beginsWith(calendar_texts::YearWord.utf8Bytes());
 }
 
 }  // namespace
@@ -271,7 +243,13 @@ std::optional<Distance> readDistance(std::string_view text) {
 }
 
 std::optional<CompanyGroup> readCalledGroup(std::string_view text) {
-  return detailValue(GroupWords, text);
+  // As the report's rows name the groups (" NTTドコモの携帯").
+  for (const CompanyGroup group : allGroups()) {
+    if (groupSpelling(group).spelledBy(text)) {
+      return group;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<PhsNetwork> readPhsNetwork(std::string_view text) {

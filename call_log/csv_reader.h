@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "call_log/log_bytes.h"
+#include "call_log/log_field.h"
 
 namespace tarivo {
 
@@ -24,7 +25,7 @@ class CsvRecord {
  public:
   // The fields kept: the first KeptColumns positions at most.
   static constexpr std::size_t KeptColumns = 64;
-  static constexpr std::size_t FieldCapacity = 256;
+  static constexpr std::size_t FieldCapacity = MaximumLogFieldBytes;
 
   // The line (from 1) on which the record begins.
   std::uint64_t line() const { return line_; }

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "encodings/utf8.h"
+
 namespace tarivo {
 
 void Utf8Check::feed(const unsigned char* bytes, std::size_t size) {
@@ -64,22 +66,15 @@ void Utf8Check::feed(const unsigned char* bytes, std::size_t size) {
     if (byte < 0x80) {
       continue;
     }
-    // The lead byte fixes the count of continuation bytes and the range of the first one,
-    // which rules out overlong forms, surrogates and code points beyond U+10FFFF.
-    if (byte >= 0xc2 && byte <= 0xdf) {
-      pending_ = 1;
-    } else if (byte >= 0xe0 && byte <= 0xef) {
-      pending_ = 2;
-      low_ = byte == 0xe0 ? 0xa0 : 0x80;
-      high_ = byte == 0xed ? 0x9f : 0xbf;
-    } else if (byte >= 0xf0 && byte <= 0xf4) {
-      pending_ = 3;
-      low_ = byte == 0xf0 ? 0x90 : 0x80;
-      high_ = byte == 0xf4 ? 0x8f : 0xbf;
-    } else {
+    // The lead byte fixes the count of continuation bytes and the range of the first one.
+    const Utf8Lead lead = utf8Lead(byte);
+    if (lead.following < 0) {
       firstBadLine_ = lineAt(i - 1);
       return;
     }
+    pending_ = lead.following;
+    low_ = lead.low;
+    high_ = lead.high;
   }
   line_ = lineAt(size);
   if (size > 0) {

@@ -4,8 +4,10 @@
 #include <cinttypes>
 #include <cstring>
 
-#include "call_log/csv_reader.h"
 #include "answer_text/outside_text.h"
+#include "call_log/csv_reader.h"
+#include "encodings/spelling.h"
+#include "tariff/registry.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -13,28 +15,22 @@ namespace {
 
 struct ColumnNames {
   const char* name;
-  const char* japanese;  // in the program's text encoding
-  const char8_t* japaneseUtf8;
+  Spelling japanese;
 };
-
-// A Japanese name spelled once in the source and kept in both encodings.
-#define JAPANESE(text) (text), u8##text
 
 constexpr ColumnNames Columns[] = {
-    {"start", JAPANESE("開始日時")},
-    {"calling_prefecture", JAPANESE("発信地")},
-    {"called_prefecture", JAPANESE("着信地")},
-    {"line", JAPANESE("通話先の種類")},
-    {"seconds", JAPANESE("通話時間")},
-    {"distance", JAPANESE("距離")},
-    {"called_group", JAPANESE("相手の会社")},
-    {"phs_network", JAPANESE("PHSの網")},
-    {"date", JAPANESE("日付")},
-    {"time", JAPANESE("時刻")},
+    {"start", SPELLING("開始日時")},
+    {"calling_prefecture", SPELLING("発信地")},
+    {"called_prefecture", SPELLING("着信地")},
+    {"line", SPELLING("通話先の種類")},
+    {"seconds", SPELLING("通話時間")},
+    {"distance", SPELLING("距離")},
+    {"called_group", SPELLING("相手の会社")},
+    {"phs_network", SPELLING("PHSの網")},
+    {"date", SPELLING("日付")},
+    {"time", SPELLING("時刻")},
 };
 static_assert(std::size(Columns) == LogColumnCount);
-
-#undef JAPANESE
 
 void printQuoted(std::FILE* out, std::string_view text) {
   std::fputs("'", out);
@@ -42,19 +38,27 @@ void printQuoted(std::FILE* out, std::string_view text) {
   std::fputs("'", out);
 }
 
-// What a value of an optional column may be.
-const char* detailChoices(LogColumn column) {
+// Writes what a value of an optional column may be.
+void printDetailChoices(std::FILE* out, LogColumn column) {
   switch (column) {
     case LogColumn::Distance:
-      return "近距離 か それ以外 です";
-    case LogColumn::CalledGroup:
-      return "携帯電話の会社のグループ名 (NTTドコモ、セルラー、IDO(日本移動通信)、"
-             "ツーカー(ツーカーセルラー)、J-フォン(旧デジタルホン)、J-フォン(旧デジタルツーカー)) "
-             "です";
+      std::fputs("近距離 か それ以外 です", out);
+      return;
+    case LogColumn::CalledGroup: {
+      std::fputs("携帯電話の会社のグループ名 (", out);
+      const char* separator = "";
+      for (const CompanyGroup group : allGroups()) {
+        std::fprintf(out, "%s%s", separator, groupName(group));
+        separator = "、";
+      }
+      std::fputs(") です", out);
+      return;
+    }
     case LogColumn::PhsNetwork:
-      return "依存網 か 独自網 です";
+      std::fputs("依存網 か 独自網 です", out);
+      return;
     default:
-      return "";
+      return;
   }
 }
 
@@ -83,11 +87,11 @@ const char* logColumnName(LogColumn column) {
 }
 
 const char* logColumnJapaneseName(LogColumn column) {
-  return Columns[static_cast<int>(column)].japanese;
+  return Columns[static_cast<int>(column)].japanese.text.data();
 }
 
 const char8_t* logColumnJapaneseNameUtf8(LogColumn column) {
-  return Columns[static_cast<int>(column)].japaneseUtf8;
+  return Columns[static_cast<int>(column)].japanese.utf8.data();
 }
 
 bool isRequired(LogColumn column) {
@@ -231,7 +235,8 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
       break;
     case Kind::Detail:
       if (fault.column) {
-        std::fprintf(out, "%s: ", detailChoices(*fault.column));
+        printDetailChoices(out, *fault.column);
+        std::fputs(": ", out);
       }
       printQuoted(out, fault.value());
       break;

@@ -13,9 +13,10 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/moment_reader.h"
 #include "answer_text/call_length.h"
 #include "answer_text/names.h"
+#include "calendar/moment_reader.h"
+#include "call_log/log_field.h"
 
 namespace tarivo {
 
@@ -93,15 +94,12 @@ struct LogFault {
   bool any() const { return kind != Kind::None; }
 
  private:
-  std::array<char, 256> value_{};
+  std::array<char, MaximumLogFieldBytes> value_{};
   std::size_t valueSize_ = 0;
 };
 
 // The most calls one log may hold: every total stays far inside 64 bits below it.
 constexpr std::uint64_t MaximumLogCalls = 2'147'483'647;
-
-// The bytes of a field that a log's column may hold.
-constexpr std::size_t MaximumLogFieldBytes = 256;
 
 // The faults of a log, in the order they were found: the first MostListed kept, the others
 // only counted.

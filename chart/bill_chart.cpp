@@ -164,16 +164,10 @@ void writeBillChart(std::FILE* out, const BillBook& book, const BillChartOptions
   svg.background(PictureWidth, height);
   defineHatch(svg);
 
-  svg.start("text")
-      .coordinate("x", 20)
-      .coordinate("y", 30)
-      .attribute("class", "chart-heading")
-      .attribute("font-size", "17")
-      .attribute("font-weight", "bold")
-      .beginText();
+  beginHeading(svg);
   writeTitle(svg, book);
   svg.endText();
-  svg.start("text").coordinate("x", 20).coordinate("y", 54).beginText();
+  beginSubheading(svg);
   char period[96];
   std::snprintf(period, sizeof period, "月額平均 (%dか月) とその内訳、安い順 (単位:円)",
                 book.monthCount());

@@ -1,10 +1,13 @@
-// What every chart of the program shares: the fonts of its texts, the palette of its plans
-// and parts, and the colours of its frame. The palette is the Okabe-Ito one, whose colours
-// stay apart for the common kinds of colour blindness; a chart gives each plan it names one
-// of them, in the order it names them, and the same plan keeps its colour in every panel.
+// What every chart of the program shares: the fonts of its texts, its two lines of heading,
+// the palette of its plans and parts, and the colours of its frame. The palette is the Okabe-Ito
+// one, whose colours stay apart for the common kinds of colour blindness; a chart gives each plan
+// it names one of them, in the order it names them, and the same plan keeps its colour in every
+// panel.
 #pragma once
 
 #include <cstddef>
+
+#include "chart/svg_writer.h"
 
 namespace tarivo {
 
@@ -14,6 +17,21 @@ constexpr const char* ChartFonts =
     "'IPAexGothic', 'IPAGothic', 'IPAPGothic', 'Noto Sans CJK JP', 'Source Han Sans JP', "
     "'Hiragino Sans', 'Yu Gothic', 'Meiryo', sans-serif";
 constexpr int ChartFontSize = 13;
+
+// The heading's first line, large and bold at the top left, and the line under it: each
+// starts its <text> element, whose parts follow (SvgWriter::textPart), then endText().
+inline void beginHeading(SvgWriter& svg) {
+  svg.start("text")
+      .coordinate("x", 20)
+      .coordinate("y", 30)
+      .attribute("class", "chart-heading")
+      .attribute("font-size", "17")
+      .attribute("font-weight", "bold")
+      .beginText();
+}
+inline void beginSubheading(SvgWriter& svg) {
+  svg.start("text").coordinate("x", 20).coordinate("y", 54).beginText();
+}
 
 // The Okabe-Ito colours, black last (it is the frame's colour too); yellow, the hardest to
 // see on white, before it.

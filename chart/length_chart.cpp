@@ -493,19 +493,13 @@ void drawLegend(SvgWriter& svg, const LegendLayout& layout, const NamedEntries& 
 
 void writeHeading(SvgWriter& svg, const Question& question, const char* secondLine,
                   const Moment* moment) {
-  svg.start("text")
-      .coordinate("x", 20)
-      .coordinate("y", 30)
-      .attribute("class", "chart-heading")
-      .attribute("font-size", "17")
-      .attribute("font-weight", "bold")
-      .beginText();
+  beginHeading(svg);
   svg.textPart(regionName(question.region));
   svg.textPart("で営業している会社について、");
   writeCallPhrase(svg, question);
   svg.textPart("通話料金と通話時間");
   svg.endText();
-  svg.start("text").coordinate("x", 20).coordinate("y", 54).beginText();
+  beginSubheading(svg);
   if (moment != nullptr) {
     svg.textPart("通話を");
     svg.textPart(headingText(*moment).c_str());

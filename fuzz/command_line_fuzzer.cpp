@@ -67,9 +67,9 @@ class Writer {
   std::string name(const tarivo::Spelling& japanese, const char* romanized) {
     switch (next(2)) {
       case 0:
-        return japanese.text;
+        return std::string(japanese.text);
       case 1:
-        return reinterpret_cast<const char*>(japanese.utf8);
+        return std::string(japanese.utf8Bytes());
       default:
         return romanized;
     }

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "answer_text/outside_text.h"
 #include "calendar/japan_time.h"
 #include "dialogue/answers.h"
-#include "answer_text/outside_text.h"
 
 namespace tarivo {
 namespace {
@@ -37,21 +37,14 @@ struct Option {
 };
 
 constexpr Option Options[] = {
-    {OptionId::Region, 'r', "region", true},
-    {OptionId::From, 'f', "from", true},
-    {OptionId::To, 't', "to", true},
-    {OptionId::Line, 'l', "line", true},
-    {OptionId::Seconds, 's', "seconds", true},
-    {OptionId::At, 'a', "at", true},
-    {OptionId::Top, 'n', "top", true},
-    {OptionId::Bill, 'b', "bill", true},
-    {OptionId::Current, 'p', "current", true},
-    {OptionId::Csv, 'c', "csv", false},
+    {OptionId::Region, 'r', "region", true},   {OptionId::From, 'f', "from", true},
+    {OptionId::To, 't', "to", true},           {OptionId::Line, 'l', "line", true},
+    {OptionId::Seconds, 's', "seconds", true}, {OptionId::At, 'a', "at", true},
+    {OptionId::Top, 'n', "top", true},         {OptionId::Bill, 'b', "bill", true},
+    {OptionId::Current, 'p', "current", true}, {OptionId::Csv, 'c', "csv", false},
     {OptionId::Svg, 0, "svg", true},  // long only: -s is --seconds
-    {OptionId::Utf8, 'u', "utf-8", false},
-    {OptionId::ShiftJis, 0, "shift-jis", false},
-    {OptionId::Help, 'h', "help", false},
-    {OptionId::Version, 'V', "version", false},
+    {OptionId::Utf8, 'u', "utf-8", false},     {OptionId::ShiftJis, 0, "shift-jis", false},
+    {OptionId::Help, 'h', "help", false},      {OptionId::Version, 'V', "version", false},
 };
 
 // What the arguments asked for beyond the command line itself.

@@ -6,7 +6,7 @@
 
 #include "answer_text/names.h"
 #include "answer_text/outside_text.h"
-#include "answer_text/text_encoding.h"
+#include "encodings/text_encoding.h"
 #include "report/answer.h"
 #include "report/text_width.h"
 #include "tariff/registry.h"

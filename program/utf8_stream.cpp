@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "answer_text/outside_text.h"
-#include "answer_text/text_encoding.h"
+#include "encodings/text_encoding.h"
 
 namespace tarivo {
 namespace {

@@ -3,7 +3,7 @@
 // the line written, and fixed-width columns stay aligned on a terminal. Whatever it hands
 // on is flushed at once, so a failed write to the wrapped stream shows as a failed write to
 // this one. The C library's converter from the encoding of the program's texts does the
-// work (see answer_text/text_encoding.h); in a build whose texts are UTF-8 already, it checks
+// work (see encodings/text_encoding.h); in a build whose texts are UTF-8 already, it checks
 // that what passes is valid UTF-8.
 #pragma once
 

@@ -1,7 +1,5 @@
 #include "report/csv.h"
 
-#include <cstring>
-
 #include "report/charge_table.h"
 #include "tariff/charge.h"
 #include "tariff/line_rows.h"
@@ -100,43 +98,6 @@ class CsvRecords {
 
 }  // namespace
 
-void printCsvField(std::FILE* out, const char* text) {
-  if (std::strpbrk(text, ",\"\r\n") == nullptr) {
-    std::fputs(text, out);
-    return;
-  }
-  std::fputc('"', out);
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c == '"') {
-      std::fputc('"', out);
-    }
-    std::fputc(*c, out);
-  }
-  std::fputc('"', out);
-}
-
-void CsvWriter::field(const char* text) {
-  separate();
-  printCsvField(out_, text);
-}
-
-void CsvWriter::field(long number) {
-  separate();
-  std::fprintf(out_, "%ld", number);
-}
-
-void CsvWriter::endRecord() {
-  std::fputs("\r\n", out_);
-  first_ = true;
-}
-
-void CsvWriter::separate() {
-  if (!first_) {
-    std::fputc(',', out_);
-  }
-  first_ = false;
-}
-
 void writeCsvColumnNames(CsvWriter& csv) {
   for (const char* column : Columns) {
     csv.field(column);
@@ -146,17 +107,17 @@ void writeCsvColumnNames(CsvWriter& csv) {
 void writeCsvAmount(CsvWriter& csv, const Question& question, const CsvAmount& amount) {
   writeBlockFields(csv, question, amount.block, amount.network);
   csv.field(amount.plan);
-  csv.field(long{amount.fee.basicCharge});
-  csv.field(long{amount.fee.includedCharge});
+  csv.field(std::int64_t{amount.fee.basicCharge});
+  csv.field(std::int64_t{amount.fee.includedCharge});
   // The row's label as the report prints it; the kind of line called for a row printed
   // without one.
   char label[RowLabelSize];
   rowLabel(amount.row, label, sizeof label);
   csv.field(label[0] != '\0' ? label : lineName(question.line));
   csv.field(amount.timeBand);
-  csv.field(long{amount.charge});
-  csv.field(long{amount.notInAllowance ? 1 : 0});
-  csv.field(long{amount.dailyBasicCharge});
+  csv.field(std::int64_t{amount.charge});
+  csv.field(std::int64_t{amount.notInAllowance ? 1 : 0});
+  csv.field(std::int64_t{amount.dailyBasicCharge});
   csv.field("charged");
 }
 

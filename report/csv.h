@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "report/csv_writer.h"
 #include "tariff/line_rows.h"
 #include "tariff/plan_walk.h"
 #include "tariff/question.h"
@@ -19,26 +20,6 @@
 namespace tarivo {
 
 void printCsv(std::FILE* out, const Question& question);
-
-// Writes one field: as it is, or in double quotes (a double quote in it doubled) when it
-// holds a comma, a double quote or a line end.
-void printCsvField(std::FILE* out, const char* text);
-
-// Writes records field by field.
-class CsvWriter {
- public:
-  explicit CsvWriter(std::FILE* out) : out_(out) {}
-
-  void field(const char* text);
-  void field(long number);
-  void endRecord();
-
- private:
-  void separate();
-
-  std::FILE* out_;
-  bool first_ = true;
-};
 
 // Writes the names of the table's columns, without the record's end.
 void writeCsvColumnNames(CsvWriter& csv);

@@ -19,10 +19,10 @@ void printRankingCsv(std::FILE* out, const Question& question, const Moment& mom
         csv, question,
         {entry.block, entry.network, entry.planName, entry.fee, entry.row, entry.column->heading,
          entry.charge, entry.notInAllowance, entry.dailyBasicCharge});
-    csv.field(long{entry.rank});
+    csv.field(std::int64_t{entry.rank});
     csv.field(when.c_str());
     csv.field(dayKindName(moment.dayKind()));
-    csv.field(long{entry.runsPastBand ? 1 : 0});
+    csv.field(std::int64_t{entry.runsPastBand ? 1 : 0});
     csv.endRecord();
   }
 }

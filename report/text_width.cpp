@@ -2,15 +2,11 @@
 
 #include <cstring>
 
+#include "encodings/text_encoding.h"
+#include "encodings/utf8.h"
+
 namespace tarivo {
 namespace {
-
-// The program's texts are UTF-8 where "円" takes three bytes.
-constexpr bool TextsAreUtf8 = sizeof("円") == 4;
-
-bool isShiftJisLead(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
-}
 
 // True when the character at `at` is one column wide.
 bool isNarrow(std::string_view text, std::size_t at) {
@@ -126,7 +122,8 @@ std::size_t characterBytes(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   std::size_t bytes = 1;
   if (TextsAreUtf8) {
-    bytes = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    const int following = utf8Lead(lead).following;  // -1 for a byte that begins nothing
+    bytes = following > 0 ? static_cast<std::size_t>(following) + 1 : 1;
   } else if (isShiftJisLead(lead)) {
     bytes = 2;
   }

@@ -16,10 +16,9 @@ struct DaySpan {
 };
 
 DaySpan daysOf(int month) {
-  const int year = 1970 + month / 12;
-  const int monthOfYear = month % 12 + 1;
-  const int first = Date::fromYearMonthDay(year, monthOfYear, 1)->daysSinceEpoch();
-  return {first, first + daysInMonth(year, monthOfYear) - 1};
+  const YearMonth yearMonth = *YearMonth::fromMonthsSinceEpoch(month);
+  const int first = yearMonth.firstDay().daysSinceEpoch();
+  return {first, first + yearMonth.dayCount() - 1};
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void BillBook::add(const LoggedCall& call) {
   // A log's calls come day after day: the positions of a day are worked out once.
   if (!dayOfLastCall_ || dayOfLastCall_->date != started) {
     dayOfLastCall_ =
-        DayOfCalls{started, started.daysSinceEpoch(), monthIndex(started.year(), started.month())};
+        DayOfCalls{started, started.daysSinceEpoch(), YearMonth::of(started).monthsSinceEpoch()};
   }
   const DayOfCalls& day = *dayOfLastCall_;
   if (calls_ == 0 || day.index < firstDayIndex_) {

@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "calendar/date.h"
+#include "calendar/year_month.h"
 #include "tariff/bill_plans.h"
 #include "tariff/charge.h"
 #include "tariff/logged_call.h"
@@ -35,14 +36,10 @@
 namespace tarivo {
 
 // The calendar months from 1970-01 to 2050-12 and the days from 1970-01-01 to 2050-12-31, the
-// dates a log's calls may start on.
+// dates a log's calls may start on. The book's months are counted as
+// YearMonth::monthsSinceEpoch counts them (1970-01 is 0, 2050-12 is 971).
 constexpr int BilledMonthCount = 81 * 12;
 constexpr int BilledDayCount = 29'585;
-
-// The position of a month from 1970-01 (0) to 2050-12 (971).
-constexpr int monthIndex(int year, int month) {
-  return (year - 1970) * 12 + (month - 1);
-}
 
 // One plan's bill for one month, and its parts.
 struct MonthBill {
@@ -91,7 +88,7 @@ class BillBook {
   // The first and last day on which a call started; with no call, 1970-01-01.
   Date firstDay() const;
   Date lastDay() const;
-  // The months billed: from the first call's month to the last's (monthIndex).
+  // The months billed: from the first call's month to the last's (months since 1970-01).
   int firstMonth() const { return firstMonth_; }
   int lastMonth() const { return lastMonth_; }
   int monthCount() const { return lastMonth() - firstMonth() + 1; }
@@ -116,7 +113,7 @@ class BillBook {
   struct DayOfCalls {
     Date date;
     int index;  // days since 1970-01-01
-    int month;  // monthIndex
+    int month;  // months since 1970-01
   };
 
   void clear();
@@ -133,7 +130,8 @@ class BillBook {
   std::array<std::array<CarrierCharges, MostCandidatePlans>, PrefectureCount> carriers_{};
   std::uint64_t calls_ = 0;
   std::int64_t talkHalfSeconds_ = 0;
-  // The first and last day of the calls, as days since 1970-01-01 and as monthIndex.
+  // The first and last day of the calls, as days since 1970-01-01 and as months since
+  // 1970-01.
   int firstDayIndex_ = 0;
   int lastDayIndex_ = 0;
   int firstMonth_ = 0;

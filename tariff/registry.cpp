@@ -6,13 +6,13 @@
 namespace tarivo {
 namespace {
 
-constexpr const char* GroupNames[GroupCount] = {
-    /* 0 */ "NTTドコモ",
-    /* 1 */ "セルラー",
-    /* 2 */ "IDO(日本移動通信)",
-    /* 3 */ "ツーカー(ツーカーセルラー)",
-    /* 4 */ "J-フォン(旧デジタルホン)",
-    /* 5 */ "J-フォン(旧デジタルツーカー)",
+constexpr Spelling GroupNames[GroupCount] = {
+    /* 0 */ SPELLING("NTTドコモ"),
+    /* 1 */ SPELLING("セルラー"),
+    /* 2 */ SPELLING("IDO(日本移動通信)"),
+    /* 3 */ SPELLING("ツーカー(ツーカーセルラー)"),
+    /* 4 */ SPELLING("J-フォン(旧デジタルホン)"),
+    /* 5 */ SPELLING("J-フォン(旧デジタルツーカー)"),
 };
 
 constexpr const char* NetworkKindNames[NetworkKindCount] = {
@@ -175,6 +175,10 @@ constexpr std::array<std::uint8_t, CompanyCount> NetworkBits = [] {
 }  // namespace
 
 const char* groupName(CompanyGroup group) {
+  return GroupNames[index(group)].text.data();
+}
+
+const Spelling& groupSpelling(CompanyGroup group) {
   return GroupNames[index(group)];
 }
 

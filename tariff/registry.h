@@ -6,12 +6,17 @@
 
 #include <optional>
 
+#include "encodings/spelling.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
+// The group's name, as the report's rows name it (NTTドコモ, J-フォン(旧デジタルホン)); the
+// spelling holds it in both encodings too, for reading it from outside (a log's
+// called_group).
 const char* groupName(CompanyGroup group);
+const Spelling& groupSpelling(CompanyGroup group);
 const char* networkKindName(NetworkKind network);
 CompanyGroup groupOf(CompanyId company);
 const char* companyName(CompanyId company);

@@ -19,7 +19,7 @@ tidy() {
 # The compile commands of a GCC configuration; clang reads the texts as UTF-8.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 tidy -p "$build" -j "$(nproc)" -extra-arg=-fexec-charset=UTF-8 \
-  "^$(pwd)/(geography|calendar|tariff|dialogue|answer_text|call_log|report|bill_output|chart|program|tests|benchmarks)/"
+  "^$(pwd)/(geography|calendar|encodings|tariff|dialogue|answer_text|call_log|report|bill_output|chart|program|tests|benchmarks)/"
 # The fuzz targets, from the compile commands of the clang build that makes them.
 if [ ! -f build/fuzz/CMakeCache.txt ]; then
   cmake --preset fuzz >/dev/null

@@ -15,7 +15,7 @@ namespace tarivo {
 namespace {
 
 std::string utf8(const Spelling& spelling) {
-  return reinterpret_cast<const char*>(spelling.utf8);
+  return std::string(spelling.utf8Bytes());
 }
 
 // The words of the bash array `name=( ... )` in the script.

@@ -30,7 +30,7 @@ std::vector<std::string> spellingsOf(const Spelling& spelling) {
   if (spelling.empty()) {
     return {};
   }
-  return {spelling.text, std::string(utf8(spelling.utf8))};
+  return {std::string(spelling.text), std::string(spelling.utf8Bytes())};
 }
 
 // Every way a romanized name may be written: in any case.
@@ -51,7 +51,7 @@ TEST(NameTable, HoldsTheNamesTheProgramShowsInItsOrder) {
   for (const Prefecture prefecture : allPrefectures()) {
     const PrefectureNames& entry = prefectures[index(prefecture)];
     EXPECT_EQ(entry.prefecture, prefecture);
-    EXPECT_STREQ(entry.name.text, prefectureName(prefecture));
+    EXPECT_STREQ(entry.name.text.data(), prefectureName(prefecture));
     // The short name is the name without 都, 府 or 県; 北海道 keeps its whole name.
     std::string_view name = entry.name.text;
     for (const std::string_view suffix : {"都", "府", "県"}) {
@@ -65,13 +65,13 @@ TEST(NameTable, HoldsTheNamesTheProgramShowsInItsOrder) {
   ASSERT_EQ(regions.size(), static_cast<std::size_t>(RegionCount));
   for (const Region region : allRegions()) {
     EXPECT_EQ(regions[index(region)].region, region);
-    EXPECT_STREQ(regions[index(region)].names[0].text, regionName(region));
+    EXPECT_STREQ(regions[index(region)].names[0].text.data(), regionName(region));
   }
   const char* lines[] = {"一般加入電話", "携帯電話", "PHS"};
   ASSERT_EQ(lineNameTable().size(), 3u);
   for (int line = 1; line <= 3; ++line) {
     EXPECT_EQ(static_cast<int>(lineNameTable()[line - 1].line), line);
-    EXPECT_STREQ(lineNameTable()[line - 1].names[0].text, lines[line - 1]);
+    EXPECT_STREQ(lineNameTable()[line - 1].names[0].text.data(), lines[line - 1]);
   }
 }
 
@@ -86,7 +86,7 @@ TEST(NameTable, KnowsTheNationalPrefectureCodes) {
   for (const PrefectureNames& entry : prefectureNameTable()) {
     ASSERT_GE(entry.code, 1);
     ASSERT_LE(entry.code, PrefectureCount);
-    EXPECT_STREQ(byCode[entry.code - 1], entry.shortName.text) << entry.romanized;
+    EXPECT_STREQ(byCode[entry.code - 1], entry.shortName.text.data()) << entry.romanized;
   }
 }
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "report/answer.h"
 #include "report/text_width.h"
+#include "support/candidate_plan.h"
 #include "support/output_capture.h"
 #include "support/text_lines.h"
 #include "tariff/registry.h"
@@ -38,15 +38,7 @@ class Bills : public ::testing::Test {
   void add(const LoggedCall& call) { book_->add(call); }
 
   int plan(CompanyId company, NetworkKind network, const char* name) const {
-    const CandidatePlans& plans = book_->plans();
-    for (std::size_t at = 0; at < plans.size(); ++at) {
-      if (plans[at].plan.company == company && plans[at].plan.network == network &&
-          std::strcmp(plans[at].name, name) == 0) {
-        return static_cast<int>(at);
-      }
-    }
-    ADD_FAILURE() << "no such plan";
-    return 0;
+    return support::planPosition(book_->plans(), company, network, name);
   }
 
   std::string text(const BillText& options) const {

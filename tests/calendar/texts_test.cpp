@@ -12,9 +12,8 @@ namespace {
 // compiles into Shift-JIS as the program's, for Shift-JIS.
 
 void expectSpelt(const Spelling& spelling, std::u8string_view utf8, std::string_view shiftJis) {
-  EXPECT_EQ(spelling.utf8,
-            std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-  EXPECT_EQ(spelling.shiftJis, shiftJis);
+  EXPECT_TRUE(spelling.utf8 == utf8);
+  EXPECT_EQ(spelling.text, shiftJis);
 }
 
 TEST(CalendarTexts, SpellTheWordsInBothEncodings) {
@@ -28,8 +27,8 @@ TEST(CalendarTexts, SpellTheWordsInBothEncodings) {
   for (int weekday = 0; weekday < 7; ++weekday) {
     expectSpelt(WeekdayInitialWords[weekday], initials[weekday], WeekdayInitials[weekday]);
   }
-  EXPECT_EQ(WeekdayKindWord.shiftJis, WeekdayKindName);
-  EXPECT_EQ(HolidayKindWord.shiftJis, HolidayKindName);
+  EXPECT_EQ(WeekdayKindWord.text, WeekdayKindName);
+  EXPECT_EQ(HolidayKindWord.text, HolidayKindName);
 }
 
 }  // namespace

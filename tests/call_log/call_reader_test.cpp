@@ -465,7 +465,8 @@ TEST(CallReader, ReadsEveryNameAgainAsItReadItFirst) {
   };
   for (const LogEncoding encoding : {LogEncoding::Utf8, LogEncoding::ShiftJis}) {
     const auto spelled = [&](const Spelling& spelling) {
-      return encoding == LogEncoding::Utf8 ? utf8(spelling.utf8) : std::string(spelling.text);
+      return encoding == LogEncoding::Utf8 ? utf8(spelling.utf8.data())
+                                           : std::string(spelling.text);
     };
     std::vector<Named> prefectures;
     for (const PrefectureNames& entry : prefectureNameTable()) {

@@ -32,11 +32,11 @@ std::string prefectureByName(Prefecture prefecture, int turn) {
     case 0:
       return names.romanized;
     case 1:
-      return utf8(names.name.utf8);
+      return utf8(names.name.utf8.data());
     case 2:
-      return names.shortName.text;  // Shift-JIS
+      return std::string(names.shortName.text);  // Shift-JIS
     default:
-      return utf8(names.shortName.utf8);
+      return utf8(names.shortName.utf8.data());
   }
 }
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "calendar/national_holidays.h"
+#include "support/candidate_plan.h"
 #include "support/printing.h"
 #include "tariff/registry.h"
 
@@ -30,6 +30,11 @@ LoggedCall callAt(At at, Prefecture calling, Prefecture called, DestinationKind 
   return {start, {{60, 0}, calling, called}, details};
 }
 
+// The book's count of the month: months since 1970-01.
+int monthAt(int year, int month) {
+  return YearMonth::fromYearMonth(year, month)->monthsSinceEpoch();
+}
+
 constexpr DestinationKind Fixed = DestinationKind::Fixed;
 constexpr DestinationKind Mobile = DestinationKind::Mobile;
 
@@ -48,15 +53,7 @@ class KantoBills : public ::testing::Test {
 
   // The position of the plan (its name as the report prints it) among the book's plans.
   int plan(CompanyId company, NetworkKind network, const char* name) const {
-    const CandidatePlans& plans = book_->plans();
-    for (std::size_t at = 0; at < plans.size(); ++at) {
-      if (plans[at].plan.company == company && plans[at].plan.network == network &&
-          std::strcmp(plans[at].name, name) == 0) {
-        return static_cast<int>(at);
-      }
-    }
-    ADD_FAILURE() << "no such plan";
-    return 0;
+    return support::planPosition(book_->plans(), company, network, name);
   }
 
   int docomo(const char* name) const {
@@ -65,7 +62,7 @@ class KantoBills : public ::testing::Test {
   int ido(const char* name) const { return plan(CompanyId::Ido, NetworkKind::Pdc800MHz, name); }
 
   std::int64_t bill(int plan, int year, int month) const {
-    return book_->monthBill(plan, monthIndex(year, month)).bill;
+    return book_->monthBill(plan, monthAt(year, month)).bill;
   }
 
   std::unique_ptr<BillBook> book_ = std::make_unique<BillBook>();
@@ -97,11 +94,11 @@ TEST_F(KantoBills, IncludedChargesPartlyAndWhollyUsed) {
   }
   // 4 × 42 = 168, within the 200 included.
   EXPECT_EQ(bill(docomo("プランB"), 1999, 12), 3500);
-  EXPECT_EQ(book_->monthBill(docomo("プランB"), monthIndex(1999, 12)).callCharges, 168);
+  EXPECT_EQ(book_->monthBill(docomo("プランB"), monthAt(1999, 12)).callCharges, 168);
   add(callAt(Weekday10, Tokyo, Tokyo, Fixed));
   // 5 × 42 = 210: 10 beyond the 200 included.
   EXPECT_EQ(bill(docomo("プランB"), 1999, 12), 3510);
-  EXPECT_EQ(book_->monthBill(docomo("プランB"), monthIndex(1999, 12)).chargesAfterIncluded, 10);
+  EXPECT_EQ(book_->monthBill(docomo("プランB"), monthAt(1999, 12)).chargesAfterIncluded, 10);
 }
 
 TEST_F(KantoBills, ANotInAllowanceCallIsAddedInFull) {
@@ -111,7 +108,7 @@ TEST_F(KantoBills, ANotInAllowanceCallIsAddedInFull) {
   add(callAt(WeekdayLate, Hokkaido, Hokkaido, Fixed, distance(Distance::Short)));
   // 東京都 to 東京都 on a weekday at 10:00: 30, covered.
   add(callAt(NextWeekday10, Tokyo, Tokyo, Fixed));
-  const MonthBill month = book_->monthBill(ido("コミコミプランL"), monthIndex(1999, 12));
+  const MonthBill month = book_->monthBill(ido("コミコミプランL"), monthAt(1999, 12));
   EXPECT_EQ(month.callCharges, 50);
   EXPECT_EQ(month.notInAllowance, 20);
   EXPECT_EQ(month.chargesAfterIncluded, 20);  // max(0, 30 - 2700) + 20
@@ -127,7 +124,7 @@ TEST_F(KantoBills, DailyBasicChargesOncePerDay) {
   add(callAt(NextWeekday10, Hokkaido, Hokkaido, Fixed, distance(Distance::Short)));
   // A call in 東京都 carries no daily charge: IDO's own, 200.
   add(callAt({1999, 12, 3, 10, 0}, Tokyo, Tokyo, Fixed));
-  const MonthBill month = book_->monthBill(ido("イーザ"), monthIndex(1999, 12));
+  const MonthBill month = book_->monthBill(ido("イーザ"), monthAt(1999, 12));
   EXPECT_EQ(month.callCharges, 3 * 42 + 200);
   EXPECT_EQ(month.dailyCharges, 2 * 210);  // on the 1st (twice) and the 2nd
   EXPECT_EQ(month.bill, 2000 + 326 + 420);
@@ -145,7 +142,7 @@ TEST_F(KantoBills, MonthsFromTheFirstCallToTheLastEvenWithoutCalls) {
   EXPECT_EQ(bill(planA, 1999, 11), 4530);
   EXPECT_EQ(bill(planA, 1999, 12), 4500);
   EXPECT_EQ(bill(planA, 2000, 1), 4520);
-  EXPECT_EQ(book_->callsIn(monthIndex(1999, 12)), 0u);
+  EXPECT_EQ(book_->callsIn(monthAt(1999, 12)), 0u);
   const PlanBill total = book_->planBill(planA);
   EXPECT_EQ(total.total, 13550);
   EXPECT_EQ(total.basicCharges, 3 * 4500);
@@ -297,7 +294,7 @@ TEST_F(KantoBills, BeginningAgainForgetsTheLogBefore) {
 }
 
 TEST(BillBook, CoversEveryMonthAndDayOfTheSupportedDates) {
-  EXPECT_EQ(monthIndex(2050, 12), BilledMonthCount - 1);
+  EXPECT_EQ(monthAt(2050, 12), BilledMonthCount - 1);
   EXPECT_EQ(LastSupportedDate.daysSinceEpoch() - FirstSupportedDate.daysSinceEpoch() + 1,
             BilledDayCount);
   EXPECT_EQ(FirstSupportedDate.daysSinceEpoch(), 0);

@@ -227,7 +227,7 @@ TEST(BillOfOneCall, IsTheBasicChargePlusTheReportsFigureLessTheIncludedCharges) 
     book->add(call);
     ReportFigures report(call);
     walkQuestion({region, call.call, call.line.kind}, report);
-    const int month = monthIndex(call.start.date()->year(), call.start.date()->month());
+    const int month = YearMonth::of(*call.start.date()).monthsSinceEpoch();
     for (std::size_t plan = 0; plan < book->plans().size(); ++plan) {
       const CandidatePlan& candidate = book->plans()[plan];
       const auto found = report.figures.find(

@@ -11,4 +11,9 @@ constexpr bool TextsAreUtf8 = sizeof("円") == 4;
 // The name of that encoding for iconv.
 constexpr const char* TextEncoding = TextsAreUtf8 ? "UTF-8" : "CP932";
 
+// True for the first byte of a two-byte Shift-JIS character.
+constexpr bool isShiftJisLead(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
+}
+
 }  // namespace tarivo
