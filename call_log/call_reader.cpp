@@ -225,11 +225,11 @@ bool readPlainSeconds(std::string_view text, CallDuration& duration) {
     thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
   }
   if (thousandths > 500) {
-    duration = {seconds + 1, 0};
+    duration = {seconds + 1, false};
   } else if (thousandths > 0) {
-    duration = {seconds, 1};
+    duration = {seconds, true};
   } else if (seconds > 0) {
-    duration = {seconds, 0};
+    duration = {seconds, false};
   } else {
     return false;
   }

@@ -61,7 +61,7 @@ TEST(CheckAnswers, RejectsLengthsAtTheLimitOf32Bits) {
 
 // Values that no answer gives, made as a damaged hand-over could make them.
 TEST(CheckAnswers, RejectsValuesOutOfTheirRanges) {
-  const CallDuration ok = {75, 0};
+  const CallDuration ok = {75, false};
   const auto noPrefecture = static_cast<Prefecture>(PrefectureCount);
   EXPECT_TRUE(checkAnswers(osakaToTokyo(ok)));
   EXPECT_TRUE(checkAnswers({Region::Okinawa, {ok, Okinawa, Hokkaido}, DestinationKind::Phs}));

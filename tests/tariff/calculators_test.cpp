@@ -66,11 +66,11 @@ TEST(ComputeUnitCharges, AgreesWithTheStatedRuleForTheTablesUnitTimes) {
                              32.5f, 32.6f, 37,    51.5f, 65,    180};
   std::vector<CallDuration> lengths;
   for (std::int32_t whole = 0; whole <= 4000; ++whole) {
-    lengths.push_back({whole, 0});
-    lengths.push_back({whole, 1});
+    lengths.push_back({whole, false});
+    lengths.push_back({whole, true});
   }
   for (std::int32_t whole = 31622000; whole <= 31622400; ++whole) {
-    lengths.push_back({whole, 0});
+    lengths.push_back({whole, false});
     lengths.push_back({whole, whole < 31622400});
   }
   for (float unit : unitTimes) {

@@ -48,8 +48,8 @@ TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
     CallDuration duration;
     std::int32_t yen;
   };
-  for (const Case& c :
-       {Case{{15, 0}, 10}, Case{{15, 1}, 20}, Case{{30, 0}, 20}, Case{{31, 0}, 30}}) {
+  for (const Case& c : {Case{{15, false}, 10}, Case{{15, true}, 20}, Case{{30, false}, 20},
+                        Case{{31, false}, 30}}) {
     SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         idoCharge(c.duration, Tokyo, Osaka, NetworkKind::Pdc800MHz, KomikomiS);
@@ -74,34 +74,35 @@ TEST(IdoArea, FixedLinesBySamePrefectureNearAndFar) {
 
 TEST(IdoArea, MobilesHaveOneRow) {
   for (Prefecture called : {Tokyo, Aichi, Osaka}) {
-    const ChargeResult result = idoCharge({60, 0}, Tokyo, called, NetworkKind::Pdc800MHz, Otegoro);
+    const ChargeResult result =
+        idoCharge({60, false}, Tokyo, called, NetworkKind::Pdc800MHz, Otegoro);
     EXPECT_FALSE(result.sameGroupMobile.has_value());
     EXPECT_EQ(result.otherMobileRow, (ChargeRow{40, 30, 30, 20}));  // 16 / 26.5 / 29 / 40 s
   }
 }
 
 TEST(IdoPlans, OkigaruUsesItsOwnUnitTable) {
-  const ChargeResult result = idoCharge({60, 0}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Okigaru);
+  const ChargeResult result = idoCharge({60, false}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Okigaru);
   EXPECT_EQ(result.fixedRow, (ChargeRow{75, 45, 45, 30}));        // 12 / 25 / 25 / 34 s at 15 yen
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{60, 30, 30, 30}));  // 16 / 30 / 30 / 40 s
 }
 
 TEST(IdoDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
   ChargeResult planA{};
-  computeDocomoCharge(planA, {{75, 0}, Osaka, Tokyo},
+  computeDocomoCharge(planA, {{75, false}, Osaka, Tokyo},
                       {DocomoKansai, NetworkKind::Pdc800MHz, 0, std::nullopt});
   const ChargeResult otegoro =
-      idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro, DocomoKansai);
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro, DocomoKansai);
   EXPECT_EQ(otegoro.otherMobileRow, planA.otherMobileRow);
   EXPECT_EQ(otegoro.fixedRow, planA.fixedRow);
   EXPECT_EQ(otegoro.dailyBasicCharge, 270);
   EXPECT_FALSE(otegoro.notInAllowance);
 
   ChargeResult planB{};
-  computeDocomoCharge(planB, {{75, 0}, Osaka, Tokyo},
+  computeDocomoCharge(planB, {{75, false}, Osaka, Tokyo},
                       {DocomoKansai, NetworkKind::Pdc800MHz, 1, std::nullopt});
   const ChargeResult komikomiS =
-      idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiS, DocomoKansai);
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiS, DocomoKansai);
   EXPECT_EQ(komikomiS.otherMobileRow, planB.otherMobileRow);
   EXPECT_EQ(komikomiS.dailyBasicCharge, 210);
   EXPECT_TRUE(komikomiS.notInAllowance);
@@ -115,7 +116,7 @@ TEST(IdoDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
 
 TEST(IdoDocomoRoaming, KeepsTheShortDistanceSplitInsideHokkaido) {
   const ChargeResult result =
-      idoCharge({60, 0}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, Okigaru, DocomoHokkaido);
+      idoCharge({60, false}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, Okigaru, DocomoHokkaido);
   EXPECT_TRUE(result.shortDistanceRow.has_value());
   EXPECT_EQ(result.dailyBasicCharge, 210);
 }

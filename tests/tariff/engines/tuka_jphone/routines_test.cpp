@@ -86,7 +86,8 @@ TEST(ChargeRoutines, ChargeTenYenForCallsOfTenSecondsOrLess) {
       withParameters(ChargeRoutine::PerMinuteTenYenShort, 40, 15, 15, 15);
   const TariffRecord perHalfMinute =
       withParameters(ChargeRoutine::PerHalfMinuteTenYenShort, 30, 30, 30, 30);
-  for (CallDuration duration : {CallDuration{0, 1}, CallDuration{9, 1}, CallDuration{10, 0}}) {
+  for (CallDuration duration :
+       {CallDuration{0, true}, CallDuration{9, true}, CallDuration{10, false}}) {
     EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, duration, Absent, perMinute),
               (ChargeRow{10, 10, 10, 10}));
     EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, duration, Absent, perHalfMinute),
@@ -149,9 +150,9 @@ TEST(ChargeRoutines, StretchTheFirstBandsUnitInRoutineSix) {
     SCOPED_TRACE(testing::Message() << "unit " << c.unit);
     const RateValues units = {c.unit, 20, 30, 40};
     const ChargeRow shorter =
-        charged(ChargeRoutine::StretchedFirstBand, {c.stretchedTimesTen - 1, 1}, units, oneYen);
+        charged(ChargeRoutine::StretchedFirstBand, {c.stretchedTimesTen - 1, true}, units, oneYen);
     const ChargeRow longer =
-        charged(ChargeRoutine::StretchedFirstBand, {c.stretchedTimesTen, 1}, units, oneYen);
+        charged(ChargeRoutine::StretchedFirstBand, {c.stretchedTimesTen, true}, units, oneYen);
     EXPECT_EQ(shorter[0], 10);
     EXPECT_EQ(longer[0], 11);
   }
