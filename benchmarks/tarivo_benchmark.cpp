@@ -37,7 +37,7 @@ const std::vector<PricingRequest>& everyPricingRequest() {
 
 void computeChargeOverEveryPlan(benchmark::State& state) {
   const std::vector<PricingRequest>& requests = everyPricingRequest();
-  const CallDuration duration = {75, 0};
+  const CallDuration duration = {75, false};
   for (auto _ : state) {
     for (const PricingRequest& r : requests) {
       const ChargeResult result =
@@ -53,7 +53,7 @@ BENCHMARK(computeChargeOverEveryPlan)->Unit(benchmark::kMillisecond);
 // line and three lengths, written to the null device.
 void wholeReportsIntoANullStream(benchmark::State& state) {
   std::FILE* null = std::fopen("/dev/null", "w");
-  const CallDuration durations[] = {{10, 1}, {61, 0}, {3600, 0}};
+  const CallDuration durations[] = {{10, true}, {61, false}, {3600, false}};
   std::int64_t reports = 0;
   for (auto _ : state) {
     for (const Region region : allRegions()) {

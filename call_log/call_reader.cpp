@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calendar/moment_reader.h"
-#include "calendar/national_holidays.h"
-#include "calendar/texts.h"
-#include "dialogue/answers.h"
 #include "answer_text/call_length.h"
 #include "answer_text/name_table.h"
 #include "answer_text/names.h"
 #include "answer_text/outside_text.h"
+#include "calendar/moment_reader.h"
+#include "calendar/national_holidays.h"
+#include "calendar/texts.h"
+#include "dialogue/answers.h"
 
 namespace tarivo {
 namespace {
@@ -253,11 +253,11 @@ bool readPlainSeconds(std::string_view text, CallDuration& duration) {
     thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
   }
   if (thousandths > 500) {
-    duration = {seconds + 1, 0};
+    duration = {seconds + 1, false};
   } else if (thousandths > 0) {
-    duration = {seconds, 1};
+    duration = {seconds, true};
   } else if (seconds > 0) {
-    duration = {seconds, 0};
+    duration = {seconds, false};
   } else {
     return false;
   }

@@ -90,7 +90,7 @@ struct CheapestAtLength {
 
 // The lengths compared: 30 seconds, 1, 3, 10 and 30 minutes.
 constexpr std::array<CallDuration, 5> ComparedLengths = {
-    {{30, 0}, {60, 0}, {180, 0}, {600, 0}, {1800, 0}}};
+    {{30, false}, {60, false}, {180, false}, {600, false}, {1800, false}}};
 
 using CheapestByLength = FixedList<CheapestAtLength, ComparedLengths.size()>;
 

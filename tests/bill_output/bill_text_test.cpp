@@ -26,7 +26,7 @@ LoggedCall callAt(int day, int hour, Prefecture calling, Prefecture called, Dest
       Moment::onDate(*Date::fromYearMonthDay(1999, 12, day), *TimeOfDay::fromHourMinute(hour, 0));
   CalledLine details;
   details.kind = line;
-  return {start, {{seconds, 0}, calling, called}, details};
+  return {start, {{seconds, false}, calling, called}, details};
 }
 
 using support::linesOf;

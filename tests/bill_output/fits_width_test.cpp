@@ -68,7 +68,8 @@ TEST(RankingText, FitsEveryWidthForTheLongestNames) {
       for (const DestinationKind line :
            {DestinationKind::Fixed, DestinationKind::Mobile, DestinationKind::Phs}) {
         // A usual call, and the longest, whose charges have the most digits.
-        for (const CallDuration length : {CallDuration{75, 0}, CallDuration{31'622'400, 0}}) {
+        for (const CallDuration length :
+             {CallDuration{75, false}, CallDuration{31'622'400, false}}) {
           const Question question = {region, {length, calling, Tokyo}, line};
           for (const Moment& moment : moments) {
             Ranking ranking = rankPlans(question, moment);
@@ -106,7 +107,7 @@ LoggedCall callOn(int month, int day, int hour, Prefecture calling, Prefecture c
                                       *TimeOfDay::fromHourMinute(hour, 0));
   CalledLine details;
   details.kind = line;
-  return {start, {{seconds, 0}, calling, called}, details};
+  return {start, {{seconds, false}, calling, called}, details};
 }
 
 TEST(BillText, FitsEveryWidthForTheLongestNames) {

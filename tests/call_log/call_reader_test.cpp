@@ -203,16 +203,16 @@ TEST(CallReader, ReadsTheStartsAndLengthsPeopleWrite) {
     std::string text;
     CallDuration length;
   } lengths[] = {
-      {"75", {75, 0}},
-      {"10.2", {10, 1}},
-      {"1:15", {75, 0}},
-      {"0:01:15", {75, 0}},
-      {"1:02:03", {3723, 0}},
-      {utf8(u8"1時間2分3秒"), {3723, 0}},
-      {utf8(u8"1時間"), {3600, 0}},
-      {utf8(u8"1分15秒"), {75, 0}},
-      {utf8(u8"2分"), {120, 0}},
-      {utf8(u8"45秒"), {45, 0}},
+      {"75", {75, false}},
+      {"10.2", {10, true}},
+      {"1:15", {75, false}},
+      {"0:01:15", {75, false}},
+      {"1:02:03", {3723, false}},
+      {utf8(u8"1時間2分3秒"), {3723, false}},
+      {utf8(u8"1時間"), {3600, false}},
+      {utf8(u8"1分15秒"), {75, false}},
+      {utf8(u8"2分"), {120, false}},
+      {utf8(u8"45秒"), {45, false}},
   };
   std::string log = Header;
   for (const auto& start : starts) {

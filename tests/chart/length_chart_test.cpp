@@ -22,11 +22,11 @@ Moment weekdayAt(int hour, int minute) {
 // Questions at the edges of the lengths drawn: the shortest call, one past 15 minutes (the
 // scale runs to twice it) and the longest priced; roaming blocks and split rows.
 const Question Questions[] = {
-    {Region::Kansai, {{75, 0}, Osaka, Tokyo}, DestinationKind::Mobile},
-    {Region::KantoKoshin, {{90, 1}, Hokkaido, Tokyo}, DestinationKind::Phs},
-    {Region::Hokkaido, {{0, 1}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
-    {Region::KantoKoshin, {{1234, 1}, Tokyo, Tokyo}, DestinationKind::Fixed},
-    {Region::Chubu, {{MaximumCallSeconds, 0}, Aichi, Gifu}, DestinationKind::Mobile},
+    {Region::Kansai, {{75, false}, Osaka, Tokyo}, DestinationKind::Mobile},
+    {Region::KantoKoshin, {{90, true}, Hokkaido, Tokyo}, DestinationKind::Phs},
+    {Region::Hokkaido, {{0, true}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
+    {Region::KantoKoshin, {{1234, true}, Tokyo, Tokyo}, DestinationKind::Fixed},
+    {Region::Chubu, {{MaximumCallSeconds, false}, Aichi, Gifu}, DestinationKind::Mobile},
 };
 
 TEST(LengthChart, DrawsALineForEveryEntryOfTheRankingInAWellFormedDocument) {
@@ -80,7 +80,7 @@ TEST(EntryLengthCharges, NeverFallAsTheCallGrowsLonger) {
     const EntryLengthCharges charges(entry, question);
     std::int32_t last = 0;
     for (std::int32_t seconds = 1; seconds <= 1'800; seconds += 7) {
-      const std::int32_t charge = charges.at({seconds, 0}).value_or(-1);
+      const std::int32_t charge = charges.at({seconds, false}).value_or(-1);
       EXPECT_GE(charge, last) << entry.planName << " at " << seconds;
       last = charge;
     }

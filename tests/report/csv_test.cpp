@@ -30,7 +30,7 @@ TEST(PrintCsvField, QuotesOnlyFieldsWithACommaAQuoteOrALineEnd) {
 // 関西, from 大阪府 to a mobile in 東京都, 75 s: the header, then one record per amount.
 TEST(PrintCsv, WritesAHeaderThenOneRecordPerAmount) {
   const std::string table = captureOutput([](std::FILE* out) {
-    printCsv(out, {Region::Kansai, {{75, 0}, Osaka, Tokyo}, DestinationKind::Mobile});
+    printCsv(out, {Region::Kansai, {{75, false}, Osaka, Tokyo}, DestinationKind::Mobile});
   });
   const std::string header =
       "region,calling_prefecture,called_prefecture,line_called,call_seconds,company,"

@@ -45,7 +45,7 @@ std::vector<std::string> blockHeadings(CompanyId company, Prefecture calling) {
     ChargeTablePrinter printer(out);
     // The region is not read by a block.
     printCompanyBlocks(printer, out,
-                       {Region::Hokkaido, {{75, 0}, calling, Tokyo}, DestinationKind::Mobile},
+                       {Region::Hokkaido, {{75, false}, calling, Tokyo}, DestinationKind::Mobile},
                        company);
   });
   std::vector<std::string> headings;
@@ -82,9 +82,9 @@ TEST(PrintCompanyBlocks, GivesEachRoamingPartnerABlock) {
 TEST(PrintCompanyBlocks, ShowsOneOutOfAreaLineForARadioSystemTheServingCompanyLacks) {
   const std::string text = captureOutput([](std::FILE* out) {
     ChargeTablePrinter printer(out);
-    printCompanyBlocks(printer, out,
-                       {Region::Hokkaido, {{60, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
-                       DocomoKansai);
+    printCompanyBlocks(
+        printer, out, {Region::Hokkaido, {{60, false}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
+        DocomoKansai);
   });
   EXPECT_EQ(text.rfind("\n●NTTドコモ関西 ( -> NTTドコモ北海道)\n < 800MHzデジタル(PDC) >\n", 0),
             0u);

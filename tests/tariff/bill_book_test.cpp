@@ -27,7 +27,7 @@ LoggedCall callAt(At at, Prefecture calling, Prefecture called, DestinationKind 
   details.kind = line;
   const Moment start = Moment::onDate(*Date::fromYearMonthDay(at.year, at.month, at.day),
                                       *TimeOfDay::fromHourMinute(at.hour, at.minute));
-  return {start, {{60, 0}, calling, called}, details};
+  return {start, {{60, false}, calling, called}, details};
 }
 
 constexpr DestinationKind Fixed = DestinationKind::Fixed;

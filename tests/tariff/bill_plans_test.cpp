@@ -32,7 +32,7 @@ TEST(CandidatePlans, AreThePlansTheReportListsForTheRegionInItsOrder) {
   for (const Region region : allRegions()) {
     // From the representative prefecture every company of the region prices its own plans.
     const Question question = {region,
-                               {{60, 0}, representativePrefecture(region), Prefecture::Tokyo},
+                               {{60, false}, representativePrefecture(region), Prefecture::Tokyo},
                                DestinationKind::Fixed};
     PlanCollector collector;
     walkQuestion(question, collector);
@@ -68,10 +68,11 @@ TEST(CandidatePlans, ARadioSystemCarriesAllItsPlansOrNoneAndNothingIsUnserved) {
           plan.partner = block.partner;
           Plan first = plan;
           first.index = 0;
-          const ChargeResult result = computeCharge({{60, 0}, calling, Prefecture::Tokyo}, plan);
+          const ChargeResult result =
+              computeCharge({{60, false}, calling, Prefecture::Tokyo}, plan);
           EXPECT_NE(result.status, ChargeStatus::NotServed);
           EXPECT_EQ(result.status,
-                    computeCharge({{60, 0}, calling, Prefecture::Tokyo}, first).status);
+                    computeCharge({{60, false}, calling, Prefecture::Tokyo}, first).status);
         }
       }
     }
@@ -85,7 +86,7 @@ TEST(StartBands, AreTheBandsOfTheMomentTheCallStarts) {
         const Moment start =
             Moment::onKindOfDay(kind, *TimeOfDay::fromHourMinute(minute / 60, minute % 60));
         const TableFormat table = static_cast<TableFormat>(format);
-        ASSERT_EQ(startBands(kind, minute)[format], momentBand(table, start, {1, 0}).band)
+        ASSERT_EQ(startBands(kind, minute)[format], momentBand(table, start, {1, false}).band)
             << format << " " << minute;
       }
     }

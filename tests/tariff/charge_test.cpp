@@ -16,7 +16,7 @@ using enum Prefecture;
 using enum CompanyId;
 
 TEST(ComputeCharge, DispatchesByTheCompanysGroup) {
-  const Call call = {{75, 0}, Osaka, Tokyo};
+  const Call call = {{75, false}, Osaka, Tokyo};
   const Plan komikomiS = {KansaiCellular, NetworkKind::Pdc800MHz, 2, std::nullopt};
   const ChargeResult viaDispatch = computeCharge(call, komikomiS);
   ChargeResult direct;
@@ -24,17 +24,17 @@ TEST(ComputeCharge, DispatchesByTheCompanysGroup) {
   EXPECT_EQ(viaDispatch, direct);
 
   const ChargeResult eza =
-      computeCharge({{0, 0}, Tokyo, Tokyo}, {Ido, NetworkKind::Pdc800MHz, 3, std::nullopt});
+      computeCharge({{0, false}, Tokyo, Tokyo}, {Ido, NetworkKind::Pdc800MHz, 3, std::nullopt});
   EXPECT_EQ(eza.fixedRow, (ChargeRow{100, 100, 100, 100}));  // イーザ: one unit at least
 }
 
 // Each result starts from a cleared record: nothing of an earlier plan's charges is left.
 TEST(ComputeCharge, StartsEveryResultFromAClearedRecord) {
   const Plan planA1500 = {DocomoKansai, NetworkKind::Pdc1500MHz, 0, std::nullopt};
-  const ChargeResult charged = computeCharge({{75, 0}, Osaka, Tokyo}, planA1500);
+  const ChargeResult charged = computeCharge({{75, false}, Osaka, Tokyo}, planA1500);
   ASSERT_EQ(charged.status, ChargeStatus::Charged);
   ASSERT_NE(charged.otherMobileRow[0], 0);
-  const ChargeResult outOfArea = computeCharge({{75, 0}, Aomori, Tokyo}, planA1500);
+  const ChargeResult outOfArea = computeCharge({{75, false}, Aomori, Tokyo}, planA1500);
   EXPECT_EQ(outOfArea.status, ChargeStatus::OutOfArea);
   ChargeResult cleared;
   cleared.status = ChargeStatus::OutOfArea;
@@ -48,7 +48,7 @@ TEST(ComputeCharge, StartsEveryResultFromAClearedRecord) {
 TEST(PlanCharges, GivesWhatComputeChargeGivesForCallAfterCall) {
   // One pricer per plan, each pricing calls to every prefecture in turn, the 1.5GHz plans
   // out of area for some: every result as computeCharge gives it, from a cleared record.
-  const CallDuration durations[] = {{75, 0}, {0, 1}};
+  const CallDuration durations[] = {{75, false}, {0, true}};
   support::forEachPricedPlan(
       [&](const support::PricedPlan& p) {
         const PlanCharges charges(p.plan);
@@ -63,7 +63,7 @@ TEST(PlanCharges, GivesWhatComputeChargeGivesForCallAfterCall) {
         }
       },
       [](CompanyId, NetworkKind) {});
-  EXPECT_EQ(PlanCharges().of({{75, 0}, Osaka, Tokyo}).status, ChargeStatus::NotServed);
+  EXPECT_EQ(PlanCharges().of({{75, false}, Osaka, Tokyo}).status, ChargeStatus::NotServed);
 }
 
 // Every question the report can ask, for every company, calling and called prefecture and
@@ -72,7 +72,7 @@ TEST(PlanCharges, GivesWhatComputeChargeGivesForCallAfterCall) {
 // NTTドコモ's 1.5GHz). Run in the sanitized build, this also shows that no request hits
 // undefined behaviour.
 TEST(ComputeCharge, PricesEveryRequestTheReportCanMake) {
-  const CallDuration durations[] = {{0, 0}, {0, 1}, {31622400, 0}, {31622399, 1}};
+  const CallDuration durations[] = {{0, false}, {0, true}, {31622400, false}, {31622399, true}};
   support::forEachPricedPlan(
       [&](const support::PricedPlan& p) {
         SCOPED_TRACE(testing::Message()

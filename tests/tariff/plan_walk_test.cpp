@@ -76,7 +76,7 @@ class Recorder {
 // no 1.5GHz, so that radio system ends at its first plan.
 TEST(WalkQuestion, HandsOverBlocksRadioSystemsAndPlansInTheReportsOrder) {
   Recorder recorder;
-  walkQuestion({Region::Kansai, {{60, 0}, Hokkaido, Osaka}, DestinationKind::Fixed}, recorder);
+  walkQuestion({Region::Kansai, {{60, false}, Hokkaido, Osaka}, DestinationKind::Fixed}, recorder);
   const std::vector<std::string> docomoKansai = {
       "block 5 serving", "radio 1", "plan 0", "plan 1",  "plan 2",
       "plan 3",          "plan 4",  "plan 5", "radio 2", "out of area"};

@@ -35,8 +35,9 @@ TEST(CellularMinuteCharges, TenYenUpToTenSecondsThenEveryStartedMinute) {
     CallDuration duration;
     std::int32_t yen;
   };
-  for (const Case& c : {Case{{10, 0}, 10}, Case{{0, 0}, 10}, Case{{10, 1}, 40}, Case{{60, 0}, 40},
-                        Case{{60, 1}, 80}, Case{{120, 0}, 80}, Case{{121, 0}, 120}}) {
+  for (const Case& c :
+       {Case{{10, false}, 10}, Case{{0, false}, 10}, Case{{10, true}, 40}, Case{{60, false}, 40},
+        Case{{60, true}, 80}, Case{{120, false}, 80}, Case{{121, false}, 120}}) {
     SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         cellularCharge(c.duration, Osaka, Tokyo, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiS);
@@ -48,13 +49,13 @@ TEST(CellularMinuteCharges, TenYenUpToTenSecondsThenEveryStartedMinute) {
 
 TEST(CellularServing, ACallIsPricedByTheCellularCompanyOfTheCallingPrefecture) {
   // A 関西セルラー subscriber in 北海道: 北海道セルラー's units and neighbours.
-  const ChargeResult adjacent =
-      cellularCharge({60, 0}, Hokkaido, Aomori, KansaiCellular, NetworkKind::Pdc800MHz, Standard);
+  const ChargeResult adjacent = cellularCharge({60, false}, Hokkaido, Aomori, KansaiCellular,
+                                               NetworkKind::Pdc800MHz, Standard);
   EXPECT_EQ(adjacent.fixedRow, (ChargeRow{40, 30, 30, 20}));  // 16 / 26 / 29 / 40 s
   EXPECT_EQ(adjacent.sameGroupMobile->group, CompanyGroup::Cellular);
   EXPECT_EQ(adjacent.sameGroupMobile->row, (ChargeRow{40, 30, 30, 20}));  // 15 / 24 / 26.5 / 36.5 s
-  const ChargeResult far =
-      cellularCharge({60, 0}, Hokkaido, Tokyo, KansaiCellular, NetworkKind::Pdc800MHz, Standard);
+  const ChargeResult far = cellularCharge({60, false}, Hokkaido, Tokyo, KansaiCellular,
+                                          NetworkKind::Pdc800MHz, Standard);
   EXPECT_EQ(far.fixedRow, (ChargeRow{50, 30, 30, 20}));  // 13 / 20 / 22.5 / 31.5 s
   EXPECT_FALSE(far.sameGroupMobile.has_value());
   EXPECT_EQ(far.otherMobileRow, (ChargeRow{50, 30, 30, 20}));  // 14 / 23.5 / 25.5 / 35 s
@@ -65,51 +66,53 @@ TEST(CellularServing, ACallIsPricedByTheCellularCompanyOfTheCallingPrefecture) {
 
 TEST(CellularDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
   ChargeResult docomoPlanA{};
-  computeDocomoCharge(docomoPlanA, {{75, 0}, Tokyo, Osaka},
+  computeDocomoCharge(docomoPlanA, {{75, false}, Tokyo, Osaka},
                       {DocomoCentral, NetworkKind::Pdc800MHz, 0, std::nullopt});
 
-  const ChargeResult standard = cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular,
+  const ChargeResult standard = cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular,
                                                NetworkKind::Pdc800MHz, Standard, DocomoCentral);
   EXPECT_EQ(standard.fixedRow, docomoPlanA.fixedRow);
   EXPECT_EQ(standard.otherMobileRow, docomoPlanA.otherMobileRow);
   EXPECT_EQ(standard.dailyBasicCharge, 270);
   EXPECT_FALSE(standard.notInAllowance);
 
-  const ChargeResult large = cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular,
+  const ChargeResult large = cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular,
                                             NetworkKind::Pdc800MHz, KomikomiL, DocomoCentral);
   EXPECT_EQ(large.fixedRow, docomoPlanA.fixedRow);
   EXPECT_EQ(large.dailyBasicCharge, 270);
   EXPECT_TRUE(large.notInAllowance);
 
   ChargeResult docomoPlanB{};
-  computeDocomoCharge(docomoPlanB, {{75, 0}, Tokyo, Osaka},
+  computeDocomoCharge(docomoPlanB, {{75, false}, Tokyo, Osaka},
                       {DocomoCentral, NetworkKind::Pdc800MHz, 1, std::nullopt});
   for (int plan : {Chotto, KomikomiS}) {
-    const ChargeResult result = cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular,
+    const ChargeResult result = cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular,
                                                NetworkKind::Pdc800MHz, plan, DocomoCentral);
     EXPECT_EQ(result.fixedRow, docomoPlanB.fixedRow) << plan;
     EXPECT_EQ(result.dailyBasicCharge, 210) << plan;
   }
-  EXPECT_TRUE(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz,
+  EXPECT_TRUE(cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz,
                              KomikomiS, DocomoCentral)
                   .notInAllowance);
 }
 
 TEST(CellularDocomoRoaming, IsNotServedForOkinawaCellularOrOtherRadioSystems) {
-  EXPECT_EQ(cellularCharge({75, 0}, Tokyo, Osaka, OkinawaCellular, NetworkKind::Pdc800MHz, Standard,
-                           DocomoCentral)
+  EXPECT_EQ(cellularCharge({75, false}, Tokyo, Osaka, OkinawaCellular, NetworkKind::Pdc800MHz,
+                           Standard, DocomoCentral)
                 .status,
             ChargeStatus::NotServed);
-  EXPECT_EQ(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkKind::AnalogTacs, Standard,
-                           DocomoCentral)
+  EXPECT_EQ(cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular, NetworkKind::AnalogTacs,
+                           Standard, DocomoCentral)
                 .status,
             ChargeStatus::NotServed);
-  EXPECT_EQ(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
-                .status,
-            ChargeStatus::NotServed);
-  EXPECT_EQ(cellularCharge({75, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc1500MHz, Standard)
-                .status,
-            ChargeStatus::NotServed);
+  EXPECT_EQ(
+      cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
+          .status,
+      ChargeStatus::NotServed);
+  EXPECT_EQ(
+      cellularCharge({75, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc1500MHz, Standard)
+          .status,
+      ChargeStatus::NotServed);
 }
 
 TEST(CellularPlans, ListsPlansPerCompanyAndRadioSystem) {
@@ -188,23 +191,27 @@ TEST(CellularPlans, MapsPlansToTariffs) {
 
 TEST(CellularPlans, EachPlanHasItsPrice) {
   // 60 s inside the calling prefecture, 関西セルラー: 20 / 32.5 / 36.5 / 50 s per unit.
-  EXPECT_EQ(cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
-                .fixedRow,
-            (ChargeRow{30, 20, 20, 20}));
-  EXPECT_EQ(cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Chotto)
-                .fixedRow,
-            (ChargeRow{42, 20, 20, 20}));
-  EXPECT_EQ(cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiL)
-                .fixedRow,
-            (ChargeRow{30, 30, 30, 30}));
-  EXPECT_EQ(cellularCharge({61, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::CdmaOne, FifthPlan)
-                .fixedRow,
-            (ChargeRow{40, 40, 40, 40}));  // ジャンボ: 20 yen a minute
-  // たすかるプラン, 四国セルラー: 20 / 32.5 / 36.5 / 50 s at 25 yen.
   EXPECT_EQ(
-      cellularCharge({60, 0}, Kagawa, Kagawa, ShikokuCellular, NetworkKind::AnalogTacs, FifthPlan)
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
           .fixedRow,
-      (ChargeRow{75, 50, 50, 50}));
+      (ChargeRow{30, 20, 20, 20}));
+  EXPECT_EQ(
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Chotto)
+          .fixedRow,
+      (ChargeRow{42, 20, 20, 20}));
+  EXPECT_EQ(
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiL)
+          .fixedRow,
+      (ChargeRow{30, 30, 30, 30}));
+  EXPECT_EQ(
+      cellularCharge({61, false}, Osaka, Osaka, KansaiCellular, NetworkKind::CdmaOne, FifthPlan)
+          .fixedRow,
+      (ChargeRow{40, 40, 40, 40}));  // ジャンボ: 20 yen a minute
+  // たすかるプラン, 四国セルラー: 20 / 32.5 / 36.5 / 50 s at 25 yen.
+  EXPECT_EQ(cellularCharge({60, false}, Kagawa, Kagawa, ShikokuCellular, NetworkKind::AnalogTacs,
+                           FifthPlan)
+                .fixedRow,
+            (ChargeRow{75, 50, 50, 50}));
 }
 
 TEST(CellularTables, PinCharacteristicUnitTimes) {
@@ -236,7 +243,7 @@ TEST(CellularTables, PinCharacteristicUnitTimes) {
 
 TEST(CellularTables, NoCompanySplitsPhs) {
   const ChargeResult result =
-      cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard);
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard);
   EXPECT_FALSE(result.ownNetworkPhsRow.has_value());
   EXPECT_EQ(result.phsRow, (ChargeRow{50, 30, 30, 30}));  // 13 / 21 s
 }

@@ -35,9 +35,9 @@ struct LongTalkCase {
 
 TEST(DocomoMinuteStep, ChargesTheFirstMinuteSecondMinuteAndEachFurtherMinute) {
   for (const LongTalkCase& c :
-       {LongTalkCase{{60, 0}, {30, 24, 19, 14}}, LongTalkCase{{60, 1}, {56, 43, 38, 28}},
-        LongTalkCase{{121, 0}, {77, 62, 52, 37}}, LongTalkCase{{180, 0}, {77, 62, 52, 37}},
-        LongTalkCase{{181, 0}, {98, 81, 66, 46}}, LongTalkCase{{0, 0}, {30, 24, 19, 14}}}) {
+       {LongTalkCase{{60, false}, {30, 24, 19, 14}}, LongTalkCase{{60, true}, {56, 43, 38, 28}},
+        LongTalkCase{{121, false}, {77, 62, 52, 37}}, LongTalkCase{{180, false}, {77, 62, 52, 37}},
+        LongTalkCase{{181, false}, {98, 81, 66, 46}}, LongTalkCase{{0, false}, {30, 24, 19, 14}}}) {
     SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         docomoCharge(c.duration, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
@@ -47,31 +47,31 @@ TEST(DocomoMinuteStep, ChargesTheFirstMinuteSecondMinuteAndEachFurtherMinute) {
 
 TEST(DocomoMinuteStep, SplitsFixedLinesInsideHokkaido) {
   const ChargeResult minute =
-      docomoCharge({60, 0}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
+      docomoCharge({60, false}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
   EXPECT_EQ(minute.fixedRow, (ChargeRow{34, 28, 22, 16}));
   const ChargeResult halfOver =
-      docomoCharge({60, 1}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
+      docomoCharge({60, true}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, LongTalk800);
   EXPECT_EQ(halfOver.fixedRow, (ChargeRow{64, 50, 42, 31}));
 }
 
 TEST(DocomoUnits, ALengthOfZeroCostsNothing) {
-  const ChargeResult result = docomoCharge({0, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA);
+  const ChargeResult result = docomoCharge({0, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA);
   EXPECT_EQ(result.fixedRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(result.phsRow, (ChargeRow{0, 0, 0, 0}));
 }
 
 TEST(DocomoUnits, PricesPlanAInsideTheCallingPrefecture) {
-  EXPECT_EQ(docomoCharge({60, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow,
+  EXPECT_EQ(docomoCharge({60, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow,
             (ChargeRow{30, 20, 20, 20}));
   // 47 s is exactly two units of 23.5 s.
-  EXPECT_EQ(docomoCharge({47, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 20);
-  EXPECT_EQ(docomoCharge({47, 1}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 30);
+  EXPECT_EQ(docomoCharge({47, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 20);
+  EXPECT_EQ(docomoCharge({47, true}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 30);
 }
 
 TEST(DocomoArea, AnAdjacentPrefectureIsNear) {
   const ChargeResult result =
-      docomoCharge({60, 0}, Hokkaido, Aomori, NetworkKind::Pdc800MHz, PlanA);
+      docomoCharge({60, false}, Hokkaido, Aomori, NetworkKind::Pdc800MHz, PlanA);
   EXPECT_FALSE(result.shortDistanceRow.has_value());
   EXPECT_EQ(result.fixedRow, (ChargeRow{40, 30, 30, 20}));  // 17.5 / 22.5 / 25.5 / 35 s
   EXPECT_EQ(result.sameGroupMobile->group, CompanyGroup::Docomo);
@@ -79,33 +79,34 @@ TEST(DocomoArea, AnAdjacentPrefectureIsNear) {
 }
 
 TEST(DocomoArea, AFarPrefectureHasNoSameGroupMobileRow) {
-  const ChargeResult result = docomoCharge({60, 0}, Tokyo, Osaka, NetworkKind::Pdc800MHz, PlanA);
+  const ChargeResult result =
+      docomoCharge({60, false}, Tokyo, Osaka, NetworkKind::Pdc800MHz, PlanA);
   EXPECT_EQ(result.fixedRow, (ChargeRow{40, 30, 30, 20}));  // 16 / 20 / 22.5 / 31.5 s
   EXPECT_FALSE(result.sameGroupMobile.has_value());
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{50, 30, 30, 20}));  // 14.5 / 23.5 / 26.5 / 36.5 s
 }
 
 TEST(DocomoArea, ChugokuNeighboursDependOnTheCallingPrefecture) {
-  EXPECT_EQ(
-      docomoCharge({60, 0}, Okayama, Hyogo, NetworkKind::Pdc800MHz, PlanA).sameGroupMobile->group,
-      CompanyGroup::Docomo);
-  EXPECT_FALSE(docomoCharge({60, 0}, Shimane, Hyogo, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({60, false}, Okayama, Hyogo, NetworkKind::Pdc800MHz, PlanA)
+                .sameGroupMobile->group,
+            CompanyGroup::Docomo);
+  EXPECT_FALSE(docomoCharge({60, false}, Shimane, Hyogo, NetworkKind::Pdc800MHz, PlanA)
                    .sameGroupMobile.has_value());
-  EXPECT_EQ(
-      docomoCharge({60, 0}, Okayama, Kagawa, NetworkKind::Pdc800MHz, PlanA).sameGroupMobile->group,
-      CompanyGroup::Docomo);
-  EXPECT_FALSE(docomoCharge({60, 0}, Shimane, Kagawa, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({60, false}, Okayama, Kagawa, NetworkKind::Pdc800MHz, PlanA)
+                .sameGroupMobile->group,
+            CompanyGroup::Docomo);
+  EXPECT_FALSE(docomoCharge({60, false}, Shimane, Kagawa, NetworkKind::Pdc800MHz, PlanA)
                    .sameGroupMobile.has_value());
 }
 
 TEST(DocomoArea, OneAndAHalfGigahertzIsOutOfAreaWhereTheServingCompanyLacksIt) {
   const ChargeResult result =
-      docomoCharge({60, 0}, Aomori, Tokyo, NetworkKind::Pdc1500MHz, PlanA, DocomoCentral);
+      docomoCharge({60, false}, Aomori, Tokyo, NetworkKind::Pdc1500MHz, PlanA, DocomoCentral);
   EXPECT_EQ(result.status, ChargeStatus::OutOfArea);
   EXPECT_EQ(result.fixedRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(
-      docomoCharge({60, 0}, Osaka, Tokyo, NetworkKind::Pdc1500MHz, PlanA, DocomoCentral).status,
+      docomoCharge({60, false}, Osaka, Tokyo, NetworkKind::Pdc1500MHz, PlanA, DocomoCentral).status,
       ChargeStatus::Charged);
 }
 
@@ -115,7 +116,7 @@ TEST(DocomoPlans, KyushuListsFivePlansAndIsPricedByTheServingCompany) {
                                       "おはなしプラスBIG", "おはなしプラスL", "おはなしプラスM"}));
   // Listed company NTTドコモ九州, calling from 大阪府: NTTドコモ関西's tables.
   EXPECT_EQ(
-      docomoCharge({60, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA, DocomoKyushu).fixedRow,
+      docomoCharge({60, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA, DocomoKyushu).fixedRow,
       (ChargeRow{30, 20, 20, 20}));
 }
 
@@ -168,26 +169,27 @@ TEST(DocomoPlans, PlanFeesFollowTheCompanyAndPlan) {
 }
 
 TEST(DocomoTokai, TalkPlusPlansUseTheirOwnUnitsAndTenYenPhs) {
-  const ChargeResult result = docomoCharge({60, 0}, Aichi, Mie, NetworkKind::Pdc800MHz, TalkPlusL);
+  const ChargeResult result =
+      docomoCharge({60, false}, Aichi, Mie, NetworkKind::Pdc800MHz, TalkPlusL);
   EXPECT_EQ(result.fixedRow, (ChargeRow{39, 39, 39, 39}));  // 26.5 s at 13 yen
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{39, 39, 39, 39}));
   EXPECT_EQ(result.phsRow, (ChargeRow{50, 40, 40, 40}));  // 12 / 16 s at 10 yen
 }
 
 TEST(DocomoTokai, OneAndAHalfGigahertzPlanDPricesPhsAtTenYen) {
-  const ChargeResult result = docomoCharge({60, 0}, Aichi, Mie, NetworkKind::Pdc1500MHz, PlanD);
+  const ChargeResult result = docomoCharge({60, false}, Aichi, Mie, NetworkKind::Pdc1500MHz, PlanD);
   EXPECT_EQ(result.phsRow, (ChargeRow{40, 30, 30, 30}));    // 16.5 / 21 s at 10 yen
   EXPECT_EQ(result.fixedRow, (ChargeRow{45, 30, 30, 30}));  // 20 / 33.5 / 36.5 / 50 s at 15
 }
 
 TEST(DocomoTokai, OneAndAHalfGigahertzLongTalkPricesPhsByTheMinute) {
-  EXPECT_EQ(docomoCharge({30, 0}, Aichi, Mie, NetworkKind::Pdc1500MHz, LongTalk1500).phsRow,
+  EXPECT_EQ(docomoCharge({30, false}, Aichi, Mie, NetworkKind::Pdc1500MHz, LongTalk1500).phsRow,
             (ChargeRow{36, 29, 29, 29}));
 }
 
 TEST(DocomoShikoku, TalkPlusPlansUse27SecondUnits) {
   const ChargeResult result =
-      docomoCharge({54, 0}, Kagawa, Kagawa, NetworkKind::Pdc800MHz, TalkPlusL);
+      docomoCharge({54, false}, Kagawa, Kagawa, NetworkKind::Pdc800MHz, TalkPlusL);
   EXPECT_EQ(result.fixedRow, (ChargeRow{26, 26, 26, 26}));  // two units of 27 s at 13 yen
   EXPECT_EQ(result.phsRow, (ChargeRow{52, 39, 39, 39}));    // 16.5 / 21 s
 }
@@ -197,10 +199,10 @@ TEST(DocomoTables, HokurikuKeeps32Point6AsAFloat) {
   EXPECT_EQ(
       docomo::unitTable(NetworkKind::Pdc800MHz, DocomoHokuriku)[index(RateRow::SameGroupMobile)][2],
       32.6f);
-  EXPECT_EQ(docomoCharge({325, 1}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({325, true}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
                 .sameGroupMobile->row[2],
             100);
-  EXPECT_EQ(docomoCharge({326, 0}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({326, false}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
                 .sameGroupMobile->row[2],
             110);
 }

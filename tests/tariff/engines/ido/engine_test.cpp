@@ -38,9 +38,12 @@ ChargeRow allBands(std::int32_t yen) {
 }
 
 TEST(IdoFlatUnits, ChargeAtLeastOneUnitEvenForACallOfLengthZero) {
-  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Eza).fixedRow, allBands(100));
-  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, NetworkKind::CdmaOne, Economy).fixedRow, allBands(10));
-  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow, allBands(0));
+  EXPECT_EQ(idoCharge({0, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Eza).fixedRow,
+            allBands(100));
+  EXPECT_EQ(idoCharge({0, false}, Tokyo, Tokyo, NetworkKind::CdmaOne, Economy).fixedRow,
+            allBands(10));
+  EXPECT_EQ(idoCharge({0, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+            allBands(0));
 }
 
 TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
@@ -48,8 +51,8 @@ TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
     CallDuration duration;
     std::int32_t yen;
   };
-  for (const Case& c :
-       {Case{{15, 0}, 10}, Case{{15, 1}, 20}, Case{{30, 0}, 20}, Case{{31, 0}, 30}}) {
+  for (const Case& c : {Case{{15, false}, 10}, Case{{15, true}, 20}, Case{{30, false}, 20},
+                        Case{{31, false}, 30}}) {
     SCOPED_TRACE(c.duration.halfSeconds());
     const ChargeResult result =
         idoCharge(c.duration, Tokyo, Osaka, NetworkKind::Pdc800MHz, KomikomiS);
@@ -62,72 +65,75 @@ TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
 TEST(IdoArea, FixedLinesBySamePrefectureNearAndFar) {
   // おてごろプラン, 60 s: units 18 / 28.5 / 31 / 42.5, 16 / 25 / 27.5 / 37.5 and 12 / 20 / 20
   // / 27.5 s.
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{40, 30, 20, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Aichi, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Aichi, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{40, 30, 30, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Kyoto, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Kyoto, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{40, 30, 30, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{50, 30, 30, 30}));
 }
 
 TEST(IdoArea, MobilesHaveOneRow) {
   for (Prefecture called : {Tokyo, Aichi, Osaka}) {
-    const ChargeResult result = idoCharge({60, 0}, Tokyo, called, NetworkKind::Pdc800MHz, Otegoro);
+    const ChargeResult result =
+        idoCharge({60, false}, Tokyo, called, NetworkKind::Pdc800MHz, Otegoro);
     EXPECT_FALSE(result.sameGroupMobile.has_value());
     EXPECT_EQ(result.otherMobileRow, (ChargeRow{40, 30, 30, 20}));  // 16 / 26.5 / 29 / 40 s
   }
 }
 
 TEST(IdoPlans, OkigaruUsesItsOwnUnitTable) {
-  const ChargeResult result = idoCharge({60, 0}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Okigaru);
+  const ChargeResult result = idoCharge({60, false}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Okigaru);
   EXPECT_EQ(result.fixedRow, (ChargeRow{75, 45, 45, 30}));        // 12 / 25 / 25 / 34 s at 15 yen
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{60, 30, 30, 30}));  // 16 / 30 / 30 / 40 s
 }
 
 TEST(IdoDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
   ChargeResult planA{};
-  computeDocomoCharge(planA, {{75, 0}, Osaka, Tokyo},
+  computeDocomoCharge(planA, {{75, false}, Osaka, Tokyo},
                       {DocomoKansai, NetworkKind::Pdc800MHz, 0, std::nullopt});
   const ChargeResult otegoro =
-      idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro, DocomoKansai);
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro, DocomoKansai);
   EXPECT_EQ(otegoro.otherMobileRow, planA.otherMobileRow);
   EXPECT_EQ(otegoro.fixedRow, planA.fixedRow);
   EXPECT_EQ(otegoro.dailyBasicCharge, 270);
   EXPECT_FALSE(otegoro.notInAllowance);
 
   ChargeResult planB{};
-  computeDocomoCharge(planB, {{75, 0}, Osaka, Tokyo},
+  computeDocomoCharge(planB, {{75, false}, Osaka, Tokyo},
                       {DocomoKansai, NetworkKind::Pdc800MHz, 1, std::nullopt});
   const ChargeResult komikomiS =
-      idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiS, DocomoKansai);
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiS, DocomoKansai);
   EXPECT_EQ(komikomiS.otherMobileRow, planB.otherMobileRow);
   EXPECT_EQ(komikomiS.dailyBasicCharge, 210);
   EXPECT_TRUE(komikomiS.notInAllowance);
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiL, DocomoKansai)
+  EXPECT_EQ(idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiL, DocomoKansai)
                 .dailyBasicCharge,
             270);
-  EXPECT_EQ(
-      idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Eza, DocomoKansai).dailyBasicCharge,
-      210);
+  EXPECT_EQ(idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Eza, DocomoKansai)
+                .dailyBasicCharge,
+            210);
 }
 
 TEST(IdoDocomoRoaming, KeepsTheShortDistanceSplitInsideHokkaido) {
   const ChargeResult result =
-      idoCharge({60, 0}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, Okigaru, DocomoHokkaido);
+      idoCharge({60, false}, Hokkaido, Hokkaido, NetworkKind::Pdc800MHz, Okigaru, DocomoHokkaido);
   EXPECT_TRUE(result.shortDistanceRow.has_value());
   EXPECT_EQ(result.dailyBasicCharge, 210);
 }
 
 TEST(IdoDocomoRoaming, IsNotServedOnOtherRadioSystems) {
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::AnalogTacs, Otegoro, DocomoKansai).status,
+  EXPECT_EQ(
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::AnalogTacs, Otegoro, DocomoKansai).status,
+      ChargeStatus::NotServed);
+  EXPECT_EQ(
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::CdmaOne, Otegoro, DocomoKansai).status,
+      ChargeStatus::NotServed);
+  EXPECT_EQ(idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro).status,
             ChargeStatus::NotServed);
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::CdmaOne, Otegoro, DocomoKansai).status,
-            ChargeStatus::NotServed);
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro).status,
-            ChargeStatus::NotServed);
-  EXPECT_EQ(idoCharge({75, 0}, Tokyo, Tokyo, NetworkKind::Pdc1500MHz, Otegoro).status,
+  EXPECT_EQ(idoCharge({75, false}, Tokyo, Tokyo, NetworkKind::Pdc1500MHz, Otegoro).status,
             ChargeStatus::NotServed);
 }
 
@@ -160,16 +166,16 @@ TEST(IdoPlans, CdmaOnePlansChargeTenYenPerTheirUnit) {
   // 41 s: two units of 40 s, three of 30 s, three of 20 s, three of 15 s.
   const std::int32_t expected[4] = {20, 20, 30, 30};
   for (int plan = 0; plan < 4; ++plan) {
-    EXPECT_EQ(idoCharge({41, 0}, Tokyo, Tokyo, NetworkKind::CdmaOne, plan).fixedRow,
+    EXPECT_EQ(idoCharge({41, false}, Tokyo, Tokyo, NetworkKind::CdmaOne, plan).fixedRow,
               allBands(expected[plan]))
         << plan;
   }
 }
 
 TEST(IdoPlans, OfftimeChargesSixteenYenByDay) {
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).fixedRow,
             (ChargeRow{64, 30, 20, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).phsRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).phsRow,
             (ChargeRow{80, 30, 30, 30}));
 }
 

@@ -22,7 +22,7 @@ using enum CompanyId;
 using support::listed;
 using tuka_jphone::TukaJphoneCompanies;
 
-constexpr CallDuration HundredSeconds = {100, 0};
+constexpr CallDuration HundredSeconds = {100, false};
 
 // The company that carries the calls of a block the report shows.
 CompanyId servingCompany(const Block& block) {
@@ -247,7 +247,7 @@ TEST(TukaJphoneCharge, HandsTheTariffsTableFormatToTheReport) {
 
 // しゃべらナイトプラン: one stepped tariff for every kind of call.
 TEST(TukaJphoneCharge, ChargesEveryKindOfCallAlikeUnderTheSteppedTariff) {
-  const ChargeResult result = charge(TukaTokyo, 7, Tokyo, Osaka, std::nullopt, {181, 0});
+  const ChargeResult result = charge(TukaTokyo, 7, Tokyo, Osaka, std::nullopt, {181, false});
   EXPECT_EQ(result.fixedRow, (ChargeRow{175, 90, 100, 40}));
   EXPECT_EQ(result.otherMobileRow, result.fixedRow);
   EXPECT_EQ(result.phsRow, result.fixedRow);
@@ -257,7 +257,7 @@ TEST(TukaJphoneCharge, ChargesEveryKindOfCallAlikeUnderTheSteppedTariff) {
 // calls: each is priced, with no negative or overflowing amounts (the sanitizer build
 // checks the arithmetic itself).
 TEST(TukaJphoneCharge, PricesEveryReachableCallUpToTheLongestLength) {
-  const CallDuration lengths[] = {{0, 0}, {31622400, 0}, {31622399, 1}};
+  const CallDuration lengths[] = {{0, false}, {31622400, false}, {31622399, true}};
   for (const CompanyId subscriber : allCompanies()) {
     if (!tuka_jphone::TukaJphoneCompanies.contains(subscriber)) {
       continue;
