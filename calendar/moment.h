@@ -36,7 +36,6 @@ class Moment {
   }
 
   Day named() const { return static_cast<Day>(day_.index()); }
-  const NamedDay& namedDay() const { return day_; }
   DayKind dayKind() const { return kind_; }
   TimeOfDay time() const { return time_; }
   // 0..1439, the seconds left out.

@@ -26,10 +26,13 @@ using DataDate = std::int32_t;
 class CallDuration {
  public:
   constexpr CallDuration() = default;
-  // `whole` seconds, and half a second more with `half`: a length as it is written (75 for
-  // 75 s, {10, true} for 10.5 s).
+  // `whole` seconds, and half a second more with `half`: a length as it is written ({75,
+  // false} for 75 s, {10, true} for 10.5 s).
   constexpr CallDuration(std::int32_t whole, bool half)
       : halves_(2 * std::int64_t{whole} + (half ? 1 : 0)) {}
+  // The half second is a flag, never a number: {75, 0} does not compile.
+  template <typename Number>
+  CallDuration(std::int32_t, Number) = delete;
   // A count of half seconds whose half fits 32 bits.
   static constexpr CallDuration ofHalfSeconds(std::int64_t halves) {
     CallDuration duration;

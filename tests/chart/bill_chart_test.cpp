@@ -18,7 +18,7 @@ LoggedCall callAt(int day, int hour, DestinationKind line, std::optional<Distanc
   LoggedCall call;
   call.start =
       Moment::onDate(*Date::fromYearMonthDay(1999, 12, day), *TimeOfDay::fromHourMinute(hour, 0));
-  call.call = {{95, 0}, Tokyo, Tokyo};
+  call.call = {{95, false}, Tokyo, Tokyo};
   call.line.kind = line;
   call.line.distance = distance;
   return call;

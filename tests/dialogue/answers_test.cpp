@@ -65,7 +65,7 @@ TEST(CheckAnswers, RejectsValuesOutOfTheirRanges) {
   const auto noPrefecture = static_cast<Prefecture>(PrefectureCount);
   EXPECT_TRUE(checkAnswers(osakaToTokyo(ok)));
   EXPECT_TRUE(checkAnswers({Region::Okinawa, {ok, Okinawa, Hokkaido}, DestinationKind::Phs}));
-  EXPECT_FALSE(checkAnswers(osakaToTokyo({-1, 0})));
+  EXPECT_FALSE(checkAnswers(osakaToTokyo({-1, false})));
   // (A half second flag other than 0 or 1 cannot be made: the length is one count.)
   EXPECT_FALSE(checkAnswers(
       osakaToTokyo(CallDuration::ofHalfSeconds(2 * std::int64_t{MaximumCallSeconds} + 1))));

@@ -48,11 +48,11 @@ std::vector<std::string> listOf(const std::string& text) {
 }
 
 // 関西's companies, 75 s from 大阪府 to a mobile in 東京都: every line fits 120 columns.
-const Question Kansai = {Region::Kansai, {{75, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+const Question Kansai = {Region::Kansai, {{75, false}, Osaka, Tokyo}, DestinationKind::Mobile};
 // 関東・甲信地域's companies called from 北海道, an hour to a fixed line there: roaming blocks,
 // split rows, and every kind of note.
 const Question KantoFromHokkaido = {
-    Region::KantoKoshin, {{3600, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed};
+    Region::KantoKoshin, {{3600, false}, Hokkaido, Hokkaido}, DestinationKind::Fixed};
 
 // The lines from the heading's first on.
 std::vector<std::string> headingOn(const std::vector<std::string>& lines) {
@@ -89,7 +89,7 @@ std::string answerOf(const std::string& text) {
 
 TEST(PrintRanking, AnswerNamesTheFirstOfATieAtTheTopAndHowManyShareIt) {
   // 120 s from 18:59 on a weekday: four plans cost 40, the lowest basic charge first.
-  const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+  const Question question = {Region::Kansai, {{120, false}, Osaka, Tokyo}, DestinationKind::Mobile};
   EXPECT_EQ(answerOf(rankingText(question, onKind(DayKind::Weekday, 18, 59))),
             "この通話がいちばん安いのは、ツーカーホン関西 1.5GHz フリートークLの40円です。"
             "ほかに3件が同じ料金です。");
@@ -218,7 +218,7 @@ TEST(PrintRanking, ExplainsEachMarkThatOccursOnceInTheOrderOfTheirNumbers) {
 
 TEST(PrintRanking, NumbersTheMarksAmongThoseThatOccur) {
   // A call from 18:59 on runs into 平日夜間: the band's mark is the only one, and the first.
-  const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+  const Question question = {Region::Kansai, {{120, false}, Osaka, Tokyo}, DestinationKind::Mobile};
   const std::string text = rankingText(question, onKind(DayKind::Weekday, 18, 59));
   EXPECT_NE(text.find("\n  *1 通話の途中で時間帯が変わります。"), std::string::npos);
   EXPECT_EQ(text.find("*2"), std::string::npos);
@@ -236,7 +236,7 @@ TEST(PrintRanking, SaysSoWhenNoPlanIsRanked) {
 // every moment but 平日9:00-17:00. The cheapest tie; the lower basic charge comes first.
 TEST(PrintRankingCsv, AddsTheRankTheMomentTheKindOfDayAndTheBandChangeToThePlainColumns) {
   const Moment moment = onKind(DayKind::Weekday, 18, 59);
-  const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+  const Question question = {Region::Kansai, {{120, false}, Osaka, Tokyo}, DestinationKind::Mobile};
   const std::string table = captureOutput(
       [&](std::FILE* out) { printRankingCsv(out, question, moment, rankPlans(question, moment)); });
   const std::string start =

@@ -72,7 +72,7 @@ TEST(CandidatePlans, ARadioSystemCarriesAllItsPlansOrNoneAndNothingIsUnserved) {
               computeCharge({{60, false}, calling, Prefecture::Tokyo}, plan);
           EXPECT_NE(result.status, ChargeStatus::NotServed);
           EXPECT_EQ(result.status,
-                    computeCharge({{60, 0}, calling, Prefecture::Tokyo}, first).status);
+                    computeCharge({{60, false}, calling, Prefecture::Tokyo}, first).status);
         }
       }
     }
@@ -86,7 +86,7 @@ TEST(StartBands, AreTheBandsOfTheMomentTheCallStarts) {
         const Moment start =
             Moment::onKindOfDay(kind, *TimeOfDay::fromHourMinute(minute / 60, minute % 60));
         const TableFormat table = static_cast<TableFormat>(format);
-        ASSERT_EQ(startBands(kind, minute)[format], momentBand(table, start, {1, 0}).band)
+        ASSERT_EQ(startBands(kind, minute)[format], momentBand(table, start, {1, false}).band)
             << format << " " << minute;
       }
     }

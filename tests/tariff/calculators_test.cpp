@@ -19,30 +19,30 @@ ChargeRow charged(CallDuration duration, const UnitTimeRow& units, const PriceRe
 
 TEST(ComputeUnitCharges, ChargesEveryStartedUnit) {
   const UnitTimeRow sixteen = {16, 16, 16, 16};
-  EXPECT_EQ(charged({16, 0}, sixteen, TenYen), (ChargeRow{10, 10, 10, 10}));
-  EXPECT_EQ(charged({16, 1}, sixteen, TenYen), (ChargeRow{20, 20, 20, 20}));
-  EXPECT_EQ(charged({32, 0}, sixteen, TenYen), (ChargeRow{20, 20, 20, 20}));
-  EXPECT_EQ(charged({32, 1}, sixteen, TenYen), (ChargeRow{30, 30, 30, 30}));
+  EXPECT_EQ(charged({16, false}, sixteen, TenYen), (ChargeRow{10, 10, 10, 10}));
+  EXPECT_EQ(charged({16, true}, sixteen, TenYen), (ChargeRow{20, 20, 20, 20}));
+  EXPECT_EQ(charged({32, false}, sixteen, TenYen), (ChargeRow{20, 20, 20, 20}));
+  EXPECT_EQ(charged({32, true}, sixteen, TenYen), (ChargeRow{30, 30, 30, 30}));
 }
 
 TEST(ComputeUnitCharges, ALengthOfZeroCostsNothingButAHalfSecondAUnit) {
   const UnitTimeRow units = {20, 26, 29, 40};
-  EXPECT_EQ(charged({0, 0}, units, TenYen), (ChargeRow{0, 0, 0, 0}));
-  EXPECT_EQ(charged({0, 1}, units, TenYen), (ChargeRow{10, 10, 10, 10}));
+  EXPECT_EQ(charged({0, false}, units, TenYen), (ChargeRow{0, 0, 0, 0}));
+  EXPECT_EQ(charged({0, true}, units, TenYen), (ChargeRow{10, 10, 10, 10}));
 }
 
 // 32.6 is held as 32.59999847...: five units end just short of 163 seconds.
 TEST(ComputeUnitCharges, ComparesUnitTimesAsStoredFloats) {
   const UnitTimeRow units = {32.6f, 32.6f, 32.5f, 32.5f};
-  EXPECT_EQ(charged({163, 0}, units, TenYen), (ChargeRow{60, 60, 60, 60}));
-  EXPECT_EQ(charged({162, 1}, units, TenYen), (ChargeRow{50, 50, 50, 50}));
+  EXPECT_EQ(charged({163, false}, units, TenYen), (ChargeRow{60, 60, 60, 60}));
+  EXPECT_EQ(charged({162, true}, units, TenYen), (ChargeRow{50, 50, 50, 50}));
 }
 
 TEST(ComputeUnitCharges, PricesEachBandOnItsOwn) {
   const UnitTimeRow units = {23.5f, 32.5f, 36.5f, 50};
   const PriceRecord price = {PriceSelector::MinuteSteps, {15, 10, 11, 12}};
-  EXPECT_EQ(charged({60, 0}, units, price), (ChargeRow{45, 20, 22, 24}));
-  EXPECT_EQ(charged({47, 0}, units, price), (ChargeRow{30, 20, 22, 12}));
+  EXPECT_EQ(charged({60, false}, units, price), (ChargeRow{45, 20, 22, 24}));
+  EXPECT_EQ(charged({47, false}, units, price), (ChargeRow{30, 20, 22, 12}));
 }
 
 // The charge as the tariff rule states it: the length divided by the unit time, truncated
@@ -95,8 +95,8 @@ TEST(ChargePerStartedUnit, ChargesTheFirstUnitEvenForNoLengthThenEveryStartedOne
 }
 
 TEST(CountedSeconds, CountsAHalfSecondAsAWholeOne) {
-  EXPECT_EQ(countedSeconds({10, 0}), 10);
-  EXPECT_EQ(countedSeconds({10, 1}), 11);
+  EXPECT_EQ(countedSeconds({10, false}), 10);
+  EXPECT_EQ(countedSeconds({10, true}), 11);
 }
 
 }  // namespace

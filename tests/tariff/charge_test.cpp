@@ -63,7 +63,7 @@ TEST(PlanCharges, GivesWhatComputeChargeGivesForCallAfterCall) {
         }
       },
       [](CompanyId, NetworkKind) {});
-  EXPECT_EQ(PlanCharges().of({{75, 0}, Osaka, Tokyo}).status, ChargeStatus::NotServed);
+  EXPECT_EQ(PlanCharges().of({{75, false}, Osaka, Tokyo}).status, ChargeStatus::NotServed);
 }
 
 // Every question the report can ask, for every company, calling and called prefecture and

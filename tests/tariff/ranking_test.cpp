@@ -26,7 +26,7 @@ Moment onDate(int year, int month, int day, int hour, int minute) {
 
 // 関西's companies, a call of 75 s from 大阪府 to a mobile in 東京都.
 const Question OsakaToTokyoMobile = {
-    Region::Kansai, {{75, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+    Region::Kansai, {{75, false}, Osaka, Tokyo}, DestinationKind::Mobile};
 
 // The most plans that the companies of a region list for calls made in one prefecture.
 std::size_t mostPlansOfAQuestion() {
@@ -109,8 +109,8 @@ TEST(RankPlans, PutsTheCheapestFirstAndEqualChargesSharingARankByBasicChargeThen
 TEST(CheapestByLength, IsTheFirstEntryOfTheRankingOfTheSameQuestionAtEachLength) {
   const Question questions[] = {
       OsakaToTokyoMobile,
-      {Region::KantoKoshin, {{3600, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
-      {Region::Chubu, {{10, 1}, Aichi, Okinawa}, DestinationKind::Phs},
+      {Region::KantoKoshin, {{3600, false}, Hokkaido, Hokkaido}, DestinationKind::Fixed},
+      {Region::Chubu, {{10, true}, Aichi, Okinawa}, DestinationKind::Phs},
   };
   const Moment moments[] = {onKind(DayKind::Weekday, 10, 0), onKind(DayKind::Weekday, 18, 59),
                             onDate(1999, 12, 23, 21, 30)};
@@ -159,7 +159,7 @@ TEST(RankPlans, PricesEachPlanInTheColumnThatItsOwnTableGivesTheMoment) {
 }
 
 TEST(RankPlans, MarksTheCallsThatRunPastTheirBand) {
-  const Question question = {Region::Kansai, {{120, 0}, Osaka, Tokyo}, DestinationKind::Mobile};
+  const Question question = {Region::Kansai, {{120, false}, Osaka, Tokyo}, DestinationKind::Mobile};
   const auto plainPlanA = [&](const Moment& moment) {
     return entryOf(rankPlans(question, moment), CompanyId::DocomoKansai, NetworkKind::Pdc800MHz,
                    "プランA", RowKind::Mobile);
@@ -174,7 +174,7 @@ TEST(RankPlans, MarksTheCallsThatRunPastTheirBand) {
 // Inside 北海道, NTTドコモ北海道 prices short-distance fixed lines apart.
 TEST(RankPlans, GivesEachRowOfASplitPlanAnEntryOfItsOwn) {
   const Question question = {
-      Region::Hokkaido, {{60, 0}, Hokkaido, Hokkaido}, DestinationKind::Fixed};
+      Region::Hokkaido, {{60, false}, Hokkaido, Hokkaido}, DestinationKind::Fixed};
   const Ranking ranking = rankPlans(question, onKind(DayKind::Weekday, 10, 0));
   const RankedEntry& near = entryOf(ranking, CompanyId::DocomoHokkaido, NetworkKind::Pdc800MHz,
                                     "プランA", RowKind::ShortDistance);
@@ -186,7 +186,8 @@ TEST(RankPlans, GivesEachRowOfASplitPlanAnEntryOfItsOwn) {
 
 // From 北海道, NTTドコモ北海道 carries NTTドコモ関西's calls and has no 1.5GHz.
 TEST(RankPlans, LeavesOutTheRadioSystemsThatAreOutOfArea) {
-  const Question question = {Region::Kansai, {{60, 0}, Hokkaido, Osaka}, DestinationKind::Fixed};
+  const Question question = {
+      Region::Kansai, {{60, false}, Hokkaido, Osaka}, DestinationKind::Fixed};
   const Ranking ranking = rankPlans(question, onKind(DayKind::Holiday, 23, 30));
   int docomo800 = 0;
   for (const RankedEntry& entry : ranking) {
@@ -202,7 +203,7 @@ TEST(RankPlans, LeavesOutTheRadioSystemsThatAreOutOfArea) {
 // IDO's subscribers roam on NTTドコモ北海道 in 北海道, at a daily basic charge on top.
 TEST(RankPlans, CarriesTheNotesOfThePlansResult) {
   const Question question = {
-      Region::KantoKoshin, {{60, 0}, Hokkaido, Hokkaido}, DestinationKind::Mobile};
+      Region::KantoKoshin, {{60, false}, Hokkaido, Hokkaido}, DestinationKind::Mobile};
   const Ranking ranking = rankPlans(question, onKind(DayKind::Weekday, 10, 0));
   int roamingOnDocomo = 0;
   for (const RankedEntry& entry : ranking) {

@@ -223,7 +223,7 @@ const Moment Moments[] = {onKind(DayKind::Weekday, 10, 0), onKind(DayKind::Weekd
                           onKind(DayKind::Holiday, 23, 30)};
 
 // A short call, the usual one, and one that runs on past most bands.
-constexpr CallDuration Lengths[] = {{10, 1}, {75, 0}, {3600, 0}};
+constexpr CallDuration Lengths[] = {{10, true}, {75, false}, {3600, false}};
 
 class EveryRankingOfARegion : public testing::TestWithParam<Region> {};
 
@@ -263,7 +263,7 @@ TEST(EveryPricedPlan, IsPricedByATariff) {
   support::forEachPricedPlan(
       [](const support::PricedPlan& p) {
         for (const Prefecture called : allPrefectures()) {
-          const ChargeResult result = computeCharge({{75, 0}, p.calling, called}, p.plan);
+          const ChargeResult result = computeCharge({{75, false}, p.calling, called}, p.plan);
           ASSERT_NE(result.status, ChargeStatus::NotServed)
               << "company " << p.plan.company << ", network " << p.plan.network << ", plan "
               << p.plan.index << ", calling " << number(p.calling) << ", called " << number(called);

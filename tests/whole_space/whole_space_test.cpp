@@ -230,13 +230,13 @@ INSTANTIATE_TEST_SUITE_P(Regions, EveryCsvTableOfARegion, testing::ValuesIn(allR
 std::vector<CallDuration> lengthLadder() {
   std::vector<CallDuration> ladder;
   for (std::int32_t whole = 0; whole <= 200; ++whole) {
-    ladder.push_back({whole, 0});
+    ladder.push_back({whole, false});
     if (whole < 200) {
-      ladder.push_back({whole, 1});
+      ladder.push_back({whole, true});
     }
   }
   for (std::int32_t whole : {601, 3600, 86400, 31622400}) {
-    ladder.push_back({whole, 0});
+    ladder.push_back({whole, false});
   }
   return ladder;
 }

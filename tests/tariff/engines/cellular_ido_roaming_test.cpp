@@ -77,9 +77,9 @@ TEST(CellularToIdo, CdmaOneIsPricedByIdoAsEightHundredMegahertz) {
                                       ido::CellularChottoCallPlan));
   EXPECT_EQ(chotto.fixedRow, (ChargeRow{56, 30, 20, 20}));  // 14 / 10 / 10 / 10 yen per IDO unit
   // コミコミコールジャンボ is not taken: 関西セルラー's own 20 yen a minute.
-  EXPECT_EQ(
-      cellularCharge({60, 0}, Tokyo, Tokyo, KansaiCellular, NetworkKind::CdmaOne, 4, Ido).fixedRow,
-      (ChargeRow{20, 20, 20, 20}));
+  EXPECT_EQ(cellularCharge({60, false}, Tokyo, Tokyo, KansaiCellular, NetworkKind::CdmaOne, 4, Ido)
+                .fixedRow,
+            (ChargeRow{20, 20, 20, 20}));
 }
 
 TEST(CellularToIdo, BBPlanIsPricedAsIdoPlanSeven) {
@@ -116,8 +116,9 @@ TEST(IdoToCellular, KomikomiPlansAndCdmaOneKeepIdosOwnTariff) {
   const ChargeResult local =
       idoCharge({60, false}, Osaka, Osaka, NetworkKind::CdmaOne, 0, KansaiCellular);
   EXPECT_EQ(local.fixedRow, (ChargeRow{20, 20, 20, 20}));  // 10 yen per 40 s
-  EXPECT_EQ(idoCharge({60, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, 5, KansaiCellular).fixedRow,
-            (ChargeRow{40, 40, 40, 40}));
+  EXPECT_EQ(
+      idoCharge({60, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, 5, KansaiCellular).fixedRow,
+      (ChargeRow{40, 40, 40, 40}));
 }
 
 }  // namespace

@@ -91,26 +91,28 @@ TEST(CellularDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
     EXPECT_EQ(result.fixedRow, docomoPlanB.fixedRow) << plan;
     EXPECT_EQ(result.dailyBasicCharge, 210) << plan;
   }
-  EXPECT_TRUE(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz,
+  EXPECT_TRUE(cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz,
                              KomikomiS, DocomoCentral)
                   .notInAllowance);
 }
 
 TEST(CellularDocomoRoaming, IsNotServedForOkinawaCellularOrOtherRadioSystems) {
-  EXPECT_EQ(cellularCharge({75, 0}, Tokyo, Osaka, OkinawaCellular, NetworkKind::Pdc800MHz, Standard,
-                           DocomoCentral)
+  EXPECT_EQ(cellularCharge({75, false}, Tokyo, Osaka, OkinawaCellular, NetworkKind::Pdc800MHz,
+                           Standard, DocomoCentral)
                 .status,
             ChargeStatus::NotServed);
-  EXPECT_EQ(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkKind::AnalogTacs, Standard,
-                           DocomoCentral)
+  EXPECT_EQ(cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular, NetworkKind::AnalogTacs,
+                           Standard, DocomoCentral)
                 .status,
             ChargeStatus::NotServed);
-  EXPECT_EQ(cellularCharge({75, 0}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
-                .status,
-            ChargeStatus::NotServed);
-  EXPECT_EQ(cellularCharge({75, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc1500MHz, Standard)
-                .status,
-            ChargeStatus::NotServed);
+  EXPECT_EQ(
+      cellularCharge({75, false}, Tokyo, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
+          .status,
+      ChargeStatus::NotServed);
+  EXPECT_EQ(
+      cellularCharge({75, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc1500MHz, Standard)
+          .status,
+      ChargeStatus::NotServed);
 }
 
 TEST(CellularPlans, ListsPlansPerCompanyAndRadioSystem) {
@@ -189,23 +191,27 @@ TEST(CellularPlans, MapsPlansToTariffs) {
 
 TEST(CellularPlans, EachPlanHasItsPrice) {
   // 60 s inside the calling prefecture, 関西セルラー: 20 / 32.5 / 36.5 / 50 s per unit.
-  EXPECT_EQ(cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
-                .fixedRow,
-            (ChargeRow{30, 20, 20, 20}));
-  EXPECT_EQ(cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Chotto)
-                .fixedRow,
-            (ChargeRow{42, 20, 20, 20}));
-  EXPECT_EQ(cellularCharge({60, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiL)
-                .fixedRow,
-            (ChargeRow{30, 30, 30, 30}));
-  EXPECT_EQ(cellularCharge({61, 0}, Osaka, Osaka, KansaiCellular, NetworkKind::CdmaOne, FifthPlan)
-                .fixedRow,
-            (ChargeRow{40, 40, 40, 40}));  // ジャンボ: 20 yen a minute
-  // たすかるプラン, 四国セルラー: 20 / 32.5 / 36.5 / 50 s at 25 yen.
   EXPECT_EQ(
-      cellularCharge({60, 0}, Kagawa, Kagawa, ShikokuCellular, NetworkKind::AnalogTacs, FifthPlan)
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Standard)
           .fixedRow,
-      (ChargeRow{75, 50, 50, 50}));
+      (ChargeRow{30, 20, 20, 20}));
+  EXPECT_EQ(
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, Chotto)
+          .fixedRow,
+      (ChargeRow{42, 20, 20, 20}));
+  EXPECT_EQ(
+      cellularCharge({60, false}, Osaka, Osaka, KansaiCellular, NetworkKind::Pdc800MHz, KomikomiL)
+          .fixedRow,
+      (ChargeRow{30, 30, 30, 30}));
+  EXPECT_EQ(
+      cellularCharge({61, false}, Osaka, Osaka, KansaiCellular, NetworkKind::CdmaOne, FifthPlan)
+          .fixedRow,
+      (ChargeRow{40, 40, 40, 40}));  // ジャンボ: 20 yen a minute
+  // たすかるプラン, 四国セルラー: 20 / 32.5 / 36.5 / 50 s at 25 yen.
+  EXPECT_EQ(cellularCharge({60, false}, Kagawa, Kagawa, ShikokuCellular, NetworkKind::AnalogTacs,
+                           FifthPlan)
+                .fixedRow,
+            (ChargeRow{75, 50, 50, 50}));
 }
 
 TEST(CellularTables, PinCharacteristicUnitTimes) {

@@ -62,11 +62,11 @@ TEST(DocomoUnits, ALengthOfZeroCostsNothing) {
 }
 
 TEST(DocomoUnits, PricesPlanAInsideTheCallingPrefecture) {
-  EXPECT_EQ(docomoCharge({60, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow,
+  EXPECT_EQ(docomoCharge({60, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow,
             (ChargeRow{30, 20, 20, 20}));
   // 47 s is exactly two units of 23.5 s.
-  EXPECT_EQ(docomoCharge({47, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 20);
-  EXPECT_EQ(docomoCharge({47, 1}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 30);
+  EXPECT_EQ(docomoCharge({47, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 20);
+  EXPECT_EQ(docomoCharge({47, true}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA).fixedRow[0], 30);
 }
 
 TEST(DocomoArea, AnAdjacentPrefectureIsNear) {
@@ -87,15 +87,15 @@ TEST(DocomoArea, AFarPrefectureHasNoSameGroupMobileRow) {
 }
 
 TEST(DocomoArea, ChugokuNeighboursDependOnTheCallingPrefecture) {
-  EXPECT_EQ(
-      docomoCharge({60, 0}, Okayama, Hyogo, NetworkKind::Pdc800MHz, PlanA).sameGroupMobile->group,
-      CompanyGroup::Docomo);
-  EXPECT_FALSE(docomoCharge({60, 0}, Shimane, Hyogo, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({60, false}, Okayama, Hyogo, NetworkKind::Pdc800MHz, PlanA)
+                .sameGroupMobile->group,
+            CompanyGroup::Docomo);
+  EXPECT_FALSE(docomoCharge({60, false}, Shimane, Hyogo, NetworkKind::Pdc800MHz, PlanA)
                    .sameGroupMobile.has_value());
-  EXPECT_EQ(
-      docomoCharge({60, 0}, Okayama, Kagawa, NetworkKind::Pdc800MHz, PlanA).sameGroupMobile->group,
-      CompanyGroup::Docomo);
-  EXPECT_FALSE(docomoCharge({60, 0}, Shimane, Kagawa, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({60, false}, Okayama, Kagawa, NetworkKind::Pdc800MHz, PlanA)
+                .sameGroupMobile->group,
+            CompanyGroup::Docomo);
+  EXPECT_FALSE(docomoCharge({60, false}, Shimane, Kagawa, NetworkKind::Pdc800MHz, PlanA)
                    .sameGroupMobile.has_value());
 }
 
@@ -106,7 +106,7 @@ TEST(DocomoArea, OneAndAHalfGigahertzIsOutOfAreaWhereTheServingCompanyLacksIt) {
   EXPECT_EQ(result.fixedRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(result.otherMobileRow, (ChargeRow{0, 0, 0, 0}));
   EXPECT_EQ(
-      docomoCharge({60, 0}, Osaka, Tokyo, NetworkKind::Pdc1500MHz, PlanA, DocomoCentral).status,
+      docomoCharge({60, false}, Osaka, Tokyo, NetworkKind::Pdc1500MHz, PlanA, DocomoCentral).status,
       ChargeStatus::Charged);
 }
 
@@ -116,7 +116,7 @@ TEST(DocomoPlans, KyushuListsFivePlansAndIsPricedByTheServingCompany) {
                                       "おはなしプラスBIG", "おはなしプラスL", "おはなしプラスM"}));
   // Listed company NTTドコモ九州, calling from 大阪府: NTTドコモ関西's tables.
   EXPECT_EQ(
-      docomoCharge({60, 0}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA, DocomoKyushu).fixedRow,
+      docomoCharge({60, false}, Osaka, Osaka, NetworkKind::Pdc800MHz, PlanA, DocomoKyushu).fixedRow,
       (ChargeRow{30, 20, 20, 20}));
 }
 
@@ -183,7 +183,7 @@ TEST(DocomoTokai, OneAndAHalfGigahertzPlanDPricesPhsAtTenYen) {
 }
 
 TEST(DocomoTokai, OneAndAHalfGigahertzLongTalkPricesPhsByTheMinute) {
-  EXPECT_EQ(docomoCharge({30, 0}, Aichi, Mie, NetworkKind::Pdc1500MHz, LongTalk1500).phsRow,
+  EXPECT_EQ(docomoCharge({30, false}, Aichi, Mie, NetworkKind::Pdc1500MHz, LongTalk1500).phsRow,
             (ChargeRow{36, 29, 29, 29}));
 }
 
@@ -199,10 +199,10 @@ TEST(DocomoTables, HokurikuKeeps32Point6AsAFloat) {
   EXPECT_EQ(
       docomo::unitTable(NetworkKind::Pdc800MHz, DocomoHokuriku)[index(RateRow::SameGroupMobile)][2],
       32.6f);
-  EXPECT_EQ(docomoCharge({325, 1}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({325, true}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
                 .sameGroupMobile->row[2],
             100);
-  EXPECT_EQ(docomoCharge({326, 0}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
+  EXPECT_EQ(docomoCharge({326, false}, Toyama, Ishikawa, NetworkKind::Pdc800MHz, PlanA)
                 .sameGroupMobile->row[2],
             110);
 }

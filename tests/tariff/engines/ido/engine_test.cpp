@@ -38,9 +38,12 @@ ChargeRow allBands(std::int32_t yen) {
 }
 
 TEST(IdoFlatUnits, ChargeAtLeastOneUnitEvenForACallOfLengthZero) {
-  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Eza).fixedRow, allBands(100));
-  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, NetworkKind::CdmaOne, Economy).fixedRow, allBands(10));
-  EXPECT_EQ(idoCharge({0, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow, allBands(0));
+  EXPECT_EQ(idoCharge({0, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Eza).fixedRow,
+            allBands(100));
+  EXPECT_EQ(idoCharge({0, false}, Tokyo, Tokyo, NetworkKind::CdmaOne, Economy).fixedRow,
+            allBands(10));
+  EXPECT_EQ(idoCharge({0, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+            allBands(0));
 }
 
 TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
@@ -62,13 +65,13 @@ TEST(IdoFlatUnits, KomikomiPlanSChargesEveryStarted15Seconds) {
 TEST(IdoArea, FixedLinesBySamePrefectureNearAndFar) {
   // おてごろプラン, 60 s: units 18 / 28.5 / 31 / 42.5, 16 / 25 / 27.5 / 37.5 and 12 / 20 / 20
   // / 27.5 s.
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{40, 30, 20, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Aichi, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Aichi, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{40, 30, 30, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Kyoto, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Kyoto, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{40, 30, 30, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Osaka, NetworkKind::Pdc800MHz, Otegoro).fixedRow,
             (ChargeRow{50, 30, 30, 30}));
 }
 
@@ -106,12 +109,12 @@ TEST(IdoDocomoRoaming, UsesTheMappedDocomoPlanAndADailyBasicCharge) {
   EXPECT_EQ(komikomiS.otherMobileRow, planB.otherMobileRow);
   EXPECT_EQ(komikomiS.dailyBasicCharge, 210);
   EXPECT_TRUE(komikomiS.notInAllowance);
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiL, DocomoKansai)
+  EXPECT_EQ(idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, KomikomiL, DocomoKansai)
                 .dailyBasicCharge,
             270);
-  EXPECT_EQ(
-      idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Eza, DocomoKansai).dailyBasicCharge,
-      210);
+  EXPECT_EQ(idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Eza, DocomoKansai)
+                .dailyBasicCharge,
+            210);
 }
 
 TEST(IdoDocomoRoaming, KeepsTheShortDistanceSplitInsideHokkaido) {
@@ -122,13 +125,15 @@ TEST(IdoDocomoRoaming, KeepsTheShortDistanceSplitInsideHokkaido) {
 }
 
 TEST(IdoDocomoRoaming, IsNotServedOnOtherRadioSystems) {
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::AnalogTacs, Otegoro, DocomoKansai).status,
+  EXPECT_EQ(
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::AnalogTacs, Otegoro, DocomoKansai).status,
+      ChargeStatus::NotServed);
+  EXPECT_EQ(
+      idoCharge({75, false}, Osaka, Tokyo, NetworkKind::CdmaOne, Otegoro, DocomoKansai).status,
+      ChargeStatus::NotServed);
+  EXPECT_EQ(idoCharge({75, false}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro).status,
             ChargeStatus::NotServed);
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::CdmaOne, Otegoro, DocomoKansai).status,
-            ChargeStatus::NotServed);
-  EXPECT_EQ(idoCharge({75, 0}, Osaka, Tokyo, NetworkKind::Pdc800MHz, Otegoro).status,
-            ChargeStatus::NotServed);
-  EXPECT_EQ(idoCharge({75, 0}, Tokyo, Tokyo, NetworkKind::Pdc1500MHz, Otegoro).status,
+  EXPECT_EQ(idoCharge({75, false}, Tokyo, Tokyo, NetworkKind::Pdc1500MHz, Otegoro).status,
             ChargeStatus::NotServed);
 }
 
@@ -161,16 +166,16 @@ TEST(IdoPlans, CdmaOnePlansChargeTenYenPerTheirUnit) {
   // 41 s: two units of 40 s, three of 30 s, three of 20 s, three of 15 s.
   const std::int32_t expected[4] = {20, 20, 30, 30};
   for (int plan = 0; plan < 4; ++plan) {
-    EXPECT_EQ(idoCharge({41, 0}, Tokyo, Tokyo, NetworkKind::CdmaOne, plan).fixedRow,
+    EXPECT_EQ(idoCharge({41, false}, Tokyo, Tokyo, NetworkKind::CdmaOne, plan).fixedRow,
               allBands(expected[plan]))
         << plan;
   }
 }
 
 TEST(IdoPlans, OfftimeChargesSixteenYenByDay) {
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).fixedRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).fixedRow,
             (ChargeRow{64, 30, 20, 20}));
-  EXPECT_EQ(idoCharge({60, 0}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).phsRow,
+  EXPECT_EQ(idoCharge({60, false}, Tokyo, Tokyo, NetworkKind::Pdc800MHz, Offtime).phsRow,
             (ChargeRow{80, 30, 30, 30}));
 }
 

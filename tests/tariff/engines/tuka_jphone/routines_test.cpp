@@ -51,33 +51,33 @@ TEST(ChargeRoutines, ChargeACallOfNoLengthAsTheirRulesSay) {
       {ChargeRoutine::PerHalfMinuteTenYenShort, DestinationKind::Fixed, {10, 10, 10, 10}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(charged(c.routine, {0, 0}, units, Twenties, c.kind), c.expected)
+    EXPECT_EQ(charged(c.routine, {0, false}, units, Twenties, c.kind), c.expected)
         << "routine " << c.routine << " kind " << c.kind;
   }
 }
 
 TEST(ChargeRoutines, CountAHalfSecondAsAWholeOneInIntegerPricing) {
   const TariffRecord perMinute = withParameters(ChargeRoutine::PerMinute, 20, 20, 20, 20);
-  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {60, 0}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {60, false}, Absent, perMinute),
             (ChargeRow{20, 20, 20, 20}));
-  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {61, 0}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {61, false}, Absent, perMinute),
             (ChargeRow{40, 40, 40, 40}));
-  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {60, 1}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {60, true}, Absent, perMinute),
             (ChargeRow{40, 40, 40, 40}));
-  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {181, 0}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {181, false}, Absent, perMinute),
             (ChargeRow{80, 80, 80, 80}));
 }
 
 TEST(ChargeRoutines, PriceEachBandPerStartedHalfMinuteOrMinute) {
   const TariffRecord perHalfMinute = withParameters(ChargeRoutine::PerHalfMinute, 20, 20, 17, 17);
-  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {30, 0}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {30, false}, Absent, perHalfMinute),
             (ChargeRow{20, 20, 17, 17}));
-  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {30, 1}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {30, true}, Absent, perHalfMinute),
             (ChargeRow{40, 40, 34, 34}));
-  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {90, 0}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinute, {90, false}, Absent, perHalfMinute),
             (ChargeRow{60, 60, 51, 51}));
   const TariffRecord perMinute = withParameters(ChargeRoutine::PerMinute, 120, 60, 40, 40);
-  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {121, 0}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinute, {121, false}, Absent, perMinute),
             (ChargeRow{360, 180, 120, 120}));
 }
 
@@ -93,13 +93,13 @@ TEST(ChargeRoutines, ChargeTenYenForCallsOfTenSecondsOrLess) {
     EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, duration, Absent, perHalfMinute),
               (ChargeRow{10, 10, 10, 10}));
   }
-  EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, {10, 1}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, {10, true}, Absent, perMinute),
             (ChargeRow{40, 15, 15, 15}));
-  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, {10, 1}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, {10, true}, Absent, perHalfMinute),
             (ChargeRow{30, 30, 30, 30}));
-  EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, {61, 0}, Absent, perMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerMinuteTenYenShort, {61, false}, Absent, perMinute),
             (ChargeRow{80, 30, 30, 30}));
-  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, {31, 0}, Absent, perHalfMinute),
+  EXPECT_EQ(charged(ChargeRoutine::PerHalfMinuteTenYenShort, {31, false}, Absent, perHalfMinute),
             (ChargeRow{60, 60, 60, 60}));
 }
 
@@ -107,19 +107,19 @@ TEST(ChargeRoutines, ChargeTenYenForCallsOfTenSecondsOrLess) {
 TEST(ChargeRoutines, TakePricesFromTheRateRowInRoutineOne) {
   const TariffRecord units = withParameters(ChargeRoutine::PricesFromRates, 60, 60, 30, 30);
   const RateValues prices = {40, 40.5f, 50, 50};
-  EXPECT_EQ(charged(ChargeRoutine::PricesFromRates, {59, 1}, prices, units),
+  EXPECT_EQ(charged(ChargeRoutine::PricesFromRates, {59, true}, prices, units),
             (ChargeRow{40, 40, 100, 100}));
-  EXPECT_EQ(charged(ChargeRoutine::PricesFromRates, {60, 1}, prices, units),
+  EXPECT_EQ(charged(ChargeRoutine::PricesFromRates, {60, true}, prices, units),
             (ChargeRow{80, 80, 150, 150}));
 }
 
 TEST(ChargeRoutines, ChargeOneFlatRateInEveryBandInRoutineTwo) {
   const TariffRecord tenYenPerSixSeconds = withParameters(ChargeRoutine::FlatRate, 10, 6, -1, -1);
-  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {6, 0}, Absent, tenYenPerSixSeconds),
+  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {6, false}, Absent, tenYenPerSixSeconds),
             (ChargeRow{10, 10, 10, 10}));
-  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {6, 1}, Absent, tenYenPerSixSeconds),
+  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {6, true}, Absent, tenYenPerSixSeconds),
             (ChargeRow{20, 20, 20, 20}));
-  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {7, 0}, Absent, tenYenPerSixSeconds),
+  EXPECT_EQ(charged(ChargeRoutine::FlatRate, {7, false}, Absent, tenYenPerSixSeconds),
             (ChargeRow{20, 20, 20, 20}));
 }
 
@@ -127,11 +127,11 @@ TEST(ChargeRoutines, ChargeOneFlatRateInEveryBandInRoutineTwo) {
 TEST(ChargeRoutines, UseTheRateRowAsUnitLengthsInRoutineZero) {
   const RateValues units = {16.5f, 25, 30, 37.5f};
   const TariffRecord prices = withParameters(ChargeRoutine::UnitsFromRates, 14, 10, 10, 10);
-  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {75, 0}, units, prices),
+  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {75, false}, units, prices),
             (ChargeRow{70, 30, 30, 20}));
-  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {75, 1}, units, prices),
+  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {75, true}, units, prices),
             (ChargeRow{70, 40, 30, 30}));
-  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {0, 1}, units, prices),
+  EXPECT_EQ(charged(ChargeRoutine::UnitsFromRates, {0, true}, units, prices),
             (ChargeRow{14, 10, 10, 10}));
 }
 
@@ -157,9 +157,9 @@ TEST(ChargeRoutines, StretchTheFirstBandsUnitInRoutineSix) {
     EXPECT_EQ(longer[0], 11);
   }
   const RateValues units = {6.5f, 20, 30, 40};
-  EXPECT_EQ(charged(ChargeRoutine::StretchedFirstBand, {92, 1}, units, oneYen),
+  EXPECT_EQ(charged(ChargeRoutine::StretchedFirstBand, {92, true}, units, oneYen),
             (ChargeRow{10, 5, 4, 3}));
-  EXPECT_EQ(charged(ChargeRoutine::StretchedFirstBand, {0, 0}, units, oneYen),
+  EXPECT_EQ(charged(ChargeRoutine::StretchedFirstBand, {0, false}, units, oneYen),
             (ChargeRow{0, 0, 0, 0}));
 }
 
@@ -176,12 +176,12 @@ TEST(ChargeRoutines, ChargeTheSteppedTariffOfRoutineSeven) {
   for (const Case& c : cases) {
     for (DestinationKind kind :
          {DestinationKind::Fixed, DestinationKind::Mobile, DestinationKind::Phs}) {
-      EXPECT_EQ(charged(ChargeRoutine::Stepped, {c.seconds, 0}, Absent, NoParameters, kind),
+      EXPECT_EQ(charged(ChargeRoutine::Stepped, {c.seconds, false}, Absent, NoParameters, kind),
                 c.expected)
           << c.seconds << " s, kind " << kind;
     }
   }
-  EXPECT_EQ(charged(ChargeRoutine::Stepped, {60, 1}, Absent, NoParameters),
+  EXPECT_EQ(charged(ChargeRoutine::Stepped, {60, true}, Absent, NoParameters),
             (ChargeRow{75, 50, 50, 20}));
 }
 
@@ -190,20 +190,21 @@ TEST(ChargeRoutines, PriceOnlyPhsByTheRateRowInRoutinesEightAndNine) {
   const RateValues phsUnits = {13, 21, 21, 21};
   const TariffRecord forty = withParameters(ChargeRoutine::FortyYenMinute, 14, 10, 10, 10);
   const TariffRecord thirty = withParameters(ChargeRoutine::ThirtyYenMinute, 10, 10, 10, 10);
-  EXPECT_EQ(charged(ChargeRoutine::FortyYenMinute, {60, 0}, phsUnits, forty, DestinationKind::Phs),
-            (ChargeRow{70, 30, 30, 30}));
   EXPECT_EQ(
-      charged(ChargeRoutine::FortyYenMinute, {60, 0}, phsUnits, forty, DestinationKind::Fixed),
+      charged(ChargeRoutine::FortyYenMinute, {60, false}, phsUnits, forty, DestinationKind::Phs),
+      (ChargeRow{70, 30, 30, 30}));
+  EXPECT_EQ(
+      charged(ChargeRoutine::FortyYenMinute, {60, false}, phsUnits, forty, DestinationKind::Fixed),
       (ChargeRow{40, 40, 40, 40}));
   EXPECT_EQ(
-      charged(ChargeRoutine::FortyYenMinute, {60, 1}, phsUnits, forty, DestinationKind::Mobile),
+      charged(ChargeRoutine::FortyYenMinute, {60, true}, phsUnits, forty, DestinationKind::Mobile),
       (ChargeRow{80, 80, 80, 80}));
   EXPECT_EQ(
-      charged(ChargeRoutine::ThirtyYenMinute, {60, 0}, phsUnits, thirty, DestinationKind::Phs),
+      charged(ChargeRoutine::ThirtyYenMinute, {60, false}, phsUnits, thirty, DestinationKind::Phs),
       (ChargeRow{50, 30, 30, 30}));
-  EXPECT_EQ(
-      charged(ChargeRoutine::ThirtyYenMinute, {61, 0}, phsUnits, thirty, DestinationKind::Fixed),
-      (ChargeRow{60, 60, 60, 60}));
+  EXPECT_EQ(charged(ChargeRoutine::ThirtyYenMinute, {61, false}, phsUnits, thirty,
+                    DestinationKind::Fixed),
+            (ChargeRow{60, 60, 60, 60}));
 }
 
 }  // namespace
