@@ -41,9 +41,6 @@ class Moment {
 
   // The date, for a moment on a date.
   std::optional<Date> date() const;
-  // The same for a moment known to be on a date (named() is Day::Date), read in place: for
-  // the loops that take the date of every call of a log. 1970-01-01 for any other moment.
-  const Date& namedDate() const { return date_; }
   // The day of the week, named or of the date; none for a kind of day.
   std::optional<Weekday> weekday() const;
   // Only a date can be a national holiday.

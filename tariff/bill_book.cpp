@@ -71,17 +71,14 @@ void BillBook::begin(Region region) {
 }
 
 void BillBook::add(const LoggedCall& call) {
-  if (call.start.named() != Moment::Day::Date) {
-    return;  // no log gives such a call: its reader takes dates alone
-  }
-  const Date& started = call.start.namedDate();
-  if (!isSupportedDate(started)) {
-    return;  // nor this: its reader refuses dates the calendar does not know
+  const std::optional<Date> started = call.start.date();
+  if (!started || !isSupportedDate(*started)) {
+    return;  // no log gives such a call: its reader refuses dates the calendar does not know
   }
   // A log's calls come day after day: the positions of a day are worked out once.
-  if (!dayOfLastCall_ || dayOfLastCall_->date != started) {
-    dayOfLastCall_ =
-        DayOfCalls{started, started.daysSinceEpoch(), monthIndex(started.year(), started.month())};
+  if (!dayOfLastCall_ || dayOfLastCall_->date != *started) {
+    dayOfLastCall_ = DayOfCalls{*started, started->daysSinceEpoch(),
+                                monthIndex(started->year(), started->month())};
   }
   const DayOfCalls& day = *dayOfLastCall_;
   if (calls_ == 0 || day.index < firstDayIndex_) {
@@ -126,13 +123,8 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
       continue;
     }
     charges[plan][charge->notInAllowance ? 1 : 0] += charge->yen;
-    // Daily basic charges and charges left open are rare: noted only when they are there.
-    if (charge->dailyBasicCharge > daily[plan]) {
-      daily[plan] = charge->dailyBasicCharge;
-    }
-    if (charge->upperBound) {
-      upperBound_[plan] = true;
-    }
+    daily[plan] = std::max(daily[plan], charge->dailyBasicCharge);
+    upperBound_[plan] = upperBound_[plan] || charge->upperBound;
   }
 }
 
