@@ -79,7 +79,7 @@ struct CallsRead {
 // `callsFrom`. The receiver begins with `region`, or without one with the region of most of
 // the FirstCalls calls read first; those are held until it begins, and each call after them
 // is handed over as it is read. (Handing every call over in batches of 16 saved nothing: the
-// bill benchmark's whole bill took 0.1% fewer instructions without them.)
+// bill benchmark's whole bill took 0.1% fewer instructions without them; benchmarks/SPEED.md.)
 CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiver receiver,
                     CallsFrom& callsFrom) {
   std::array<LoggedCall, FirstCalls> calls{};

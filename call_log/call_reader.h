@@ -130,7 +130,10 @@ class CallReader {
   std::uint64_t calls_ = 0;
   LoggedCall call_{};  // the call read last
   LogFault fault_;
-  // The day of the last start written in full (YYYY-MM-DD), and a moment on it.
+  // The day of the last start written in full (YYYY-MM-DD), and a moment on it. Against reading
+  // every start's date, the whole bill takes 2.9% fewer instructions (bill benchmark, whose log
+  // has some 55 calls a day: 290 million, 298 million without; `--bill` of 18,300 calls, two a
+  // day: 1.1%; cachegrind, Release; benchmarks/SPEED.md).
   struct LastStartDay {
     static constexpr std::size_t TextSize = 10;
     std::array<char, TextSize> text;

@@ -112,7 +112,9 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
   std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day.index];
   const std::size_t planCount = plans_.size();
   // The call's values copied: the engines cannot change a copy, so it is not read again
-  // for every plan.
+  // for every plan. Against pricing the call where it lies, the whole bill takes 5.8% fewer
+  // instructions (bill benchmark: 290 million, 307 million without; `--bill` of 18,300
+  // calls: 4.8%; cachegrind, Release; benchmarks/SPEED.md).
   const Call priced = call.call;
   const CalledLine line = call.line;
   for (std::size_t plan = 0; plan < planCount; ++plan) {
