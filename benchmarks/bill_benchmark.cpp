@@ -1,7 +1,8 @@
 // Speed of the bill of a log of calls: a log generated here (mostly calls made in 関東・甲信,
 // some while travelling, every kind of line, at any hour of a year) priced on every plan of
 // 関東・甲信, against the computeCharge calls alone that the same calls and plans take. The
-// reading of the log and the totals should add no more than a quarter.
+// reading of the log and the totals should add no more than a quarter. What each speed layer of
+// the bill is worth, measured with these: benchmarks/SPEED.md.
 
 #include <benchmark/benchmark.h>
 

@@ -43,10 +43,6 @@ class Moment {
 
   // The date, for a moment on a date.
   std::optional<Date> date() const;
-  // The same for a moment known to be on a date (named() is Day::Date; of any other moment it
-  // must not be asked), read in place: for the loops that take the date of every call of a
-  // log. (std::get would check again, and bring in the exceptions.)
-  const Date& namedDate() const { return *std::get_if<Date>(&day_); }
   // The day of the week, named or of the date; none for a kind of day.
   std::optional<Weekday> weekday() const;
   // Only a date can be a national holiday.

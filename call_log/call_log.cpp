@@ -57,8 +57,9 @@ std::optional<Region> regionTiedWith(const std::array<std::uint64_t, PrefectureC
 
 namespace {
 
-// How many calls are read before they are handed on.
-constexpr std::size_t CallsReadAtATime = 16;
+// How many calls are read before the receiver begins: without a region given, the region of
+// most of them is the one first taken.
+constexpr std::size_t FirstCalls = 16;
 
 using CallsFrom = std::array<std::uint64_t, PrefectureCount>;
 
@@ -74,13 +75,14 @@ struct CallsRead {
   Region region = Region::Hokkaido;
 };
 
-// Reads the calls with `reader` and hands them over, CallsReadAtATime at a time so that the
-// reading and the pricing each run a while with their code and tables at hand, counting
-// where they are made from in `callsFrom`. The receiver begins with `region`, or without
-// one with the region of most of the first calls read.
+// Reads the calls with `reader` and hands them over, counting where they are made from in
+// `callsFrom`. The receiver begins with `region`, or without one with the region of most of
+// the FirstCalls calls read first; those are held until it begins, and each call after them
+// is handed over as it is read. (Handing every call over in batches of 16 saved nothing: the
+// bill benchmark's whole bill took 0.1% fewer instructions without them; benchmarks/SPEED.md.)
 CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiver receiver,
                     CallsFrom& callsFrom) {
-  std::array<LoggedCall, CallsReadAtATime> calls{};
+  std::array<LoggedCall, FirstCalls> calls{};
   std::size_t count = 0;
   std::optional<Region> begun;
   LogFaultList faults;
@@ -91,8 +93,12 @@ CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiv
       continue;
     }
     if (step == CallReader::Step::Call) {
-      calls[count++] = reader.call();
       ++callsFrom[index(reader.call().call.calling)];
+      if (begun) {
+        receiver.add(reader.call());
+        continue;
+      }
+      calls[count++] = reader.call();
       if (count < calls.size()) {
         continue;
       }
@@ -100,11 +106,10 @@ CallsRead readCalls(CallReader& reader, std::optional<Region> region, CallReceiv
     if (!begun) {
       begun = region ? *region : regionOfMostCalls(callsFrom);
       receiver.begin(*begun);
+      for (std::size_t at = 0; at < count; ++at) {
+        receiver.add(calls[at]);
+      }
     }
-    for (std::size_t at = 0; at < count; ++at) {
-      receiver.add(calls[at]);
-    }
-    count = 0;
     if (step == CallReader::Step::Fault) {
       faults.add(reader.fault());
     }

@@ -157,14 +157,13 @@ bool beginsWithDate(std::string_view text) {
 
 // A start written in full, YYYY-MM-DD HH:MM (or YYYY/MM/DD) or with T, and :SS if wanted, of a
 // supported date and a time of the clock, as readMoment reads it, without the general reader's
-// work: true, with the start written, or false for any other text, with `start` left as it was. A
-// log's calls come day after day, so the day of the last start is kept, and a start on the same day
-// reads only its time.
-bool CallReader::readFullStart(std::string_view text, Moment& start) {
+// work; nothing for any other text. A log's calls come day after day, so the day of the last
+// start is kept, and a start on the same day reads only its time.
+std::optional<Moment> CallReader::fullStart(std::string_view text) {
   if ((text.size() != 16 && text.size() != 19) || (text[4] != '-' && text[4] != '/') ||
       text[7] != text[4] || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
       (text.size() == 19 && text[16] != ':')) {
-    return false;
+    return std::nullopt;
   }
   const int hour = digitsAt(text, 11, 2);
   const int minute = digitsAt(text, 14, 2);
@@ -172,28 +171,29 @@ bool CallReader::readFullStart(std::string_view text, Moment& start) {
       text.size() == 16 ? TimeOfDay::fromHourMinute(hour, minute)
                         : TimeOfDay::fromHourMinuteSecond(hour, minute, digitsAt(text, 17, 2));
   if (!time) {
-    return false;
+    return std::nullopt;
   }
-  if (!lastStartDay_ || !lastStartDay_->sameDay(text)) {
+  const std::string_view day(text.data(), LastStartDay::TextSize);
+  if (!lastStartDay_ ||
+      std::string_view(lastStartDay_->text.data(), LastStartDay::TextSize) != day) {
     const std::optional<Date> date =
         Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
     if (!date || !isSupportedDate(*date)) {
-      return false;
+      return std::nullopt;
     }
-    lastStartDay_.emplace(text, Moment::onDate(*date, *time));
+    lastStartDay_ = LastStartDay{{}, Moment::onDate(*date, *time)};
+    std::copy(day.begin(), day.end(), lastStartDay_->text.begin());
   }
-  start = lastStartDay_->moment.at(*time);
-  return true;
+  return lastStartDay_->moment.at(*time);
 }
 
 namespace {
 
 // A length written with digits alone, with up to three decimals if wanted (75, 10.2), above
-// 0, as readCallLength reads it, without the general reader's work: true, with the length
-// written, or false for any other text, with `duration` left as it was. With so few digits
-// the nearest double, which the general reader rounds up to the half second, lies on the
-// same side of each half second as the numeral itself.
-bool readPlainSeconds(std::string_view text, CallDuration& duration) {
+// 0, as readCallLength reads it, without the general reader's work; nothing for any other
+// text. With so few digits the nearest double, which the general reader rounds up to the half
+// second, lies on the same side of each half second as the numeral itself.
+std::optional<CallDuration> plainSeconds(std::string_view text) {
   constexpr std::size_t MostWholeDigits = 8;
   constexpr std::size_t MostDecimals = 3;
   std::size_t point = 0;
@@ -207,12 +207,12 @@ bool readPlainSeconds(std::string_view text, CallDuration& duration) {
                : std::string_view();
   if (whole.empty() || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
       (hasPoint && decimals.empty())) {
-    return false;
+    return std::nullopt;
   }
   std::int32_t seconds = 0;
   for (const char c : whole) {
     if (!isDigit(c)) {
-      return false;
+      return std::nullopt;
     }
     seconds = seconds * 10 + (c - '0');
   }
@@ -220,20 +220,20 @@ bool readPlainSeconds(std::string_view text, CallDuration& duration) {
   int thousandths = 0;
   for (std::size_t at = 0; at < MostDecimals; ++at) {
     if (at < decimals.size() && !isDigit(decimals[at])) {
-      return false;
+      return std::nullopt;
     }
     thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
   }
   if (thousandths > 500) {
-    duration = {seconds + 1, false};
-  } else if (thousandths > 0) {
-    duration = {seconds, true};
-  } else if (seconds > 0) {
-    duration = {seconds, false};
-  } else {
-    return false;
+    return CallDuration{seconds + 1, false};
   }
-  return true;
+  if (thousandths > 0) {
+    return CallDuration{seconds, true};
+  }
+  if (seconds == 0) {
+    return std::nullopt;
+  }
+  return CallDuration{seconds, false};
 }
 
 }  // namespace
@@ -532,7 +532,9 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::Start:
         // Nearly every start is written in full: read in the loop, it costs the least (out
         // of it, through readStart, 45 instructions a call more in a bill of 20,000 calls).
-        if (!readFullStart(text, call_.start) && !readStart(text, column)) {
+        if (const std::optional<Moment> start = fullStart(text)) {
+          call_.start = *start;
+        } else if (!readStart(text, column)) {
           return Step::Fault;
         }
         break;
@@ -563,7 +565,9 @@ CallReader::Step CallReader::readRecord() {
         break;
       }
       case LogColumn::Seconds: {
-        if (readPlainSeconds(text, call_.call.duration) && isPricedLength(call_.call.duration)) {
+        if (const std::optional<CallDuration> duration = plainSeconds(text);
+            duration && isPricedLength(*duration)) {
+          call_.call.duration = *duration;
           break;
         }
         if (inWrongEncoding(text)) {

@@ -35,15 +35,14 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "answer_text/names.h"
 #include "call_log/csv_reader.h"
 #include "call_log/log_bytes.h"
 #include "call_log/log_fault.h"
 #include "call_log/reading_cache.h"
-#include "answer_text/names.h"
 #include "geography/geography.h"
 #include "tariff/logged_call.h"
 
@@ -91,8 +90,8 @@ class CallReader {
   Step refuse(LogFault::Kind kind);
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
-  bool readFullStart(std::string_view text, Moment& start);
-  // Reads the start of the call from a text that readFullStart did not take, or notes the
+  std::optional<Moment> fullStart(std::string_view text);
+  // Reads the start of the call from a text that fullStart did not take, or notes the
   // fault (in `column`) and gives false.
   bool readStart(std::string_view text, LogColumn column);
   // The same with the values of the date and the time columns.
@@ -131,28 +130,14 @@ class CallReader {
   std::uint64_t calls_ = 0;
   LoggedCall call_{};  // the call read last
   LogFault fault_;
-  // The day of the last start written in full (YYYY-MM-DD), and a moment on it.
-  class LastStartDay {
-   public:
-    // `start` begins with the day.
-    LastStartDay(std::string_view start, Moment on) : moment(on) {
-      std::memcpy(&yearMonth_, start.data(), sizeof yearMonth_);
-      std::memcpy(&day_, start.data() + sizeof yearMonth_, sizeof day_);
-    }
-    // True when the start, at least ten bytes long, begins with the day.
-    bool sameDay(std::string_view start) const {
-      std::uint64_t yearMonth;
-      std::uint16_t day;
-      std::memcpy(&yearMonth, start.data(), sizeof yearMonth);
-      std::memcpy(&day, start.data() + sizeof yearMonth, sizeof day);
-      return yearMonth == yearMonth_ && day == day_;
-    }
-
+  // The day of the last start written in full (YYYY-MM-DD), and a moment on it. Against reading
+  // every start's date, the whole bill takes 2.9% fewer instructions (bill benchmark, whose log
+  // has some 55 calls a day: 290 million, 298 million without; `--bill` of 18,300 calls, two a
+  // day: 1.1%; cachegrind, Release; benchmarks/SPEED.md).
+  struct LastStartDay {
+    static constexpr std::size_t TextSize = 10;
+    std::array<char, TextSize> text;
     Moment moment;
-
-   private:
-    std::uint64_t yearMonth_;  // YYYY-MM-
-    std::uint16_t day_;        // DD
   };
   std::optional<LastStartDay> lastStartDay_;
   // The names and the words of the optional columns read so far: room for every prefecture

@@ -54,7 +54,9 @@ bool endsUnquoted(unsigned char byte) {
 }
 
 // A run of bytes whose stops (the bytes that end an unquoted field or are out of place in
-// it) are found together, as the bits of one word.
+// it) are found together, as the bits of one word. Against looking at each byte, the whole
+// bill takes 2.7% fewer instructions (bill benchmark: 290 million, 298 million byte by byte;
+// `--bill` of 18,300 calls: 2.9%; cachegrind, Release; benchmarks/SPEED.md).
 constexpr std::size_t RunSize = 64;
 
 // The stops among the RunSize bytes from `run`: bit i set for run[i].
@@ -100,6 +102,9 @@ CsvReader::Outcome CsvReader::next(CsvRecord& record, const Kept& kept) {
     return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::End;
   }
   record.line_ = line_;
+  // Against copying every record's fields, the whole bill takes 4.5% fewer instructions (bill
+  // benchmark: 290 million, 303 million copying; `--bill` of 18,300 calls: 4.7%; cachegrind,
+  // Release; benchmarks/SPEED.md).
   if (readInPlace(record, kept)) {
     return Outcome::Record;
   }

@@ -2,6 +2,12 @@
 // prefectures and kinds of line again and again, reads each text once. A fixed table of
 // short texts: a hash of the text chooses a set of two slots, which hold the last two texts
 // that fell there. A text is found only if it is one of those, byte for byte.
+//
+// Measured on the whole bill (cachegrind, Release; benchmarks/SPEED.md): without the cache,
+// reading every name anew, the bill benchmark takes 64% more instructions (474 million against
+// 290 million; `--bill` of 18,300 calls: 52%); with a plainer cache (a byte-by-byte hash, the
+// kept text compared as a string) 2.7% more (298 million; `--bill`: 1.6%). Hence the key of
+// words below.
 #pragma once
 
 #include <array>

@@ -70,17 +70,14 @@ void BillBook::begin(Region region) {
 }
 
 void BillBook::add(const LoggedCall& call) {
-  if (call.start.named() != Moment::Day::Date) {
-    return;  // no log gives such a call: its reader takes dates alone
-  }
-  const Date& started = call.start.namedDate();
-  if (!isSupportedDate(started)) {
-    return;  // nor this: its reader refuses dates the calendar does not know
+  const std::optional<Date> started = call.start.date();
+  if (!started || !isSupportedDate(*started)) {
+    return;  // no log gives such a call: its reader refuses dates the calendar does not know
   }
   // A log's calls come day after day: the positions of a day are worked out once.
-  if (!dayOfLastCall_ || dayOfLastCall_->date != started) {
+  if (!dayOfLastCall_ || dayOfLastCall_->date != *started) {
     dayOfLastCall_ =
-        DayOfCalls{started, started.daysSinceEpoch(), YearMonth::of(started).monthsSinceEpoch()};
+        DayOfCalls{*started, started->daysSinceEpoch(), YearMonth::of(*started).monthsSinceEpoch()};
   }
   const DayOfCalls& day = *dayOfLastCall_;
   if (calls_ == 0 || day.index < firstDayIndex_) {
@@ -114,7 +111,9 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
   std::array<std::int32_t, MostCandidatePlans>& daily = daily_[day.index];
   const std::size_t planCount = plans_.size();
   // The call's values copied: the engines cannot change a copy, so it is not read again
-  // for every plan.
+  // for every plan. Against pricing the call where it lies, the whole bill takes 5.8% fewer
+  // instructions (bill benchmark: 290 million, 307 million without; `--bill` of 18,300
+  // calls: 4.8%; cachegrind, Release; benchmarks/SPEED.md).
   const Call priced = call.call;
   const CalledLine line = call.line;
   for (std::size_t plan = 0; plan < planCount; ++plan) {
@@ -125,13 +124,8 @@ void BillBook::addToPlans(const LoggedCall& call, const DayOfCalls& day) {
       continue;
     }
     charges[plan][charge->notInAllowance ? 1 : 0] += charge->yen;
-    // Daily basic charges and charges left open are rare: noted only when they are there.
-    if (charge->dailyBasicCharge > daily[plan]) {
-      daily[plan] = charge->dailyBasicCharge;
-    }
-    if (charge->upperBound) {
-      upperBound_[plan] = true;
-    }
+    daily[plan] = std::max(daily[plan], charge->dailyBasicCharge);
+    upperBound_[plan] = upperBound_[plan] || charge->upperBound;
   }
 }
 

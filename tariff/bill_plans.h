@@ -77,8 +77,9 @@ std::optional<CallCharge> chargeOnPlan(const CarrierCharges& carriers, const Cal
                                        const CalledLine& line, const StartBands& bands) {
   if (carriers.size() == 1) {
     // The company's own network, or a single partner: most plans wherever a call is made.
-    // Priced without the comparison below, the whole bill of a log of 18,300 calls takes
-    // 3.6% fewer instructions (384 million without, 370 million with, by cachegrind).
+    // Priced without the comparison below, the whole bill takes 9.7% fewer instructions (bill
+    // benchmark: 290 million, 318 million without; `--bill` of 18,300 calls: 8.3%; cachegrind,
+    // Release; benchmarks/SPEED.md).
     const ChargeResult result = carriers.front().of(call);
     if (result.status != ChargeStatus::Charged) {
       return std::nullopt;

@@ -35,6 +35,9 @@ class PlanCharges {
 
   ChargeResult of(const Call& call) const {
     ChargeResult result;
+    // The check costs the whole bill 0.9% of its instructions (bill benchmark, cachegrind,
+    // Release; benchmarks/SPEED.md); an engine that serves none in its place would make the
+    // pricers' first bytes other than zero, and the bill book part of the program file.
     if (compute_ == nullptr) {
       result.status = ChargeStatus::NotServed;
     } else {
