@@ -7,13 +7,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/tidy
 
-# Runs run-clang-tidy with the arguments given, without the noise; gives its exit status.
+# Runs run-clang-tidy with the arguments given, without the noise; gives its exit status, or
+# 1 where it showed anything at all: clang-tidy reports a .clang-tidy that it cannot read and
+# then runs its default checks, with an exit status of 0.
 tidy() {
+  local shown
+  shown=$(mktemp)
   run-clang-tidy -quiet "$@" 2>&1 |
     sed -E -e '/^clang-tidy(-[0-9]+)? /d' \
       -e 's/[0-9]+ warnings?( and [0-9]+ errors?)? generated\.//' \
-      -e '/^(\x1b\[[0-9;]*m|[[:space:]])*$/d'
-  return "${PIPESTATUS[0]}"
+      -e '/^(\x1b\[[0-9;]*m|[[:space:]])*$/d' | tee "$shown"
+  local status="${PIPESTATUS[0]}"
+  if [ "$status" -eq 0 ] && [ -s "$shown" ]; then
+    status=1
+  fi
+  rm -f "$shown"
+  return "$status"
 }
 
 # The compile commands of a GCC configuration; clang reads the texts as UTF-8.
