@@ -1,7 +1,5 @@
 #include "chart/svg_writer.h"
 
-#include <cstdlib>
-
 #include "chart/chart_style.h"
 
 namespace tarivo {
@@ -59,17 +57,14 @@ void SvgWriter::background(int width, int height) {
 }
 
 void SvgWriter::endDocument() {
-  while (depth_ > 0) {
+  while (!entered_.empty()) {
     leave();
   }
 }
 
 SvgWriter& SvgWriter::start(const char* name) {
-  std::fprintf(out_, "%*s<%s", static_cast<int>(depth_), "", name);
-  if (depth_ == MaxDepth) {
-    std::abort();  // the charts nest a few elements deep; more is a fault of the chart code
-  }
-  open_[depth_] = name;
+  std::fprintf(out_, "%*s<%s", depth(), "", name);
+  started_ = name;
   return *this;
 }
 
@@ -107,7 +102,7 @@ SvgWriter& SvgWriter::endAttribute() {
 
 void SvgWriter::enter() {
   std::fputs(">\n", out_);
-  ++depth_;
+  entered_.push_back(started_);
 }
 
 void SvgWriter::empty() {
@@ -117,7 +112,7 @@ void SvgWriter::empty() {
 void SvgWriter::text(const char* content) {
   std::fputc('>', out_);
   escaped(content);
-  std::fprintf(out_, "</%s>\n", open_[depth_]);
+  std::fprintf(out_, "</%s>\n", started_);
 }
 
 void SvgWriter::beginText() {
@@ -129,12 +124,16 @@ void SvgWriter::textPart(const char* part) {
 }
 
 void SvgWriter::endText() {
-  std::fprintf(out_, "</%s>\n", open_[depth_]);
+  std::fprintf(out_, "</%s>\n", started_);
 }
 
 void SvgWriter::leave() {
-  --depth_;
-  std::fprintf(out_, "%*s</%s>\n", static_cast<int>(depth_), "", open_[depth_]);
+  if (entered_.empty()) {
+    return;  // every element entered is already left
+  }
+  const char* name = entered_[entered_.size() - 1];
+  entered_.truncate(entered_.size() - 1);
+  std::fprintf(out_, "%*s</%s>\n", depth(), "", name);
 }
 
 void SvgWriter::escaped(const char* text) {

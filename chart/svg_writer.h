@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "tariff/fixed_list.h"
+
 namespace tarivo {
 
 class SvgWriter {
@@ -54,13 +56,15 @@ class SvgWriter {
   std::FILE* stream() const { return out_; }
 
  private:
-  static constexpr std::size_t MaxDepth = 16;
-
   void escaped(const char* text);
+  int depth() const { return static_cast<int>(entered_.size()); }
 
   std::FILE* out_;
-  const char* open_[MaxDepth] = {};
-  std::size_t depth_ = 0;
+  // The element whose start tag was written last, until its content or its end is.
+  const char* started_ = "";
+  // The elements entered and not yet left, outermost first. The charts nest a few elements
+  // deep; a deeper chart is a fault of the chart code, which the list's bound check stops.
+  FixedList<const char*, 16> entered_;
 };
 
 // Writes the text with XML's five special characters as references, and leaves out the
