@@ -95,26 +95,26 @@ std::string_view foldedColumnName(std::string_view text, bool utf8, FoldedName& 
     const auto byte = [&](std::size_t offset) {
       return static_cast<unsigned char>(text[at + offset]);
     };
-    int ascii = -1;  // the ASCII character it stands for, if any
+    std::optional<char> ascii;  // the ASCII character it stands for, if any
     if (length == 1) {
-      ascii = byte(0);
+      ascii = text[at];
     } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbc && byte(2) >= 0x81) {
-      ascii = byte(2) - 0x81 + 0x21;  // U+FF01..U+FF3F
+      ascii = static_cast<char>(byte(2) - 0x81 + 0x21);  // U+FF01..U+FF3F
     } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbd && byte(2) <= 0x9e) {
-      ascii = byte(2) - 0x80 + 0x60;  // U+FF40..U+FF5E
+      ascii = static_cast<char>(byte(2) - 0x80 + 0x60);  // U+FF40..U+FF5E
     } else if (utf8 && length == 3 && byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
       ascii = ' ';
     } else if (!utf8 && length == 2 && byte(0) == 0x81 && (byte(1) == 0x40 || byte(1) == 0x51)) {
-      ascii = byte(1) == 0x40 ? int{' '} : int{'_'};
+      ascii = byte(1) == 0x40 ? ' ' : '_';
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
-      ascii = byte(1) - 0x4f + '0';
+      ascii = static_cast<char>(byte(1) - 0x4f + '0');
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x60 && byte(1) <= 0x79) {
-      ascii = byte(1) - 0x60 + 'A';
+      ascii = static_cast<char>(byte(1) - 0x60 + 'A');
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x81 && byte(1) <= 0x9a) {
-      ascii = byte(1) - 0x81 + 'a';
+      ascii = static_cast<char>(byte(1) - 0x81 + 'a');
     }
-    if (ascii >= 0) {
-      folded[size++] = lowerCase(static_cast<char>(ascii));
+    if (ascii) {
+      folded[size++] = lowerCase(*ascii);
     } else {
       for (std::size_t i = 0; i < length && size < folded.size(); ++i) {
         folded[size++] = text[at + i];
