@@ -18,7 +18,7 @@ class TimeOfDay {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
       return std::nullopt;
     }
-    return TimeOfDay(hour, minute, NoSeconds);
+    return TimeOfDay(hour, minute, std::nullopt);
   }
   // The same with the seconds, 0..59.
   static constexpr std::optional<TimeOfDay> fromHourMinuteSecond(int hour, int minute, int second) {
@@ -30,9 +30,9 @@ class TimeOfDay {
 
   constexpr int hour() const { return hour_; }
   constexpr int minute() const { return minute_; }
-  constexpr bool hasSeconds() const { return second_ != NoSeconds; }
+  constexpr bool hasSeconds() const { return second_.has_value(); }
   // 0 when no seconds were given.
-  constexpr int second() const { return hasSeconds() ? second_ : 0; }
+  constexpr int second() const { return second_.value_or(0); }
 
   // 0..1439, from midnight.
   constexpr int minuteOfDay() const { return hour_ * 60 + minute_; }
@@ -40,16 +40,14 @@ class TimeOfDay {
   friend constexpr bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
 
  private:
-  static constexpr int NoSeconds = -1;
-
   // Reached only through the factories above, whose names give the order.
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-  constexpr TimeOfDay(int hour, int minute, int second)
+  constexpr TimeOfDay(int hour, int minute, std::optional<int> second)
       : hour_(hour), minute_(minute), second_(second) {}
 
   int hour_ = 0;
   int minute_ = 0;
-  int second_ = NoSeconds;
+  std::optional<int> second_;  // nothing when no seconds were given
 };
 
 }  // namespace tarivo
