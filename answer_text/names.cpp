@@ -242,7 +242,7 @@ class Suggestions {
     if (ascii_) {
       return;
     }
-    int nearest = -1;
+    std::optional<int> nearest;
     for (const Spelling& name : names) {
       if (name.empty()) {
         continue;
@@ -253,7 +253,7 @@ class Suggestions {
       }
       const std::string_view spelled = utf8_ ? name.utf8Bytes() : name.text;
       const int distance = closeness(text_, charactersOf(spelled, utf8_), utf8_);
-      nearest = nearest < 0 ? distance : std::min(nearest, distance);
+      nearest = nearest ? std::min(*nearest, distance) : distance;
     }
     offer(nearest, names[0].text.data());
   }
@@ -264,13 +264,13 @@ class Suggestions {
     if (!ascii_) {
       return;
     }
-    int nearest = -1;
+    std::optional<int> nearest;
     for (const char* name : names) {
       if (name == nullptr) {
         continue;
       }
       const int distance = closeness(text_, charactersOf(name, true), true);
-      nearest = nearest < 0 ? distance : std::min(nearest, distance);
+      nearest = nearest ? std::min(*nearest, distance) : distance;
     }
     offer(nearest, names[0]);
   }
@@ -281,10 +281,13 @@ class Suggestions {
   }
 
  private:
-  void offer(int distance, const char* shown) {
-    if (distance < 0 || distance / 2 > threshold_ || !text_.fits) {
+  // Offers the entry shown so, at the distance of its nearest name (none when no name of it
+  // was compared).
+  void offer(std::optional<int> nearest, const char* shown) {
+    if (!nearest || *nearest / 2 > threshold_ || !text_.fits) {
       return;
     }
+    const int distance = *nearest;
     if (count_ == 0 || distance < best_) {
       best_ = distance;
       count_ = 0;

@@ -143,7 +143,8 @@ void printOutsideText(std::FILE* out, std::string_view text) {
   });
 }
 
-std::size_t convertOutsideText(std::string_view text, char* buffer, std::size_t size) {
+std::optional<std::size_t> convertOutsideText(std::string_view text, char* buffer,
+                                              std::size_t size) {
   std::size_t used = 0;
   bool fits = size > 0;
   forEachConvertedCharacter(text, [&](const char* character, std::size_t length) {
@@ -158,7 +159,10 @@ std::size_t convertOutsideText(std::string_view text, char* buffer, std::size_t 
   if (size > 0) {
     buffer[fits ? used : 0] = '\0';
   }
-  return fits ? used : OutsideTextTooLong;
+  if (!fits) {
+    return std::nullopt;
+  }
+  return used;
 }
 
 }  // namespace tarivo

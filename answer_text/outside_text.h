@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace tarivo {
@@ -31,11 +32,9 @@ void printOutsideText(std::FILE* out, std::string_view text);
 void knowUtf8Stream(std::FILE* converting, std::FILE* target);
 void forgetUtf8Stream(std::FILE* converting);
 
-// What convertOutsideText gives for a text that does not fit the buffer.
-constexpr std::size_t OutsideTextTooLong = static_cast<std::size_t>(-1);
-
 // Writes the text into the buffer as printOutsideText writes it, ended by a null character;
-// its length, or OutsideTextTooLong (and an empty buffer) when it does not fit.
-std::size_t convertOutsideText(std::string_view text, char* buffer, std::size_t size);
+// its length, or nothing (and an empty buffer) when it does not fit.
+std::optional<std::size_t> convertOutsideText(std::string_view text, char* buffer,
+                                              std::size_t size);
 
 }  // namespace tarivo

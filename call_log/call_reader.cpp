@@ -70,12 +70,12 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The value of the digits at text[at..at+count), or -1 where one is not a digit.
-int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+// The value of the digits at text[at..at+count), or nothing where one is not a digit.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
   int value = 0;
   for (std::size_t i = at; i < at + count; ++i) {
     if (!isDigit(text[i])) {
-      return -1;
+      return std::nullopt;
     }
     value = value * 10 + (text[i] - '0');
   }
@@ -95,26 +95,26 @@ std::string_view foldedColumnName(std::string_view text, bool utf8, FoldedName& 
     const auto byte = [&](std::size_t offset) {
       return static_cast<unsigned char>(text[at + offset]);
     };
-    int ascii = -1;  // the ASCII character it stands for, if any
+    std::optional<char> ascii;  // the ASCII character it stands for, if any
     if (length == 1) {
-      ascii = byte(0);
+      ascii = text[at];
     } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbc && byte(2) >= 0x81) {
-      ascii = byte(2) - 0x81 + 0x21;  // U+FF01..U+FF3F
+      ascii = static_cast<char>(byte(2) - 0x81 + 0x21);  // U+FF01..U+FF3F
     } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbd && byte(2) <= 0x9e) {
-      ascii = byte(2) - 0x80 + 0x60;  // U+FF40..U+FF5E
+      ascii = static_cast<char>(byte(2) - 0x80 + 0x60);  // U+FF40..U+FF5E
     } else if (utf8 && length == 3 && byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
       ascii = ' ';
     } else if (!utf8 && length == 2 && byte(0) == 0x81 && (byte(1) == 0x40 || byte(1) == 0x51)) {
-      ascii = byte(1) == 0x40 ? int{' '} : int{'_'};
+      ascii = byte(1) == 0x40 ? ' ' : '_';
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
-      ascii = byte(1) - 0x4f + '0';
+      ascii = static_cast<char>(byte(1) - 0x4f + '0');
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x60 && byte(1) <= 0x79) {
-      ascii = byte(1) - 0x60 + 'A';
+      ascii = static_cast<char>(byte(1) - 0x60 + 'A');
     } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x81 && byte(1) <= 0x9a) {
-      ascii = byte(1) - 0x81 + 'a';
+      ascii = static_cast<char>(byte(1) - 0x81 + 'a');
     }
-    if (ascii >= 0) {
-      folded[size++] = lowerCase(static_cast<char>(ascii));
+    if (ascii) {
+      folded[size++] = lowerCase(*ascii);
     } else {
       for (std::size_t i = 0; i < length && size < folded.size(); ++i) {
         folded[size++] = text[at + i];
@@ -141,7 +141,7 @@ bool namesColumn(std::string_view given, bool utf8, LogColumn column) {
 // True when the text begins with a date: four digits and -, / or 年.
 bool beginsWithDate(std::string_view text) {
   text = withoutBlanks(text);
-  if (text.size() < 5 || digitsAt(text, 0, 4) < 0) {
+  if (text.size() < 5 || !digitsAt(text, 0, 4)) {
     return false;
   }
   const std::string_view after(text.data() + 4, text.size() - 4);
@@ -151,6 +151,36 @@ bool beginsWithDate(std::string_view text) {
   return after.front() == '-' || after.front() == '/' ||
          beginsWith(calendar_texts::YearWord.text) ||
          beginsWith(calendar_texts::YearWord.utf8Bytes());
+}
+
+// The time of the clock written HH:MM or HH:MM:SS from text[11] on, in a start written in full
+// whose separators have been checked; nothing when it is not one.
+std::optional<TimeOfDay> clockTimeOfFullStart(std::string_view text) {
+  const std::optional<int> hour = digitsAt(text, 11, 2);
+  const std::optional<int> minute = digitsAt(text, 14, 2);
+  if (!hour || !minute) {
+    return std::nullopt;
+  }
+  if (text.size() == 16) {
+    return TimeOfDay::fromHourMinute(*hour, *minute);
+  }
+  const std::optional<int> second = digitsAt(text, 17, 2);
+  if (!second) {
+    return std::nullopt;
+  }
+  return TimeOfDay::fromHourMinuteSecond(*hour, *minute, *second);
+}
+
+// The date written YYYY-MM-DD or YYYY/MM/DD at the beginning of a start written in full whose
+// separators have been checked; nothing when it is not one.
+std::optional<Date> dateOfFullStart(std::string_view text) {
+  const std::optional<int> year = digitsAt(text, 0, 4);
+  const std::optional<int> month = digitsAt(text, 5, 2);
+  const std::optional<int> day = digitsAt(text, 8, 2);
+  if (!year || !month || !day) {
+    return std::nullopt;
+  }
+  return Date::fromYearMonthDay(*year, *month, *day);
 }
 
 }  // namespace
@@ -165,19 +195,14 @@ std::optional<Moment> CallReader::fullStart(std::string_view text) {
       (text.size() == 19 && text[16] != ':')) {
     return std::nullopt;
   }
-  const int hour = digitsAt(text, 11, 2);
-  const int minute = digitsAt(text, 14, 2);
-  const std::optional<TimeOfDay> time =
-      text.size() == 16 ? TimeOfDay::fromHourMinute(hour, minute)
-                        : TimeOfDay::fromHourMinuteSecond(hour, minute, digitsAt(text, 17, 2));
+  const std::optional<TimeOfDay> time = clockTimeOfFullStart(text);
   if (!time) {
     return std::nullopt;
   }
   const std::string_view day(text.data(), LastStartDay::TextSize);
   if (!lastStartDay_ ||
       std::string_view(lastStartDay_->text.data(), LastStartDay::TextSize) != day) {
-    const std::optional<Date> date =
-        Date::fromYearMonthDay(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const std::optional<Date> date = dateOfFullStart(text);
     if (!date || !isSupportedDate(*date)) {
       return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,14 +12,12 @@
 namespace tarivo {
 namespace {
 
-constexpr int End = LogBytes::End;
-
 // Collects the bytes of one field, into its place in the record if it is kept.
 class FieldText {
  public:
   explicit FieldText(std::array<char, CsvRecord::FieldCapacity>* place) : place_(place) {}
 
-  void append(int byte) {
+  void append(unsigned char byte) {
     if (place_ != nullptr && size_ < place_->size()) {
       (*place_)[size_] = static_cast<char>(byte);
     }
@@ -98,7 +97,7 @@ bool CsvReader::skipByteOrderMark() {
 }
 
 CsvReader::Outcome CsvReader::next(CsvRecord& record, const Kept& kept) {
-  if (bytes_.peek() == End) {
+  if (!bytes_.peek()) {
     return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::End;
   }
   record.line_ = line_;
@@ -187,22 +186,22 @@ CsvReader::Outcome CsvReader::readCopying(CsvRecord& record, const Kept& kept) {
     if (bytes_.peek() == '"') {
       bytes_.take(1);
       for (;;) {
-        const int byte = bytes_.get();
-        if (byte == End) {
+        const std::optional<unsigned char> byte = bytes_.get();
+        if (!byte) {
           return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::UnclosedQuote;
         }
-        if (byte == '"') {
+        if (*byte == '"') {
           if (bytes_.peek() != '"') {
             break;  // the closing quote
           }
           bytes_.take(1);
-        } else if (byte == '\n' || (byte == '\r' && bytes_.peek() != '\n')) {
+        } else if (*byte == '\n' || (*byte == '\r' && bytes_.peek() != '\n')) {
           ++line_;
         }
-        text.append(byte);
+        text.append(*byte);
       }
-      const int after = bytes_.peek();
-      if (after != ',' && after != '\n' && after != '\r' && after != End) {
+      const std::optional<unsigned char> after = bytes_.peek();
+      if (after && *after != ',' && *after != '\n' && *after != '\r') {
         return Outcome::TextAfterQuote;
       }
     } else {
@@ -233,14 +232,14 @@ CsvReader::Outcome CsvReader::readCopying(CsvRecord& record, const Kept& kept) {
                : std::string_view();
       record.overlong_[position] = keep && text.size() > CsvRecord::FieldCapacity;
     }
-    const int after = bytes_.get();
-    if (after == ',') {
-      continue;
-    }
-    if (after == End) {
+    const std::optional<unsigned char> after = bytes_.get();
+    if (!after) {
       return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::Record;
     }
-    if (after == '\r' && bytes_.peek() == '\n') {
+    if (*after == ',') {
+      continue;
+    }
+    if (*after == '\r' && bytes_.peek() == '\n') {
       bytes_.take(1);
     }
     ++line_;

@@ -67,8 +67,8 @@ void Utf8Check::feed(const unsigned char* bytes, std::size_t size) {
       continue;
     }
     // The lead byte fixes the count of continuation bytes and the range of the first one.
-    const Utf8Lead lead = utf8Lead(byte);
-    if (lead.following < 0) {
+    const Utf8Lead& lead = utf8Lead(byte);
+    if (!lead.begins) {
       firstBadLine_ = lineAt(i - 1);
       return;
     }

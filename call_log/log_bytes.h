@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 
 namespace tarivo {
@@ -39,24 +40,22 @@ class Utf8Check {
 
 class LogBytes {
  public:
-  static constexpr int End = -1;
-
   // Reads `in` from where it stands. With `check`, every byte read is checked; with `copy`,
   // written there too.
   explicit LogBytes(std::FILE* in, Utf8Check* check = nullptr, std::FILE* copy = nullptr)
       : in_(in), check_(check), copy_(copy) {}
 
-  // The next byte, or End at the end of the stream or when it cannot be read (readFailed()
-  // then tells which); peek() leaves it to be read again.
-  int get() {
+  // The next byte, or nothing at the end of the stream or when it cannot be read
+  // (readFailed() then tells which); peek() leaves it to be read again.
+  std::optional<unsigned char> get() {
     if (at_ == size_ && !fill()) {
-      return End;
+      return std::nullopt;
     }
     return block_[at_++];
   }
-  int peek() {
+  std::optional<unsigned char> peek() {
     if (at_ == size_ && !fill()) {
-      return End;
+      return std::nullopt;
     }
     return block_[at_];
   }

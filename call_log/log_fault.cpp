@@ -128,7 +128,7 @@ void logNameText(const char* fileName, char* text, std::size_t size) {
                                      [](char c) { return c >= 0x20 && c < 0x7f; });
   if (printable) {
     std::snprintf(text, size, "%s", fileName);
-  } else if (convertOutsideText(fileName, text, size) == OutsideTextTooLong) {
+  } else if (!convertOutsideText(fileName, text, size)) {
     std::snprintf(text, size, "%s", "(長い名前のファイル)");
   }
 }

@@ -9,12 +9,13 @@
 
 namespace tarivo {
 
-// The bytes that follow a character's first byte, and the range the first of them falls in
+// Whether a byte begins a character (a continuation byte, 0xC0, 0xC1 and 0xF5..0xFF begin
+// none); for one that does, the bytes that follow it and the range the first of them falls in
 // (the others are always 0x80..0xBF); that range is what rules out overlong forms, surrogates
-// and code points beyond U+10FFFF. A byte that begins no character (a continuation byte,
-// 0xC0, 0xC1, 0xF5..0xFF) has `following` -1.
+// and code points beyond U+10FFFF.
 struct Utf8Lead {
-  int following;
+  bool begins;
+  unsigned char following;  // 0 for a byte that begins nothing
   unsigned char low;
   unsigned char high;
 };
@@ -26,34 +27,34 @@ inline constexpr std::array<Utf8Lead, 256> Utf8Leads = [] {
   std::array<Utf8Lead, 256> leads{};
   for (int byte = 0; byte < 256; ++byte) {
     Utf8Lead& lead = leads[static_cast<std::size_t>(byte)];
-    lead = {-1, 0, 0};
+    lead = {false, 0, 0, 0};
     if (byte < 0x80) {
-      lead = {0, 0x80, 0xbf};
+      lead = {true, 0, 0x80, 0xbf};
     } else if (byte >= 0xc2 && byte <= 0xdf) {
-      lead = {1, 0x80, 0xbf};
+      lead = {true, 1, 0x80, 0xbf};
     } else if (byte >= 0xe0 && byte <= 0xef) {
-      lead = {2, static_cast<unsigned char>(byte == 0xe0 ? 0xa0 : 0x80),
+      lead = {true, 2, static_cast<unsigned char>(byte == 0xe0 ? 0xa0 : 0x80),
               static_cast<unsigned char>(byte == 0xed ? 0x9f : 0xbf)};
     } else if (byte >= 0xf0 && byte <= 0xf4) {
-      lead = {3, static_cast<unsigned char>(byte == 0xf0 ? 0x90 : 0x80),
+      lead = {true, 3, static_cast<unsigned char>(byte == 0xf0 ? 0x90 : 0x80),
               static_cast<unsigned char>(byte == 0xf4 ? 0x8f : 0xbf)};
     }
   }
   return leads;
 }();
 
-constexpr Utf8Lead utf8Lead(unsigned char byte) {
+constexpr const Utf8Lead& utf8Lead(unsigned char byte) {
   return Utf8Leads[byte];
 }
 
 // The length in bytes of the well-formed character that begins at `at` (within the text), or
 // 0 where none does.
 constexpr std::size_t utf8CharacterLength(std::string_view text, std::size_t at) {
-  const Utf8Lead lead = utf8Lead(static_cast<unsigned char>(text[at]));
-  if (lead.following < 0) {
+  const Utf8Lead& lead = utf8Lead(static_cast<unsigned char>(text[at]));
+  if (!lead.begins) {
     return 0;
   }
-  const auto length = static_cast<std::size_t>(lead.following) + 1;
+  const std::size_t length = std::size_t{lead.following} + 1;
   if (text.size() - at < length) {
     return 0;
   }

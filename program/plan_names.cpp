@@ -283,7 +283,7 @@ void printPlan(std::FILE* out, const CandidatePlan& plan) {
 PlanNameReading readPlanName(std::string_view text, const CandidatePlans& plans) {
   PlanNameReading reading;
   char converted[TextRoom];
-  if (convertOutsideText(text, converted, sizeof converted) == OutsideTextTooLong) {
+  if (!convertOutsideText(text, converted, sizeof converted)) {
     reading.outcome = PlanNameReading::Outcome::Unknown;
     return reading;
   }

@@ -122,8 +122,8 @@ std::size_t characterBytes(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   std::size_t bytes = 1;
   if (TextsAreUtf8) {
-    const int following = utf8Lead(lead).following;  // -1 for a byte that begins nothing
-    bytes = following > 0 ? static_cast<std::size_t>(following) + 1 : 1;
+    // A byte that begins nothing counts as one.
+    bytes = std::size_t{utf8Lead(lead).following} + 1;
   } else if (isShiftJisLead(lead)) {
     bytes = 2;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -291,7 +292,7 @@ TEST(LogBytes, CopiesAndChecksEveryByteItReads) {
   std::FILE* copy = std::tmpfile();
   Utf8Check check;
   LogBytes bytes(in, &check, copy);
-  EXPECT_EQ(bytes.get(), 'l');
+  EXPECT_EQ(bytes.get(), std::optional<unsigned char>('l'));
   bytes.drain();
   EXPECT_FALSE(bytes.readFailed());
   EXPECT_EQ(bytes.copyError(), 0);
