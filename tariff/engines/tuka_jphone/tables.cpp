@@ -16,6 +16,8 @@ using Parameters = std::array<std::int16_t, TimeBandCount>;
 // serving company never carries it.
 constexpr std::optional<RateTableId> NoRates = std::nullopt;
 constexpr std::optional<TariffRecord> NoTariff = std::nullopt;
+// A parameter that the record's routine does not read; the tariff tables hold -1 there.
+constexpr std::int16_t NotRead = -1;
 
 // The companies of each group, as the columns of a tariff row.
 constexpr CompanyRange TukaCompanies = {CompanyId::TukaTokyo, CompanyId::TukaKansai};
@@ -215,7 +217,7 @@ constexpr TariffRow EachCompanysSuperLowCall = {{
         /* ジェイフォン北陸 */ {{Plain, PricesFromRates, Rates::JphoneHokurikuSuperLowCall, {30, 30, 30, 30}}},
         /* ジェイフォン中国 */ {{Day17Night19, UnitsFromRates, Rates::JphoneChugokuMattelwa, {10, 10, 10, 10}}},
         /* ジェイフォン四国 */ {{Day17Night19, UnitsFromRates, Rates::JphoneShikokuMattelwa, {30, 30, 30, 30}}},
-        /* ジェイフォン九州 */ {{Plain, FlatRate, NoRates, {10, 6, -1, -1}}},
+        /* ジェイフォン九州 */ {{Plain, FlatRate, NoRates, {10, 6, NotRead, NotRead}}},
     }};
 // ツーカーホン関西's もっとおてがるプラン, also ツーカーセルラー東海's ツーカイプラン.
 constexpr TariffRow MottoOtegaruRow = {{
@@ -304,13 +306,13 @@ constexpr TariffRow TariffRows[TariffCount] = {
     // SuperLowCall: named by no plan
     /*  2 */ EachCompanysSuperLowCall,
     // TukaTokyoExecutive: ツーカーセルラー東京 エグゼクティブプラン
-    /*  3 */ tukaPlan({Plain, FlatRate, NoRates, {20, 60, -1, -1}}),
+    /*  3 */ tukaPlan({Plain, FlatRate, NoRates, {20, 60, NotRead, NotRead}}),
     // TukaTokyoShaberoo: ツーカーセルラー東京 しゃべロープラン
     /*  4 */ tukaPlan({WeekdayExceptLunch, PerHalfMinute, NoRates, {20, 20, 17, 17}}),
     // TukaTokyoShaberooBig: ツーカーセルラー東京 しゃべロービッグプラン
     /*  5 */ tukaPlan({WeekdayLunch, PerHalfMinute, NoRates, {15, 7, 15, 15}}),
     // TukaTokyoShaberaNight: ツーカーセルラー東京 しゃべらナイトプラン
-    /*  6 */ tukaPlan({Day7Night21, Stepped, NoRates, {-1, -1, -1, -1}}),
+    /*  6 */ tukaPlan({Day7Night21, Stepped, NoRates, {NotRead, NotRead, NotRead, NotRead}}),
     // TukaTokaiNightHolidayMiddle: ツーカーセルラー東海 ナイト&ホリデー ミドル (フリートークタイプ)
     /*  7 */ tukaPlan({Plain, PerMinute, NoRates, {35, 15, 15, 15}}),
     // TukaTokaiLight: ツーカーセルラー東海 ライト (フリートークタイプ)
@@ -419,9 +421,9 @@ constexpr TariffRow TariffRows[TariffCount] = {
     // JphoneKyushuTsuitelAfter5: ジェイフォン九州 ついtelアフター5
     /* 59 */ everyCompany({Day17Night19, PerMinuteTenYenShort, NoRates, {20, 15, 15, 15}}),
     // JphoneKyushuSuperBusiness: ジェイフォン九州 スーパービジネスプラン
-    /* 60 */ everyCompany({Plain, FlatRate, NoRates, {10, 33, -1, -1}}),
+    /* 60 */ everyCompany({Plain, FlatRate, NoRates, {10, 33, NotRead, NotRead}}),
     // JphoneKyushuFPlan: ジェイフォン九州 エフプラン
-    /* 61 */ everyCompany({Plain, FlatRate, NoRates, {10, 6, -1, -1}}),
+    /* 61 */ everyCompany({Plain, FlatRate, NoRates, {10, 6, NotRead, NotRead}}),
     // JphoneTohokuSuperHighCall: ジェイフォン東北 スーパーハイコールプラン
     /* 62 */ everyCompany({Plain, PerMinute, NoRates, {15, 25, 25, 25}}),
     // JphoneTokaiOffTimePack: ジェイフォン東海 オフタイムパック

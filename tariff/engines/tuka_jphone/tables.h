@@ -193,7 +193,7 @@ struct TariffRecord {
   // reads no rate row, all of whose rows are absent.
   std::optional<RateTableId> rateTable;
   // P0..P3: per-band prices in yen or unit lengths in whole seconds, as the routine reads
-  // them; -1 where it reads nothing.
+  // them; -1 (NotRead in the tables) where it reads nothing, which no code compares.
   std::array<std::int16_t, TimeBandCount> parameters;
 
   friend constexpr bool operator==(const TariffRecord&, const TariffRecord&) = default;
