@@ -75,34 +75,28 @@ std::optional<int> Dialogue::askNumberInRange(int low, int high, const char* pro
   return static_cast<int>(*answer);
 }
 
-std::optional<long long> Dialogue::readInteger() {
+template <typename Number, typename Scan>
+std::optional<Number> Dialogue::readNumber(Scan scan) {
   startAnswers();
   for (;;) {
-    const IntegerScan scan = scanInteger(answers_);
-    if (scan.outcome == ScanOutcome::EndOfInput) {
+    const auto read = scan(answers_);
+    if (read.outcome == ScanOutcome::EndOfInput) {
       noteEndOfAnswers();
       return std::nullopt;
     }
     dropRestOfLine(answers_);
-    if (scan.outcome == ScanOutcome::Number) {
-      return scan.value;
+    if (read.outcome == ScanOutcome::Number) {
+      return read.value;
     }
   }
 }
 
+std::optional<long long> Dialogue::readInteger() {
+  return readNumber<long long>([](std::FILE* in) { return scanInteger(in); });
+}
+
 std::optional<double> Dialogue::readReal() {
-  startAnswers();
-  for (;;) {
-    const RealScan scan = scanReal(answers_);
-    if (scan.outcome == ScanOutcome::EndOfInput) {
-      noteEndOfAnswers();
-      return std::nullopt;
-    }
-    dropRestOfLine(answers_);
-    if (scan.outcome == ScanOutcome::Number) {
-      return scan.value;
-    }
-  }
+  return readNumber<double>([](std::FILE* in) { return scanReal(in); });
 }
 
 std::optional<double> Dialogue::askCallLength() {

@@ -93,6 +93,11 @@ class Dialogue {
   // Before the first answer is read: skips a byte order mark at the start of the answers.
   void startAnswers();
 
+  // The first answer that `scan` (scanInteger or scanReal) reads as a number, the rest of
+  // each line read being dropped; nothing when the answers end first.
+  template <typename Number, typename Scan>
+  std::optional<Number> readNumber(Scan scan);
+
   // At a terminal: reads the next line into `line_`; false when the answers end first.
   bool readTypedLine();
 
