@@ -21,6 +21,16 @@ Scale scaleWith(std::int64_t highest, std::int64_t step) {
   return {step, steps * step};
 }
 
+// A text centred on `x`, its baseline at `y`.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): x, then y, as the picture has them
+void centredText(SvgWriter& svg, double x, double y, const char* text) {
+  svg.start("text")
+      .coordinate("x", x)
+      .coordinate("y", y)
+      .attribute("text-anchor", "middle")
+      .text(text);
+}
+
 }  // namespace
 
 Scale yenScale(std::int64_t highest, int ticks) {
@@ -81,11 +91,7 @@ void drawYenAxis(SvgWriter& svg, const Area& area, const Scale& scale, const cha
       .coordinate("y2", area.bottom())
       .attribute("stroke", FrameColour)
       .empty();
-  svg.start("text")
-      .coordinate("x", area.left)
-      .coordinate("y", area.top - 10)
-      .attribute("text-anchor", "middle")
-      .text(label);
+  centredText(svg, area.left, area.top - 10, label);
   svg.leave();
 }
 
@@ -102,17 +108,9 @@ void drawYenAxisBelow(SvgWriter& svg, const Area& area, const Scale& scale, cons
         .empty();
     char text[32];
     std::snprintf(text, sizeof text, "%lld", static_cast<long long>(tick));
-    svg.start("text")
-        .coordinate("x", x)
-        .coordinate("y", area.bottom() + 16)
-        .attribute("text-anchor", "middle")
-        .text(text);
+    centredText(svg, x, area.bottom() + 16, text);
   }
-  svg.start("text")
-      .coordinate("x", area.left + area.width / 2)
-      .coordinate("y", area.bottom() + 36)
-      .attribute("text-anchor", "middle")
-      .text(label);
+  centredText(svg, area.left + area.width / 2, area.bottom() + 36, label);
   svg.leave();
 }
 
@@ -138,17 +136,10 @@ void drawLengthAxis(SvgWriter& svg, const Area& area, const Scale& scale) {
         .empty();
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(tick) / unit);
-    svg.start("text")
-        .coordinate("x", x)
-        .coordinate("y", area.bottom() + 18)
-        .attribute("text-anchor", "middle")
-        .text(text);
+    centredText(svg, x, area.bottom() + 18, text);
   }
-  svg.start("text")
-      .coordinate("x", area.left + area.width / 2)
-      .coordinate("y", area.bottom() + 36)
-      .attribute("text-anchor", "middle")
-      .text(hours ? "通話時間 (時間)" : "通話時間 (分)");
+  centredText(svg, area.left + area.width / 2, area.bottom() + 36,
+              hours ? "通話時間 (時間)" : "通話時間 (分)");
   svg.leave();
 }
 
