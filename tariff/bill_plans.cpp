@@ -1,9 +1,14 @@
 #include "tariff/bill_plans.h"
 
 #include "tariff/charge.h"
+#include "tariff/plan_counts.h"
 #include "tariff/registry.h"
 
 namespace tarivo {
+
+static_assert(mostPlansOfAPrefecture() <= MostCandidatePlans,
+              "the candidate plans of a region fit in their list");
+
 CandidatePlans candidatePlans(Region region) {
   CandidatePlans plans;
   for (const CompanyId company : companiesOf(region)) {

@@ -32,7 +32,8 @@ namespace tarivo {
 // A plan of the subscriber's own list (its Plan without a partner).
 using CandidatePlan = ListedPlan;
 
-// More than any region has (44 for 中部; a test checks every region).
+// More than any region has (44 for 中部), as the tables are checked when the program is
+// built (tariff/bill_plans.cpp).
 constexpr int MostCandidatePlans = 48;
 using CandidatePlans = FixedList<CandidatePlan, MostCandidatePlans>;
 

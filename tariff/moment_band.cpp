@@ -1,5 +1,6 @@
 #include "tariff/moment_band.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -39,8 +40,13 @@ bool bandChanges(TableFormat format, std::optional<DayKind> day, int minuteOfDay
 }
 
 // The minutes of the day at which a column of the format may give way to another: where a
-// period begins or ends, and midnight, in order.
-FixedList<int, 17> boundariesOf(TableFormat format) {
+// period begins or ends, and midnight, in order. There are at most as many as midnight and
+// both ends of every period that a format's columns can hold.
+constexpr std::size_t MostBoundaries =
+    1 + 2 * TableColumns::capacity() * decltype(TableColumn::periods)::capacity();
+using Boundaries = FixedList<int, MostBoundaries>;
+
+Boundaries boundariesOf(TableFormat format) {
   bool boundary[MinutesPerDay] = {};
   boundary[0] = true;
   for (const TableColumn& column : tableColumns(format)) {
@@ -49,7 +55,7 @@ FixedList<int, 17> boundariesOf(TableFormat format) {
       boundary[period.to] = true;
     }
   }
-  FixedList<int, 17> minutes;
+  Boundaries minutes;
   for (int minute = 0; minute < MinutesPerDay; ++minute) {
     if (boundary[minute]) {
       minutes.push_back(minute);
@@ -65,7 +71,7 @@ MomentBand momentBand(TableFormat format, const Moment& start, CallDuration dura
   // Half seconds from the start of the first day: the call runs from `begin` to `end`.
   const std::int64_t begin = 2 * (std::int64_t{start.minuteOfDay()} * 60 + start.time().second());
   const std::int64_t end = begin + duration.halfSeconds();
-  const FixedList<int, 17> boundaries = boundariesOf(format);
+  const Boundaries boundaries = boundariesOf(format);
   // Look at each boundary after the start until the call has ended. Every format changes
   // columns at least once on a weekday, so this ends within a few days of the start.
   for (int day = 0;; ++day) {

@@ -39,11 +39,31 @@ using Blocks = FixedList<Block, 2>;
 
 // The blocks of the company for calls made in the calling prefecture: one of its own where
 // its group has a company there, else one per roaming partner, in the partners' order.
-Blocks blocksOf(CompanyId company, Prefecture calling);
+constexpr Blocks blocksOf(CompanyId company, Prefecture calling) {
+  const Partners& partners = roamingPartners(company, calling);
+  Blocks blocks;
+  if (partners.empty()) {
+    // The company's own block; a sister company may carry the call.
+    std::optional<CompanyId> serving = groupCompanyInPrefecture(groupOf(company), calling);
+    if (serving == company) {
+      serving.reset();
+    }
+    blocks.push_back({company, serving, std::nullopt});
+    return blocks;
+  }
+  for (const CompanyId partner : partners) {
+    blocks.push_back({company, std::nullopt, partner});
+  }
+  return blocks;
+}
+static_assert(Blocks::capacity() >= Partners::capacity(), "a block for every roaming partner");
 
 // The radio systems of a block: the company's own, or those it has in common with the
 // partner, in the company's order.
-NetworkKinds radioSystemsOf(const Block& block);
+constexpr NetworkKinds radioSystemsOf(const Block& block) {
+  return block.partner ? commonNetworkKinds(block.company, *block.partner)
+                       : networkKindsOf(block.company);
+}
 
 // A plan as its radio system lists it: the Plan that prices it, its name and its monthly
 // charges. Every listed plan has its charges.

@@ -5,8 +5,14 @@
 
 #include "tariff/charge.h"
 #include "tariff/moment_band.h"
+#include "tariff/plan_counts.h"
 
 namespace tarivo {
+
+// Every plan the walk prices makes at most one entry for each row it shows.
+static_assert(LineRows::capacity() * mostPlansOfAQuestion() <= RankingCapacity,
+              "the entries of every question fit in the ranking");
+
 namespace {
 
 // Takes the plans as the walk prices them, and makes an entry of each row shown.

@@ -52,8 +52,8 @@ struct RankedEntry {
 };
 
 // Room for the entries of any question: twice the most plans that the companies of a
-// region list for calls made in one prefecture, since a plan shows at most two rows. The
-// tests work it out from the tables for every region and calling prefecture.
+// region list for calls made in one prefecture (50), since a plan shows at most two rows.
+// It is checked against the tables when the program is built (tariff/ranking.cpp).
 constexpr std::size_t RankingCapacity = 100;
 
 class Ranking {
@@ -70,7 +70,7 @@ class Ranking {
  private:
   friend Ranking rankPlans(const Question& question, const Moment& moment);
 
-  // The capacity holds the entries of every question, as the tests work out from the
+  // The capacity holds the entries of every question, as the build checks against the
   // tables; a list that would grow past it all the same ends the program rather than write
   // past its end.
   FixedList<RankedEntry, RankingCapacity> entries_;

@@ -9,6 +9,7 @@
 
 #include "support/printing.h"
 #include "tariff/charge.h"
+#include "tariff/plan_counts.h"
 
 namespace tarivo {
 namespace {
@@ -28,26 +29,8 @@ Moment onDate(int year, int month, int day, int hour, int minute) {
 const Question OsakaToTokyoMobile = {
     Region::Kansai, {{75, false}, Osaka, Tokyo}, DestinationKind::Mobile};
 
-// The most plans that the companies of a region list for calls made in one prefecture.
-std::size_t mostPlansOfAQuestion() {
-  std::size_t most = 0;
-  for (const Region region : allRegions()) {
-    for (const Prefecture calling : allPrefectures()) {
-      std::size_t plans = 0;
-      for (const CompanyId company : companiesOf(region)) {
-        for (const Block& block : blocksOf(company, calling)) {
-          for (const NetworkKind network : radioSystemsOf(block)) {
-            const std::optional<PlanList> list = plansOf(block, network);
-            plans += list ? static_cast<std::size_t>(list->size()) : 0;
-          }
-        }
-      }
-      most = std::max(most, plans);
-    }
-  }
-  return most;
-}
-
+// The walk of any question prices mostPlansOfAQuestion() plans at most (the plan counts'
+// tests hold it to the walk).
 TEST(RankingCapacity, HoldsTwoRowsOfEveryPlanThatAnyQuestionLists) {
   EXPECT_EQ(RankingCapacity, 2 * mostPlansOfAQuestion());
 }

@@ -8,10 +8,6 @@
 
 namespace tarivo {
 
-std::optional<PlanNameList> cellularPlanNames(CompanyId company, NetworkKind network) {
-  return cellular::planList(company, network);
-}
-
 std::optional<PlanFee> cellularPlanFee(const Plan& plan) {
   if (!cellular::planList(plan.company, plan.network)) {
     return std::nullopt;

@@ -7,11 +7,16 @@
 
 #include "tariff/charge_engine.h"
 #include "tariff/charge_result.h"
+#include "tariff/engines/cellular/plans.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
-std::optional<PlanNameList> cellularPlanNames(CompanyId company, NetworkKind network);
+// The plan names of a company on analog, 800MHz or cdmaOne; nothing for 1.5GHz.
+constexpr std::optional<PlanNameList> cellularPlanNames(CompanyId company, NetworkKind network) {
+  return cellular::planList(company, network);
+}
+
 std::optional<PlanFee> cellularPlanFee(const Plan& plan);
 
 // Fills the result for the subscriber's plan. Plan index 6, which stands in no plan list,

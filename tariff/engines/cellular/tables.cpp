@@ -9,10 +9,6 @@ using enum Prefecture;
 using enum PriceSelector;
 using enum Tariff;
 
-// The セルラー companies, which the tables below list in order.
-constexpr CompanyRange CellularCompanies = {CompanyId::HokkaidoCellular,
-                                            CompanyId::OkinawaCellular};
-
 // clang-format off
 
 // ---- Prices of one unit, by tariff ------------------------------------------------------
@@ -26,150 +22,6 @@ constexpr PriceRecord Prices[TariffCount] = {
     /* KomikomiCallJumbo コミコミコールジャンボ */ {PerMinute, {20, 20, 20, 20}},
     /* IdoSubscribers                           */ {Units, {25, 25, 25, 25}},
     /* BB                B.B.プラン             */ {Units, {24, 24, 24, 24}},
-};
-
-// ---- Plans: name, monthly basic charge / included call charges, tariff ----------------
-
-// A company's lists of one kind, one per radio system that the セルラー companies offer.
-template <typename List>
-struct ByRadioSystem {
-  List analog;
-  List pdc800;
-  List cdmaOne;
-
-  // The list of the radio system, or null for 1.5GHz.
-  constexpr const List* of(NetworkKind network) const {
-    switch (network) {
-      case NetworkKind::AnalogTacs:
-        return &analog;
-      case NetworkKind::Pdc800MHz:
-        return &pdc800;
-      case NetworkKind::CdmaOne:
-        return &cdmaOne;
-      default:
-        return nullptr;
-    }
-  }
-};
-
-using CompanyPlans = ByRadioSystem<PlanRecords>;
-
-constexpr CompanyPlans Plans[8] = {
-    // 9 北海道セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL},
-                {"たすかるプラン",  {2500, 0},    Tasukaru}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
-    // 10 東北セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {4000, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
-    // 11 北陸セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {5800, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {8800, 4000}, KomikomiCallJumbo}}},
-    // 12 関西セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5700, 3000}, KomikomiCallL}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3900, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5700, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {4000, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {5900, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {8900, 4000}, KomikomiCallJumbo}}},
-    // 13 中国セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {5900, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
-    // 14 四国セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL},
-                {"たすかるプラン",  {2500, 0},    Tasukaru}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
-    // 15 九州セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5800, 3000}, KomikomiCallL}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {6000, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {9000, 4000}, KomikomiCallJumbo}}},
-    // 16 沖縄セルラー
-    {.analog = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5600, 3000}, KomikomiCallL}},
-     .pdc800 = {{"標準プラン",      {4400, 0},    Standard},
-                {"ちょっとコール",  {3400, 0},    ChottoCall},
-                {"コミコミコールS", {3800, 1400}, KomikomiCallS},
-                {"コミコミコールL", {5600, 3000}, KomikomiCallL},
-                {"B.B.プラン",      {2200, 0},    BB}},
-     .cdmaOne = {{"標準プラン",             {4600, 0},    Standard},
-                 {"ちょっとコール",         {3500, 0},    ChottoCall},
-                 {"コミコミコールS",        {3900, 1400}, KomikomiCallS},
-                 {"コミコミコールL",        {5800, 3000}, KomikomiCallL},
-                 {"コミコミコールジャンボ", {8800, 4000}, KomikomiCallJumbo}}},
 };
 
 // ---- Seconds per unit, by serving company ---------------------------------------------
@@ -295,26 +147,6 @@ constexpr std::optional<DocomoRoaming> DocomoRoamingByTariff[TariffCount] = {
 
 // clang-format on
 
-// The plan names of each list above, as many as its plans.
-using NameList = std::array<const char*, 5>;
-
-constexpr NameList namesOf(const PlanRecords& plans) {
-  NameList names = {};
-  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
-    names[plan] = plans[plan].name;
-  }
-  return names;
-}
-
-constexpr std::array<ByRadioSystem<NameList>, 8> PlanNames = [] {
-  std::array<ByRadioSystem<NameList>, 8> names = {};
-  for (std::size_t company = 0; company < names.size(); ++company) {
-    names[company] = {namesOf(Plans[company].analog), namesOf(Plans[company].pdc800),
-                      namesOf(Plans[company].cdmaOne)};
-  }
-  return names;
-}();
-
 // The tariff of each plan index of each company and radio system: that of the listed plan,
 // or IdoSubscribers for IdoSubscriberPlan on analog and 800MHz. Worked out when the program
 // is built, so that the engine finds a plan's tariff in one lookup.
@@ -335,27 +167,14 @@ constexpr TariffsByPlan tariffsOf(const PlanRecords& plans, bool withIdoSubscrib
 constexpr std::array<ByRadioSystem<TariffsByPlan>, 8> Tariffs = [] {
   std::array<ByRadioSystem<TariffsByPlan>, 8> tariffs = {};
   for (std::size_t company = 0; company < tariffs.size(); ++company) {
-    tariffs[company] = {tariffsOf(Plans[company].analog, true),
-                        tariffsOf(Plans[company].pdc800, true),
-                        tariffsOf(Plans[company].cdmaOne, false)};
+    tariffs[company] = {tariffsOf(listed::Plans[company].analog, true),
+                        tariffsOf(listed::Plans[company].pdc800, true),
+                        tariffsOf(listed::Plans[company].cdmaOne, false)};
   }
   return tariffs;
 }();
 
 }  // namespace
-
-const PlanRecords& plans(CompanyId company, NetworkKind network) {
-  return *Plans[CellularCompanies.position(company)].of(network);
-}
-
-std::optional<PlanNameList> planList(CompanyId company, NetworkKind network) {
-  const int position = CellularCompanies.position(company);
-  const NameList* names = PlanNames[position].of(network);
-  if (names == nullptr) {
-    return std::nullopt;
-  }
-  return PlanNameList(names->data(), Plans[position].of(network)->size());
-}
 
 const std::optional<Tariff>& tariffOf(const Plan& plan) {
   static constexpr std::optional<Tariff> None;

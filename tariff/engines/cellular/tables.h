@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "tariff/engines/cellular/plans.h"
 #include "tariff/engines/cellular_ido_roaming.h"
 #include "tariff/fixed_list.h"
 #include "tariff/prefecture_set.h"
@@ -35,44 +36,9 @@ constexpr int index(UnitRow row) {
 // セルラー mobiles or for own-network PHS (no 1999 table has one for own-network PHS).
 using UnitTable = std::array<std::optional<UnitTimeRow>, UnitRowCount>;
 
-// The tariffs that price the plans: the plans of one name share one, whatever the company
-// and radio system.
-enum class Tariff : std::uint8_t {
-  Standard,           // 標準プラン
-  ChottoCall,         // ちょっとコール
-  KomikomiCallS,      // コミコミコールS
-  KomikomiCallL,      // コミコミコールL
-  Tasukaru,           // たすかるプラン
-  KomikomiCallJumbo,  // コミコミコールジャンボ
-  IdoSubscribers,     // IDO subscribers whose calls a セルラー network carries
-  BB,                 // B.B.プラン
-};
-constexpr int TariffCount = 8;
-
-constexpr int index(Tariff tariff) {
-  return static_cast<int>(tariff);
-}
-
-// One plan as a company lists it: its name, its monthly charges and its tariff.
-struct PlanRecord {
-  const char* name;
-  PlanFee fee;
-  Tariff tariff;
-};
-
-// A company's plans on one radio system, in plan-index order.
-using PlanRecords = FixedList<PlanRecord, 5>;
-static_assert(PlanRecords::capacity() <= MostPlansOfARadioSystem);
-
 // The plan index that stands in no plan list: on analog and 800MHz, the tariff of IDO
 // subscribers whose calls a セルラー network carries (IDO hands them over with it).
 constexpr int IdoSubscriberPlan = 6;
-
-// The plans of a company on analog, 800MHz or cdmaOne.
-const PlanRecords& plans(CompanyId company, NetworkKind network);
-
-// The plan names of a company on analog, 800MHz or cdmaOne; nothing for 1.5GHz.
-std::optional<PlanNameList> planList(CompanyId company, NetworkKind network);
 
 // The tariff that prices a plan: that of a listed plan, or of IdoSubscriberPlan on analog
 // and 800MHz; nothing for any other plan index or radio system.

@@ -30,13 +30,6 @@ const docomo::UnitTable& unitTableOf(const Plan& plan, CompanyId serving) {
 
 }  // namespace
 
-std::optional<PlanNameList> docomoPlanNames(CompanyId company, NetworkKind network) {
-  if (!offers(company, network)) {
-    return std::nullopt;
-  }
-  return docomo::planList(company, network);
-}
-
 std::optional<PlanFee> docomoPlanFee(const Plan& plan) {
   if (!offers(plan.company, plan.network)) {
     return std::nullopt;

@@ -8,11 +8,20 @@
 
 #include "tariff/charge_engine.h"
 #include "tariff/charge_result.h"
+#include "tariff/engines/docomo/plans.h"
+#include "tariff/registry.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
-std::optional<PlanNameList> docomoPlanNames(CompanyId company, NetworkKind network);
+// The plan names of a company on a radio system that it offers; nothing for any other.
+constexpr std::optional<PlanNameList> docomoPlanNames(CompanyId company, NetworkKind network) {
+  if (!offers(company, network)) {
+    return std::nullopt;
+  }
+  return docomo::planList(company, network);
+}
+
 std::optional<PlanFee> docomoPlanFee(const Plan& plan);
 
 // Fills the result for the plan on its radio system, as served by the NTTドコモ company of

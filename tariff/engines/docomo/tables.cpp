@@ -8,97 +8,8 @@ using enum PriceSelector;
 
 // clang-format off
 
-// ---- Prices of one unit ----------------------------------------------------------------
-
-constexpr PriceRecord PlanAPrice = {Units, {10, 10, 10, 10}};
-constexpr PriceRecord PlanBPrice = {Units, {14, 14, 14, 14}};
-constexpr PriceRecord TalkPlusBigPrice = {Units, {11, 11, 11, 11}};
-constexpr PriceRecord TalkPlusLPrice = {Units, {13, 13, 13, 13}};
-constexpr PriceRecord TalkPlusMPrice = {Units, {15, 15, 15, 15}};
-constexpr PriceRecord PlanCPrice = {Units, {15, 10, 10, 10}};
-constexpr PriceRecord PlanDPrice = {Units, {15, 15, 15, 15}};
-constexpr PriceRecord TalkPlusSPrice = {Units, {20, 20, 20, 20}};
-// 長得プラン on either radio system: the minute-step tables price it; no yen read here.
-constexpr PriceRecord MinuteStepsPrice = {MinuteSteps, {-2, -2, -2, -2}};
-
 // PHS calls of plans 2 to 4 of either radio system where NTTドコモ東海 carries the call.
 constexpr PriceRecord TokaiPhsPrice = {Units, {10, 10, 10, 10}};
-
-// ---- Plans: name, monthly basic charge / included call charges, price -----------------
-
-constexpr PlanRecords Plans800[9] = {
-    // 0 NTTドコモ北海道
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5500, 2600}, TalkPlusLPrice},
-     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 1 NTTドコモ東北
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9000, 6000}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5600, 2700}, TalkPlusLPrice},
-     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 2 NTTドコモ(中央)
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
-     {"おはなしプラスM",   {4100, 1300}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 3 NTTドコモ北陸
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
-     {"おはなしプラスM",   {4100, 1300}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 4 NTTドコモ東海
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5300, 2400}, TalkPlusLPrice},
-     {"おはなしプラスM",   {3600, 800},  TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 5 NTTドコモ関西
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {8800, 5800}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5200, 2300}, TalkPlusLPrice},
-     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 6 NTTドコモ中国
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
-     {"おはなしプラスM",   {3900, 1100}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 7 NTTドコモ四国
-    {{"プランA",           {4500, 0},    PlanAPrice},
-     {"プランB",           {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG", {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",   {5900, 3000}, TalkPlusLPrice},
-     {"おはなしプラスM",   {3800, 1000}, TalkPlusMPrice},
-     {"長得プラン",        {4500, 0},    MinuteStepsPrice}},
-    // 8 NTTドコモ九州: its first two plans are named apart, and it offers no 長得プラン.
-    {{"ベーシックプラン(プランA)", {4500, 0},    PlanAPrice},
-     {"パーソナルプラン(プランB)", {3500, 200},  PlanBPrice},
-     {"おはなしプラスBIG",         {9100, 6100}, TalkPlusBigPrice},
-     {"おはなしプラスL",           {5500, 2600}, TalkPlusLPrice},
-     {"おはなしプラスM",           {3900, 1100}, TalkPlusMPrice}},
-};
-
-// The same for the three companies that offer 1.5GHz.
-constexpr PlanRecords Plans1500 = {
-    {"プランA",         {3400, 0},    PlanAPrice},
-    {"プランC",         {2700, 0},    PlanCPrice},
-    {"プランD",         {2500, 0},    PlanDPrice},
-    {"おはなしプラスS", {2900, 1300}, TalkPlusSPrice},
-    {"長得プラン",      {3400, 0},    MinuteStepsPrice},
-};
 
 // ---- Adjacent prefectures -------------------------------------------------------------
 
@@ -404,42 +315,7 @@ constexpr MinuteTable Minutes1500Kansai = {{
 
 // clang-format on
 
-// The plan names of each list above, as many as its plans.
-template <std::size_t Count>
-using NameList = std::array<const char*, Count>;
-
-constexpr NameList<6> namesOf(const PlanRecords& plans) {
-  NameList<6> names = {};
-  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
-    names[plan] = plans[plan].name;
-  }
-  return names;
-}
-
-constexpr std::array<NameList<6>, 9> PlanNames800 = [] {
-  std::array<NameList<6>, 9> names = {};
-  for (std::size_t company = 0; company < names.size(); ++company) {
-    names[company] = namesOf(Plans800[company]);
-  }
-  return names;
-}();
-constexpr NameList<6> PlanNames1500 = namesOf(Plans1500);
-
 }  // namespace
-
-const PlanRecords& plans(CompanyId company, NetworkKind network) {
-  return network == NetworkKind::Pdc800MHz ? Plans800[index(company)] : Plans1500;
-}
-
-std::optional<PlanNameList> planList(CompanyId company, NetworkKind network) {
-  if (network == NetworkKind::Pdc800MHz) {
-    return PlanNameList(PlanNames800[index(company)].data(), Plans800[index(company)].size());
-  }
-  if (network == NetworkKind::Pdc1500MHz) {
-    return PlanNameList(PlanNames1500.data(), Plans1500.size());
-  }
-  return std::nullopt;
-}
 
 const PriceRecord& tokaiPhsPrice() {
   return TokaiPhsPrice;

@@ -8,10 +8,6 @@
 
 namespace tarivo {
 
-std::optional<PlanNameList> idoPlanNames(CompanyId, NetworkKind network) {
-  return ido::planList(network);
-}
-
 std::optional<PlanFee> idoPlanFee(const Plan& plan) {
   if (!ido::planList(plan.network)) {
     return std::nullopt;

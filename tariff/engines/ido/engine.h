@@ -7,11 +7,16 @@
 
 #include "tariff/charge_engine.h"
 #include "tariff/charge_result.h"
+#include "tariff/engines/ido/plans.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
-std::optional<PlanNameList> idoPlanNames(CompanyId company, NetworkKind network);
+// The plan names of IDO on analog, 800MHz or cdmaOne; nothing for 1.5GHz.
+constexpr std::optional<PlanNameList> idoPlanNames(CompanyId, NetworkKind network) {
+  return ido::planList(network);
+}
+
 std::optional<PlanFee> idoPlanFee(const Plan& plan);
 
 // Fills the result for the plan. Plan indices 6 to 8, which stand in no plan list, price

@@ -12,45 +12,6 @@ using enum PriceSelector;
 
 // clang-format off
 
-// ---- Plans ----------------------------------------------------------------------------
-
-constexpr const char* Plans800[] = {
-    /* 0 */ "おてごろプラン(標準)",
-    /* 1 */ "おきがるプラン(セレクトI)",
-    /* 2 */ "おふたいむプラン(セレクトII)",
-    /* 3 */ "イーザ",
-    /* 4 */ "コミコミプランL",
-    /* 5 */ "コミコミプランS",
-};
-constexpr const char* AnalogPlans[] = {
-    /* 0 */ "おてごろプラン(標準)",
-    /* 1 */ "おきがるプラン(セレクトI)",
-    /* 2 */ "おふたいむプラン(セレクトII)",
-    /* 3 */ "イーザ",
-};
-constexpr const char* CdmaOnePlans[] = {
-    /* 0 */ "コミコミOneファースト",
-    /* 1 */ "コミコミOneビジネス",
-    /* 2 */ "コミコミOneスタンダード",
-    /* 3 */ "コミコミOneエコノミー",
-};
-
-// Monthly basic charge / included call charges; analog and 800MHz share one list.
-constexpr PlanFee Fees[6] = {
-    /* 0 おてごろプラン(標準)         */ {4600, 0},
-    /* 1 おきがるプラン(セレクトI)    */ {3500, 0},
-    /* 2 おふたいむプラン(セレクトII) */ {3600, 0},
-    /* 3 イーザ                       */ {2000, 0},
-    /* 4 コミコミプランL              */ {5700, 2700},
-    /* 5 コミコミプランS              */ {3900, 1200},
-};
-constexpr PlanFee CdmaOneFees[4] = {
-    /* 0 コミコミOneファースト   */ {32000, 27000},
-    /* 1 コミコミOneビジネス     */ {12500, 8400},
-    /* 2 コミコミOneスタンダード */ {7500, 4500},
-    /* 3 コミコミOneエコノミー   */ {4500, 1600},
-};
-
 // ---- Prices ---------------------------------------------------------------------------
 
 // Analog and 800MHz. A flat unit is {yen, seconds}.
@@ -111,32 +72,9 @@ constexpr std::optional<DocomoRoaming> DocomoRoamingByPlan[6] = {
 
 // clang-format on
 
-// Every listed plan has its monthly charges, and no list is longer than any list can be.
-static_assert(std::size(Plans800) <= std::size(Fees));
-static_assert(std::size(AnalogPlans) <= std::size(Fees));
-static_assert(std::size(CdmaOnePlans) <= std::size(CdmaOneFees));
-static_assert(std::size(Plans800) <= MostPlansOfARadioSystem);
-
 constexpr int SelectOnePlan = 1;
 
 }  // namespace
-
-std::optional<PlanNameList> planList(NetworkKind network) {
-  switch (network) {
-    case NetworkKind::Pdc800MHz:
-      return Plans800;
-    case NetworkKind::AnalogTacs:
-      return AnalogPlans;
-    case NetworkKind::CdmaOne:
-      return CdmaOnePlans;
-    default:
-      return std::nullopt;
-  }
-}
-
-const PlanFee& planFee(NetworkKind network, int plan) {
-  return network == NetworkKind::CdmaOne ? CdmaOneFees[plan] : Fees[plan];
-}
 
 const PlanPrice& unitPrice(NetworkKind network, int plan) {
   return network == NetworkKind::CdmaOne ? CdmaOnePrices[plan] : Prices[plan];

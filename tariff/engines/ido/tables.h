@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "tariff/engines/cellular_ido_roaming.h"
+#include "tariff/engines/ido/plans.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 
@@ -38,12 +39,6 @@ using UnitTable = std::array<UnitTimeRow, UnitRowCount>;
 constexpr int CellularTasukaruPlan = 6;    // as たすかるプラン: 25 yen a unit
 constexpr int CellularBBPlan = 7;          // as B.B.プラン: 24 yen a unit
 constexpr int CellularChottoCallPlan = 8;  // as ちょっとコール: 14/10/10/10 yen a unit
-
-// The plans on 800MHz, analog or cdmaOne; nothing for 1.5GHz.
-std::optional<PlanNameList> planList(NetworkKind network);
-
-// The monthly charges of a listed plan on 800MHz, analog or cdmaOne.
-const PlanFee& planFee(NetworkKind network, int plan);
 
 // How a plan prices its calls: the yen of one unit per band, which the unit table's unit
 // times measure, or a flat unit, the same in every band and for every kind of call.

@@ -21,13 +21,6 @@ bool isListedPlan(const Plan& plan) {
 
 }  // namespace
 
-std::optional<PlanNameList> tukaJphonePlanNames(CompanyId company, NetworkKind network) {
-  if (network != NetworkKind::Pdc1500MHz || !tuka_jphone::TukaJphoneCompanies.contains(company)) {
-    return std::nullopt;
-  }
-  return tuka_jphone::planList(company);
-}
-
 std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan) {
   if (!isListedPlan(plan)) {
     return std::nullopt;

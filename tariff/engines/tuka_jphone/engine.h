@@ -10,11 +10,19 @@
 
 #include "tariff/charge_engine.h"
 #include "tariff/charge_result.h"
+#include "tariff/engines/tuka_jphone/plans.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 
-std::optional<PlanNameList> tukaJphonePlanNames(CompanyId company, NetworkKind network);
+// The plan names of a company of the three groups on 1.5GHz; nothing for any other.
+constexpr std::optional<PlanNameList> tukaJphonePlanNames(CompanyId company, NetworkKind network) {
+  if (network != NetworkKind::Pdc1500MHz || !tuka_jphone::TukaJphoneCompanies.contains(company)) {
+    return std::nullopt;
+  }
+  return tuka_jphone::planList(company);
+}
+
 std::optional<PlanFee> tukaJphonePlanFee(const Plan& plan);
 void computeTukaJphoneCharge(ChargeResult& result, const Call& call, const Plan& plan);
 

@@ -11,17 +11,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "tariff/engines/tuka_jphone/plans.h"
 #include "tariff/fixed_list.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/time_bands.h"
 #include "tariff/types.h"
 
 namespace tarivo::tuka_jphone {
-
-// The companies of the three groups, which the tariff records list in order: one column
-// per serving company.
-constexpr CompanyRange TukaJphoneCompanies = {CompanyId::TukaTokyo, CompanyId::JphoneKyushu};
-constexpr int CompanyColumnCount = TukaJphoneCompanies.size();
 
 // The ways of turning a call length into the four charges of one row (tariff/engines/
 // tuka_jphone/routines.h). P0..P3 are the parameters of the tariff record.
@@ -104,87 +100,6 @@ constexpr int index(RateTableId table) {
   return static_cast<int>(table);
 }
 
-// The tariffs of the plans, named by the plans that name them; each is a row of records,
-// one per serving company.
-// clang-format off
-enum class Tariff : std::uint8_t {
-  Standard,                     // 0: the standard plans of every company
-  LowCall,                      // 1: the low-call plans of every company
-  SuperLowCall,                 // 2: named by no plan; the records of row 52
-  TukaTokyoExecutive,           // 3: エグゼクティブプラン
-  TukaTokyoShaberoo,            // 4: しゃべロープラン
-  TukaTokyoShaberooBig,         // 5: しゃべロービッグプラン
-  TukaTokyoShaberaNight,        // 6: しゃべらナイトプラン
-  TukaTokaiNightHolidayMiddle,  // 7: ナイト&ホリデー ミドル (フリートークタイプ)
-  TukaTokaiLight,               // 8: ライト (フリートークタイプ)
-  TukaTokaiMiddle,              // 9: ミドル (フリートークタイプ)
-  TukaTokaiSuper,               // 10: スーパー (フリートークタイプ)
-  TukaTokaiSuperBusiness,       // 11: スーパービジネスプラン
-  TukaKansaiFreeTalkS,          // 12: フリートークS
-  TukaKansaiFreeTalkL,          // 13: フリートークL
-  TukaKansaiFreeTalkSuper,      // 14: フリートークスーパー
-  TukaKansaiMottoOtegaru,       // 15: もっとおてがるプラン
-  JphoneTokyoTalkPackLight,     // 16: トークパックライト
-  JphoneTokyoTalkPackValue,     // 17: トークパックバリュー
-  JphoneTokyoTalkPackGold,      // 18: トークパックゴールド
-  JphoneTokaiTalkPack45,        // 19: トークパック45
-  JphoneTokaiTalkPack110,       // 20: トークパック110
-  JphoneTokaiTalkPack270,       // 21: トークパック270
-  JphoneTokaiHiLow,             // 22: ハイロー
-  JphoneKansaiBusiness,         // 23: ビジネスプラン
-  JphoneKansaiKoshaberi,        // 24: こしゃべりプラン
-  JphoneKansaiLPlan,            // 25: エル・プラン
-  JphoneHokkaidoMottoMotto1,    // 26: しゃべろーパック「もっともっと1」
-  JphoneHokkaidoMottoMotto2,    // 27: しゃべろーパック「もっともっと2」
-  JphoneHokkaidoMottoMotto3,    // 28: しゃべろーパック「もっともっと3」 and 「4」
-  JphoneTohokuMarugoTalkL,      // 29: まるごトークL
-  JphoneTohokuMarugoTalkH,      // 30: まるごトークH
-  JphoneTohokuMarugoTalkSuper,  // 31: まるごトークスーパー
-  JphoneHokurikuSuperHighCall,  // 32: スーパーハイコールプラン
-  JphoneHokurikuFreePackL,      // 33: フリーパックL
-  JphoneHokurikuFreePackH,      // 34: フリーパックH
-  JphoneChugokuAll20,           // 35: スーパーハイコールプラン「オール20」
-  JphoneChugokuTsuitelwa40,     // 36: ついtel話40
-  JphoneChugokuTsuitelwa100,    // 37: ついtel話100
-  JphoneShikokuTsuitelwa40,     // 38: ついtel話40
-  JphoneShikokuTsuitelwa100,    // 39: ついtel話100
-  JphoneKyushuTsuitel40,        // 40: ついtel40
-  Unlisted41,                   // 41: named by no plan
-  TukaTokaiTsukai,              // 42: ツーカイプラン
-  JphoneTokyoLPlan,             // 43: エル・プラン
-  JphoneKansaiTalkPackS,        // 44: トークパックS
-  JphoneKansaiTalkPackL,        // 45: トークパックL
-  Unlisted46,                   // 46: named by no plan, carried by no company
-  TukaTokyoShaberooHot,         // 47: しゃベローホットプラン
-  TukaTokaiNightHolidayLight,   // 48: ナイト&ホリデー ライト (フリートークタイプ)
-  JphoneTokyoBusinessPackValue, // 49: ビジネスパックバリュー
-  JphoneTokyoBusinessPackGold,  // 50: ビジネスパックゴールド
-  JphoneTokaiTalkPack540,       // 51: トークパック540
-  JphoneHokkaidoSuperLowCall,   // 52: スーパーローコールプラン
-  JphoneTohokuShikkarimono,     // 53: スーパーローコール「しっかり者プラン」
-  JphoneHokurikuSuperLowCall,   // 54: スーパーローコールプラン
-  JphoneChugokuTsuitelwa250,    // 55: ついtel話250
-  JphoneChugokuMattelwa,        // 56: スーパーローコールプラン「まっtel話」
-  JphoneShikokuMattelwa,        // 57: スーパーローコールプラン「まっtel話」
-  JphoneKyushuTsuitel100,       // 58: ついtel100
-  JphoneKyushuTsuitelAfter5,    // 59: ついtelアフター5
-  JphoneKyushuSuperBusiness,    // 60: スーパービジネスプラン
-  JphoneKyushuFPlan,            // 61: エフプラン
-  JphoneTohokuSuperHighCall,    // 62: スーパーハイコールプラン
-  JphoneTokaiOffTimePack,       // 63: オフタイムパック
-  JphoneTokaiDayTimePack,       // 64: デイタイムパック
-  JphoneTokyoBusinessPackLight, // 65: ビジネスパックライト
-  TukaTokyoFirst,               // 66: ファーストプラン
-  TukaTokyoShaberooWide,        // 67: しゃべローワイドプラン
-  TukaTokaiFreeTalkPetit,       // 68: フリートークプチ
-};
-// clang-format on
-constexpr int TariffCount = 69;
-
-constexpr int index(Tariff tariff) {
-  return static_cast<int>(tariff);
-}
-
 // A tariff as it applies in the area of one serving company.
 struct TariffRecord {
   TableFormat tableFormat;  // the format in which the charges are printed
@@ -211,21 +126,6 @@ using RateValues = UnitTimeRow;
 // calling prefecture or for mobiles of the serving company's group, and the tables that no
 // tariff reads have no rows at all.
 using RateTable = std::array<std::optional<RateValues>, RateRowCount>;
-
-// One plan as a company lists it: its name, its monthly charges and its tariff.
-struct PlanRecord {
-  const char* name;
-  PlanFee fee;
-  Tariff tariff;
-};
-
-// A company's plans on its only radio system (1.5GHz), in plan-index order.
-using PlanRecords = FixedList<PlanRecord, 11>;
-static_assert(PlanRecords::capacity() <= MostPlansOfARadioSystem);
-
-// The plans and the plan names of a company.
-const PlanRecords& plans(CompanyId company);
-PlanNameList planList(CompanyId company);
 
 // The record of a serving company in a tariff's row.
 const std::optional<TariffRecord>& tariffRecord(Tariff tariff, CompanyId serving);

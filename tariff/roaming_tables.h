@@ -1,9 +1,23 @@
-#include "tariff/areas.h"
+// The roaming arrangements of 1999: in each area, the companies of other groups on whose
+// networks a subscriber's calls are placed where the subscriber's group has no company.
+// Constant data, held in a header so that the lookups of tariff/areas.h can be evaluated
+// when the program is built, as the checks of the lists' capacities do. Read them through
+// roamingPartners.
+#pragma once
 
+#include <cstdint>
+
+#include "geography/geography.h"
+#include "tariff/fixed_list.h"
 #include "tariff/registry.h"
+#include "tariff/types.h"
 
 namespace tarivo {
-namespace {
+
+// The roaming partners of a subscriber in a prefecture: at most one per other group.
+using Partners = FixedList<CompanyId, 2>;
+
+namespace roaming {
 
 // The areas in which the roaming arrangements differ.
 enum RoamingArea : std::uint8_t {
@@ -22,7 +36,7 @@ enum RoamingArea : std::uint8_t {
 };
 
 // clang-format off
-constexpr RoamingArea RoamingAreaOf[PrefectureCount] = {
+inline constexpr RoamingArea RoamingAreaOf[PrefectureCount] = {
     HokkaidoArea,                                                        // 北海道
     TohokuArea, TohokuArea, TohokuArea, TohokuArea, TohokuArea, TohokuArea,  // 青森県 .. 福島県
     KantoArea, KantoArea, KantoArea, KantoArea,                          // 群馬県 .. 埼玉県
@@ -53,7 +67,7 @@ using enum CompanyId;
 
 // The roaming partners of each kind of subscriber in each area, in order; none where the
 // subscriber's group has a company of its own.
-constexpr Partners PartnersOf[RoamerCount][RoamingAreaCount] = {
+inline constexpr Partners PartnersOf[RoamerCount][RoamingAreaCount] = {
     // セルラー companies but 沖縄セルラー
     {
         /* HokkaidoArea  */ {},
@@ -127,9 +141,9 @@ constexpr Partners PartnersOf[RoamerCount][RoamingAreaCount] = {
 };
 // clang-format on
 
-constexpr Partners NoPartners = {};
+inline constexpr Partners NoPartners = {};
 
-Roamer roamerOf(CompanyId subscriber) {
+constexpr Roamer roamerOf(CompanyId subscriber) {
   switch (groupOf(subscriber)) {
     case CompanyGroup::Cellular:
       return subscriber == OkinawaCellular ? OkinawaCellularRoamer : CellularRoamer;
@@ -143,34 +157,5 @@ Roamer roamerOf(CompanyId subscriber) {
   }
 }
 
-}  // namespace
-
-const Partners& roamingPartners(CompanyId subscriber, Prefecture calling) {
-  if (groupOf(subscriber) == CompanyGroup::Docomo) {
-    return NoPartners;
-  }
-  return PartnersOf[roamerOf(subscriber)][RoamingAreaOf[index(calling)]];
-}
-
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): named company, then partner
-NetworkKinds commonNetworkKinds(CompanyId company, CompanyId partner) {
-  NetworkKinds common;
-  for (const NetworkKind own : networkKindsOf(company)) {
-    if (offers(partner, own)) {
-      common.push_back(own);
-    }
-  }
-  return common;
-}
-
-AreaClass classifyArea(CompanyId serving, Prefecture called, PrefectureSet adjacent) {
-  if (inServiceArea(serving, called)) {
-    return AreaClass::Own;
-  }
-  if (adjacent.contains(called)) {
-    return AreaClass::Adjacent;
-  }
-  return AreaClass::Other;
-}
-
+}  // namespace roaming
 }  // namespace tarivo
