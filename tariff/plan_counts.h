@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -39,19 +40,41 @@ constexpr std::size_t mostPlansOfAPrefecture() {
   return most;
 }
 
+// The plans that each company lists on each radio system.
+using PlanCounts = std::array<std::array<std::size_t, NetworkKindCount>, CompanyCount>;
+constexpr PlanCounts listedPlanCounts() {
+  PlanCounts counts = {};
+  for (const CompanyId company : allCompanies()) {
+    for (const NetworkKind network : networkKindsOf(company)) {
+      counts[index(company)][index(network)] = listedPlanCount(company, network);
+    }
+  }
+  return counts;
+}
+
 // The most plans that the walk of one question prices: those of the radio systems of every
-// block of the companies of one prefecture, for calls made in any prefecture.
+// block of the companies of one prefecture, for calls made in any prefecture. The plans of
+// each company's blocks are counted once for each calling prefecture and then summed for
+// the companies of each prefecture, which keeps the count well within the evaluation that
+// compilers allow at build time.
 constexpr std::size_t mostPlansOfAQuestion() {
+  const PlanCounts listed = listedPlanCounts();
+  std::array<std::array<std::size_t, PrefectureCount>, CompanyCount> ofBlocks = {};
+  for (const CompanyId company : allCompanies()) {
+    for (const Prefecture calling : allPrefectures()) {
+      for (const Block& block : blocksOf(company, calling)) {
+        for (const NetworkKind network : radioSystemsOf(block)) {
+          ofBlocks[index(company)][index(calling)] += listed[index(company)][index(network)];
+        }
+      }
+    }
+  }
   std::size_t most = 0;
   for (const Prefecture home : allPrefectures()) {
     for (const Prefecture calling : allPrefectures()) {
       std::size_t plans = 0;
       for (const CompanyId company : companiesInPrefecture(home)) {
-        for (const Block& block : blocksOf(company, calling)) {
-          for (const NetworkKind network : radioSystemsOf(block)) {
-            plans += listedPlanCount(company, network);
-          }
-        }
+        plans += ofBlocks[index(company)][index(calling)];
       }
       most = std::max(most, plans);
     }

@@ -44,10 +44,8 @@ constexpr Blocks blocksOf(CompanyId company, Prefecture calling) {
   Blocks blocks;
   if (partners.empty()) {
     // The company's own block; a sister company may carry the call.
-    std::optional<CompanyId> serving = groupCompanyInPrefecture(groupOf(company), calling);
-    if (serving == company) {
-      serving.reset();
-    }
+    const std::optional<CompanyId> carrying = groupCompanyInPrefecture(groupOf(company), calling);
+    const std::optional<CompanyId> serving = carrying == company ? std::nullopt : carrying;
     blocks.push_back({company, serving, std::nullopt});
     return blocks;
   }
