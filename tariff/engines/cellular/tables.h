@@ -1,8 +1,7 @@
 // The tariff tables of the セルラー group (北海道セルラー to 沖縄セルラー): each company's plans
-// per radio system, one record per plan with its name, monthly charges and tariff; the price
-// of one unit of each tariff; the unit table and adjacent prefectures of each company; and
-// how each tariff roams on NTTドコモ. Constant data reached through lookups that check no
-// index.
+// per radio system and their tariffs (tariff/engines/cellular/plans.h); the price of one unit
+// of each tariff; the unit table and adjacent prefectures of each company; and how each
+// tariff roams on NTTドコモ. Constant data reached through lookups that check no index.
 #pragma once
 
 #include <array>

@@ -1,8 +1,7 @@
-// The tariff tables of the NTTドコモ group (companies NTTドコモ北海道 to NTTドコモ九州): each
-// company's plans on 800MHz and the plans on 1.5GHz, one record per plan with its name,
-// monthly charges and the price of one unit; the adjacent prefectures of each company; and
-// the unit and minute-step tables of each company by the kind of call (RateRow). Constant
-// data reached through lookups that check no index.
+// The tariff tables of the NTTドコモ group (companies NTTドコモ北海道 to NTTドコモ九州): the
+// plans of each company (tariff/engines/docomo/plans.h); the adjacent prefectures of each
+// company; and the unit and minute-step tables of each company by the kind of call
+// (RateRow). Constant data reached through lookups that check no index.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // The tariff tables of IDO (company 17): the plan lists and monthly charges per radio
-// system, the price of one unit per plan, the two unit tables, the adjacent prefectures, and
-// how each plan roams on NTTドコモ. Constant data reached through lookups that check no
-// index.
+// system (tariff/engines/ido/plans.h), the price of one unit per plan, the two unit tables,
+// the adjacent prefectures, and how each plan roams on NTTドコモ. Constant data reached
+// through lookups that check no index.
 #pragma once
 
 #include <array>

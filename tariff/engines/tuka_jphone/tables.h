@@ -1,5 +1,5 @@
 // The tariff tables of the Tu-Ka and J-Phone companies (ツーカーセルラー東京 to ジェイフォン九州):
-// each company's plans, one record per plan with its name, monthly charges and tariff; the
+// each company's plans and the tariffs they name (tariff/engines/tuka_jphone/plans.h); the
 // records of every tariff as it applies in the area of each company that may carry the
 // call (the serving company); the rate tables by kind of call; and each serving company's
 // adjacent prefectures. Constant data that live for the whole run, reached through lookups
