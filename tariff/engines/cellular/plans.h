@@ -57,6 +57,12 @@ struct ByRadioSystem {
   List pdc800;
   List cdmaOne;
 
+  // True for the radio systems that have a list: all but 1.5GHz.
+  static constexpr bool holds(NetworkKind network) {
+    return network == NetworkKind::AnalogTacs || network == NetworkKind::Pdc800MHz ||
+           network == NetworkKind::CdmaOne;
+  }
+
   // The list of the radio system, or null for 1.5GHz.
   constexpr const List* of(NetworkKind network) const {
     switch (network) {
@@ -228,12 +234,14 @@ constexpr const PlanRecords& plans(CompanyId company, NetworkKind network) {
 
 // The plan names of a company on analog, 800MHz or cdmaOne; nothing for 1.5GHz.
 constexpr std::optional<PlanNameList> planList(CompanyId company, NetworkKind network) {
-  const int position = CellularCompanies.position(company);
-  const NameList* names = PlanNames[position].of(network);
-  if (names == nullptr) {
+  // Asked before the list is looked up: a sanitized build cannot compare the address of a
+  // list with null when it counts the plans at compile time.
+  if (!CompanyPlans::holds(network)) {
     return std::nullopt;
   }
-  return PlanNameList(names->data(), listed::Plans[position].of(network)->size());
+  const int position = CellularCompanies.position(company);
+  return PlanNameList(PlanNames[position].of(network)->data(),
+                      listed::Plans[position].of(network)->size());
 }
 
 }  // namespace tarivo::cellular
