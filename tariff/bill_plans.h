@@ -49,11 +49,12 @@ StartBands startBands(DayKind day, int minuteOfDay);
 // the company's own (none: a sister company may carry it), or each roaming partner that
 // offers the plan's radio system there. Empty where the plan has no way to carry the call.
 using Carriers = FixedList<std::optional<CompanyId>, 2>;
+static_assert(Carriers::capacity() >= Blocks::capacity(), "a carrier for every block");
 Carriers carriersOf(const Plan& plan, Prefecture calling);
 
 // The plan priced on each of those networks (the plan with the network's partner), in the
 // same order: how the plan prices every call made in the prefecture.
-using CarrierCharges = FixedList<PlanCharges, 2>;
+using CarrierCharges = FixedList<PlanCharges, Carriers::capacity()>;
 CarrierCharges carrierChargesOf(const Plan& plan, Prefecture calling);
 
 // What a call costs on a plan that carries it.
