@@ -5,14 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "encodings/iconv_failures.h"
 #include "encodings/text_encoding.h"
 #include "encodings/utf8.h"
 
 namespace tarivo {
 namespace {
-
-const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
-const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
 
 // The streams that write UTF-8, each with the stream it hands its text on to.
 struct Utf8Target {

@@ -4,17 +4,10 @@
 #include <cstring>
 
 #include "answer_text/outside_text.h"
+#include "encodings/iconv_failures.h"
 #include "encodings/text_encoding.h"
 
 namespace tarivo {
-namespace {
-
-// What iconv_open gives when it cannot convert: (iconv_t) -1, as the C library defines it.
-const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
-const std::size_t ConversionFailed = static_cast<std::size_t>(-1);
-
-}  // namespace
-
 bool Utf8Stream::open(std::FILE* target, int bufferMode) {
   target_ = target;
   converter_ = iconv_open("UTF-8", TextEncoding);
