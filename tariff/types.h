@@ -87,6 +87,25 @@ using NetworkKinds = FixedList<NetworkKind, NetworkKindCount>;
 // The display names of a company's plans on one radio system, in plan-index order.
 using PlanNameList = std::span<const char* const>;
 
+// The names of a list of plan records (each with its `name`), held in place so that an
+// engine hands them out as a PlanNameList; gathered by namesOf when the program is built.
+template <std::size_t Capacity>
+struct PlanNameArray {
+  std::array<const char*, Capacity> names = {};
+  std::size_t count = 0;
+
+  constexpr PlanNameList list() const { return {names.data(), count}; }
+};
+
+template <typename Records>
+constexpr PlanNameArray<Records::capacity()> namesOf(const Records& records) {
+  PlanNameArray<Records::capacity()> names;
+  for (const auto& record : records) {
+    names.names[names.count++] = record.name;
+  }
+  return names;
+}
+
 // The most plans an engine lists for one radio system of a company (ツーカー's and J-フォン's
 // lists); each engine's tables are checked against it when they are compiled.
 constexpr std::size_t MostPlansOfARadioSystem = 11;

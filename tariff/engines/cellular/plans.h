@@ -206,16 +206,8 @@ inline constexpr CompanyPlans Plans[8] = {
 
 }  // namespace listed
 
-// The plan names of each list above, as many as its plans.
-using NameList = std::array<const char*, PlanRecords::capacity()>;
-
-constexpr NameList namesOf(const PlanRecords& plans) {
-  NameList names = {};
-  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
-    names[plan] = plans[plan].name;
-  }
-  return names;
-}
+// The plan names of each list above.
+using NameList = PlanNameArray<PlanRecords::capacity()>;
 
 inline constexpr std::array<ByRadioSystem<NameList>, 8> PlanNames = [] {
   std::array<ByRadioSystem<NameList>, 8> names = {};
@@ -239,9 +231,7 @@ constexpr std::optional<PlanNameList> planList(CompanyId company, NetworkKind ne
   if (!CompanyPlans::holds(network)) {
     return std::nullopt;
   }
-  const int position = CellularCompanies.position(company);
-  return PlanNameList(PlanNames[position].of(network)->data(),
-                      listed::Plans[position].of(network)->size());
+  return PlanNames[CellularCompanies.position(company)].of(network)->list();
 }
 
 }  // namespace tarivo::cellular

@@ -129,16 +129,8 @@ inline constexpr PlanRecords Plans1500 = {
 
 // clang-format on
 
-// The plan names of each list above, as many as its plans.
-using NameList = std::array<const char*, PlanRecords::capacity()>;
-
-constexpr NameList namesOf(const PlanRecords& plans) {
-  NameList names = {};
-  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
-    names[plan] = plans[plan].name;
-  }
-  return names;
-}
+// The plan names of each list above.
+using NameList = PlanNameArray<PlanRecords::capacity()>;
 
 inline constexpr std::array<NameList, 9> PlanNames800 = [] {
   std::array<NameList, 9> names = {};
@@ -158,10 +150,10 @@ constexpr const PlanRecords& plans(CompanyId company, NetworkKind network) {
 // for any other radio system.
 constexpr std::optional<PlanNameList> planList(CompanyId company, NetworkKind network) {
   if (network == NetworkKind::Pdc800MHz) {
-    return PlanNameList(PlanNames800[index(company)].data(), Plans800[index(company)].size());
+    return PlanNames800[index(company)].list();
   }
   if (network == NetworkKind::Pdc1500MHz) {
-    return PlanNameList(PlanNames1500.data(), Plans1500.size());
+    return PlanNames1500.list();
   }
   return std::nullopt;
 }

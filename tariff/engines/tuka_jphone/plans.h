@@ -255,15 +255,13 @@ inline constexpr PlanRecords Plans[CompanyColumnCount] = {
 
 }  // namespace listed
 
-// The plan names of each company, as many as its plans.
-using NameList = std::array<const char*, PlanRecords::capacity()>;
+// The plan names of each company.
+using NameList = PlanNameArray<PlanRecords::capacity()>;
 
 inline constexpr std::array<NameList, CompanyColumnCount> PlanNames = [] {
   std::array<NameList, CompanyColumnCount> names = {};
   for (int company = 0; company < CompanyColumnCount; ++company) {
-    for (std::size_t plan = 0; plan < listed::Plans[company].size(); ++plan) {
-      names[company][plan] = listed::Plans[company][plan].name;
-    }
+    names[company] = namesOf(listed::Plans[company]);
   }
   return names;
 }();
@@ -275,8 +273,7 @@ constexpr const PlanRecords& plans(CompanyId company) {
 
 // The plan names of a company.
 constexpr PlanNameList planList(CompanyId company) {
-  const int position = TukaJphoneCompanies.position(company);
-  return PlanNameList(PlanNames[position].data(), listed::Plans[position].size());
+  return PlanNames[TukaJphoneCompanies.position(company)].list();
 }
 
 }  // namespace tarivo::tuka_jphone
