@@ -14,9 +14,8 @@ constexpr int JphoneKansaiTalkPackS = 4;
 
 // True for a plan that the company lists on the radio system.
 bool isListedPlan(const Plan& plan) {
-  return plan.network == NetworkKind::Pdc1500MHz &&
-         tuka_jphone::TukaJphoneCompanies.contains(plan.company) && plan.index >= 0 &&
-         static_cast<std::size_t>(plan.index) < tuka_jphone::plans(plan.company).size();
+  const std::optional<PlanNameList> names = tukaJphonePlanNames(plan.company, plan.network);
+  return names && plan.index >= 0 && static_cast<std::size_t>(plan.index) < names->size();
 }
 
 }  // namespace
