@@ -4,13 +4,14 @@
 // the options read, written back out as arguments (in forms the input's first byte
 // chooses: short or long, value attached or apart, Japanese or romanized names), must read
 // to the same options. The plan that --current names is looked up among the plans of every
-// region.
+// region. Nothing is run and no file is written: a picture's file is only a name here.
 
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "answer_text/name_table.h"
@@ -61,7 +62,7 @@ class Writer {
     }
   }
 
-  void flag(const char* argument) { arguments_.emplace_back(argument); }
+  void flag(std::string argument) { arguments_.push_back(std::move(argument)); }
 
   // A name in one of its spellings.
   std::string name(const tarivo::Spelling& japanese, const char* romanized) {
@@ -159,6 +160,9 @@ std::vector<std::string> writtenBack(const CommandLine& commandLine, unsigned st
   if (commandLine.current != nullptr) {
     writer.option('p', "current", commandLine.current);
   }
+  if (commandLine.svg != nullptr) {
+    writer.flag(std::string("--svg=") + commandLine.svg);  // long only, and never empty
+  }
   return writer.arguments();
 }
 
@@ -197,7 +201,7 @@ bool sameOptions(const CommandLine& a, const CommandLine& b) {
          a.answers.region == b.answers.region && a.answers.calling == b.answers.calling &&
          a.answers.called == b.answers.called && a.answers.line == b.answers.line &&
          sameDuration(a.answers.duration, b.answers.duration) && a.at == b.at && a.top == b.top &&
-         sameText(a.bill, b.bill) && sameText(a.current, b.current);
+         sameText(a.bill, b.bill) && sameText(a.current, b.current) && sameText(a.svg, b.svg);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 //                   2 written -a V rather than --at=V   4 --top=N, N from the bits 16 to 64
 //                   (N from 0 to 7)   8 --current, its value following (after that of
 //                   --at) up to the next NUL   128 --svg=-: the picture instead of the rest on
-//                   standard output
+//                   standard output; or, with 16 while 4 is clear, --svg naming a file in a
+//                   folder of the fuzzer's own (the only place where it writes a file)
 //   next, with answer options:  1 -r  2 -f  4 -t  8 -l  16 -s  (each given when set)
 //                   32, 64: how they are written (-f V, -fV, --from=V, --from V)
 //                   128 -h as well
@@ -28,6 +29,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,34 @@ using tarivo::support::MemoryStream;
 constexpr const char* CopyrightLineEnd = "開発チーム\n";
 constexpr const char* RangeError = "エラー: 範囲外の数値です。\n";
 
+// The file that --svg may name: inside a temporary folder made for the fuzzer's process, so
+// that no input can make the fuzzer write anywhere else.
+const std::string& pictureFilePath() {
+  static const std::string path = [] {
+    char folder[] = "/tmp/program-fuzzer-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      wrong("no temporary folder for the pictures");
+    }
+    return std::string(folder) + "/picture.svg";
+  }();
+  return path;
+}
+
+// What the picture file holds, removing it; empty when there is none.
+std::string takePictureFile() {
+  std::string picture;
+  if (std::FILE* file = std::fopen(pictureFilePath().c_str(), "rb")) {
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+      picture.append(buffer, read);
+    }
+    std::fclose(file);
+    std::remove(pictureFilePath().c_str());
+  }
+  return picture;
+}
+
 // What the input's first bytes choose.
 struct Setup {
   std::vector<std::string> flags;    // --csv and the encodings
@@ -62,7 +92,8 @@ struct Setup {
   bool outputIsTerminal = false;
   bool promptsIsTerminal = false;
   bool localeUtf8 = false;
-  std::string input;  // standard input
+  bool pictureFile = false;  // the picture goes to pictureFilePath()
+  std::string input;         // standard input
 };
 
 Setup readSetup(const std::uint8_t* data, std::size_t size) {
@@ -118,7 +149,8 @@ Setup readSetup(const std::uint8_t* data, std::size_t size) {
       setup.flags.push_back("--current=" + value);
     }
     if ((ranking & 128u) != 0) {
-      setup.flags.emplace_back("--svg=-");
+      setup.pictureFile = (ranking & 20u) == 16u;
+      setup.flags.push_back(setup.pictureFile ? "--svg=" + pictureFilePath() : "--svg=-");
     }
   }
 
@@ -295,6 +327,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tarivo::CommandLine commandLine = parse(arguments);
   const Outcome outcome = run(commandLine, setup, setup.input);
   checkRun(commandLine, outcome);
+  const std::string picture = takePictureFile();
+  if (setup.pictureFile && commandLine.svg != nullptr &&
+      outcome.status == tarivo::ExitStatus::Success &&
+      (!picture.starts_with("<?xml") || !isWellFormedXml(picture))) {
+    wrong("a picture written to its file is not a well-formed XML document");
+  }
 
   // The call given as options: exactly what the dialogue gives for the same answers (at the
   // same moment: "now" is read once).
@@ -305,6 +343,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarivo::CommandLine dialogueLine = parse(setup.flags);
     dialogueLine.at = commandLine.at;
     const Outcome dialogue = run(dialogueLine, setup, dialogueAnswers(commandLine.answers));
+    takePictureFile();
     if (dialogue.status != outcome.status || dialogue.output != outcome.output) {
       wrong("the answer options gave other output than the dialogue for the same answers");
     }

@@ -175,7 +175,12 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       commandLine.current = value;
       break;
     case OptionId::Svg:
-      commandLine.svg = value;
+      if (*value != '\0') {
+        commandLine.svg = value;
+      } else if (commandLine.action != CommandLine::Action::Refuse) {
+        refuse(commandLine, CommandLine::Fault::EmptyFileName, nullptr);
+        commandLine.optionName = option.longName;
+      }
       break;
   }
 }
@@ -516,6 +521,9 @@ void printRefusal(std::FILE* out, const CommandLine& commandLine) {
       break;
     case CommandLine::Fault::CurrentWithoutRanking:
       std::fputs("--current は --at か --bill と一緒に使います", out);
+      break;
+    case CommandLine::Fault::EmptyFileName:
+      std::fprintf(out, "--%s: ファイル名が空です", commandLine.optionName);
       break;
   }
   std::fputs(" (使い方は tarivo --help)\n", out);

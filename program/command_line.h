@@ -78,6 +78,7 @@ struct CommandLine {
     ConflictingOptions,     // the options `optionName` and `otherOptionName` exclude each other
     TopWithoutRanking,      // --top without --at or --bill, which make the ranks it keeps
     CurrentWithoutRanking,  // --current without --at or --bill, which compare it
+    EmptyFileName,          // the option `optionName` names a file to write, but not a file
   };
   Fault fault = Fault::UnknownOption;
   const char* argument = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "answer_text/outside_text.h"
 #include "answer_text/typed_answers.h"
 #include "bill_output/bill_csv.h"
 #include "bill_output/bill_text.h"
@@ -15,6 +16,7 @@
 #include "geography/geography.h"
 #include "geography/menu_regions.h"
 #include "program/message_stream.h"
+#include "program/output_file.h"
 #include "program/picture_file.h"
 #include "program/plan_names.h"
 #include "report/csv.h"
@@ -282,6 +284,36 @@ ExitStatus billLog(const ProgramStreams& streams, const CommandLine& commandLine
   return outputWritten(streams) && pictureWritten ? ExitStatus::Success : ExitStatus::Failure;
 }
 
+// True when the file that an option names to be written (`path`, given as --`option`) is one
+// that the run reads, whatever the path that names it: the log of --bill, or the answers on
+// standard input when they are read. Writing it would destroy what is read, so it is said
+// on the message stream before anything is read or written.
+bool writesOverAnInput(const ProgramStreams& streams, const CommandLine& commandLine,
+                       const char* option, const char* path) {
+  const std::optional<FileIdentity> output = plainFileAt(path);
+  if (!output) {
+    return false;  // no file yet, or no plain file: nothing that is read
+  }
+  const bool logFromInput = commandLine.bill != nullptr && std::strcmp(commandLine.bill, "-") == 0;
+  const bool logFromFile = commandLine.bill != nullptr && !logFromInput;
+  const bool answersRead = commandLine.bill == nullptr && !commandLine.answers.complete();
+  const char* input = nullptr;
+  if (logFromFile && plainFileAt(commandLine.bill) == output) {
+    input = "読み込む通話の記録 (--bill)";
+  } else if ((logFromInput || answersRead) && plainFileOpenAt(fileno(streams.answers)) == output) {
+    input = logFromInput ? "読み込む通話の記録 (--bill -、標準入力)" : "答えを読む標準入力";
+  }
+  if (input == nullptr) {
+    return false;
+  }
+  std::FILE* const messages = messageStream(streams);
+  std::fprintf(messages, "tarivo: --%s: '", option);
+  printOutsideText(messages, path);
+  std::fprintf(messages, "' は%sと同じファイルです (使い方は tarivo --help)\n", input);
+  std::fflush(messages);
+  return true;
+}
+
 }  // namespace
 
 ExitStatus runProgram(const ProgramStreams& streams, const CommandLine& commandLine, int width) {
@@ -298,6 +330,10 @@ ExitStatus runProgram(const ProgramStreams& streams, const CommandLine& commandL
       return outputWritten(streams) ? ExitStatus::Success : ExitStatus::Failure;
     case CommandLine::Action::Run:
       break;
+  }
+  if (commandLine.svg != nullptr && !commandLine.pictureOnOutput() &&
+      writesOverAnInput(streams, commandLine, "svg", commandLine.svg)) {
+    return ExitStatus::BadCommandLine;
   }
   if (commandLine.bill != nullptr) {
     return billLog(streams, commandLine, width);

@@ -136,7 +136,7 @@ with tempfile.TemporaryDirectory() as folder:
     missing = os.path.join(folder, "no-such-folder", "call.svg")
     status, _, errors = svg_figures.run(PROGRAM, ARGUMENTS + ["--svg=" + missing])
     if status != 1 or errors.decode("cp932") != (
-            f"エラー: 図を {missing} に書けません (No such file or directory)\n"):
+            f"tarivo: 図を {missing} に書けません (No such file or directory)\n"):
         fault(f"a missing folder: status {status}, stderr {errors!r}")
     os.mkdir(os.path.join(folder, "taken"))
     taken = os.path.join(folder, "taken")

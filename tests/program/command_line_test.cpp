@@ -260,6 +260,11 @@ TEST(PrintRefusal, SaysWhatIsWrongInOneLine) {
       {{"-n", "3"}, "tarivo: --top は --at か --bill と一緒に使います (使い方は tarivo --help)\n"},
       {{"-p", "プランA"},
        "tarivo: --current は --at か --bill と一緒に使います (使い方は tarivo --help)\n"},
+      // An empty file name is refused before anything is written, even after another
+      // fault's option, which keeps its own message.
+      {{"--svg="}, "tarivo: --svg: ファイル名が空です (使い方は tarivo --help)\n"},
+      {{"-n", "0", "--svg="},
+       "tarivo: --top: 1 以上の整数で指定してください: '0' (使い方は tarivo --help)\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(refusalOf(c.arguments), c.line);
