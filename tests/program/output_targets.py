@@ -16,7 +16,9 @@ Usage: output_targets.py PROGRAM
 """
 import os
 import pwd
+import resource
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -30,13 +32,13 @@ failures = []
 skipped = []
 
 
-def run(arguments, cwd, stdin=None, user=None):
+def run(arguments, cwd, stdin=None, user=None, before=None):
     command = [PROGRAM, *arguments]
     if user is not None:  # as another user, with no groups of root's
         command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
     result = subprocess.run(command, cwd=cwd, stdin=stdin or subprocess.DEVNULL,
                             capture_output=True, env={**os.environ, "LC_ALL": "C.UTF-8"},
-                            timeout=60)
+                            timeout=60, preexec_fn=before)
     return result.returncode, result.stdout, result.stderr.decode("utf-8", "replace")
 
 
@@ -147,6 +149,22 @@ def cases(root, picture):
         expect_failure("full device", status, errors, "No space left on device")
         check("full device", stat.S_ISCHR(os.lstat(path).st_mode) and names_in(folder) == ["full"],
               "the device node was replaced")
+
+    # A write that fails half-way (files may not grow beyond 4 KiB): the old file as it was,
+    # nothing new left.
+    folder = folder_for(root, "limit")
+    path = os.path.join(folder, "old.svg")
+    with open(path, "w") as old:
+        old.write("old")
+
+    def small_files():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+    status, _, errors = run([*CALL, "--svg=old.svg"], folder, before=small_files)
+    expect_failure("a failed write", status, errors, "File too large")
+    check("a failed write", open(path).read() == "old" and names_in(folder) == ["old.svg"],
+          f"left {names_in(folder)}")
 
     # A folder: refused as `>` refuses it.
     folder = folder_for(root, "folder")
