@@ -27,6 +27,8 @@
 // nothing on standard error (but the range error line with --csv or --svg=-) and exactly what the
 // dialogue writes for the same answers.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,13 +61,16 @@ constexpr const char* RangeError = "エラー: 範囲外の数値です。\n";
 
 // The file that --svg may name: inside a temporary folder made for the fuzzer's process, so
 // that no input can make the fuzzer write anywhere else.
+// The folder goes when the fuzzer ends.
+char pictureFolder[] = "/tmp/program-fuzzer-XXXXXX";
+
 const std::string& pictureFilePath() {
   static const std::string path = [] {
-    char folder[] = "/tmp/program-fuzzer-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
+    if (mkdtemp(pictureFolder) == nullptr) {
       wrong("no temporary folder for the pictures");
     }
-    return std::string(folder) + "/picture.svg";
+    std::atexit([] { rmdir(pictureFolder); });
+    return std::string(pictureFolder) + "/picture.svg";
   }();
   return path;
 }
@@ -328,7 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome outcome = run(commandLine, setup, setup.input);
   checkRun(commandLine, outcome);
   const std::string picture = takePictureFile();
-  if (setup.pictureFile && commandLine.svg != nullptr &&
+  if (setup.pictureFile && commandLine.action == tarivo::CommandLine::Action::Run &&
       outcome.status == tarivo::ExitStatus::Success &&
       (!picture.starts_with("<?xml") || !isWellFormedXml(picture))) {
     wrong("a picture written to its file is not a well-formed XML document");
