@@ -284,12 +284,15 @@ ExitStatus billLog(const ProgramStreams& streams, const CommandLine& commandLine
   return outputWritten(streams) && pictureWritten ? ExitStatus::Success : ExitStatus::Failure;
 }
 
-// True when the file that an option names to be written (`path`, given as --`option`) is one
-// that the run reads, whatever the path that names it: the log of --bill, or the answers on
-// standard input when they are read. Writing it would destroy what is read, so it is said
-// on the message stream before anything is read or written.
-bool writesOverAnInput(const ProgramStreams& streams, const CommandLine& commandLine,
-                       const char* option, const char* path) {
+// True when the file that --svg names is one that the run reads, whatever the path that
+// names it: the log of --bill, or the answers on standard input when they are read. Writing
+// it would destroy what is read, so it is said on the message stream before anything is read
+// or written.
+bool pictureOverAnInput(const ProgramStreams& streams, const CommandLine& commandLine) {
+  if (commandLine.svg == nullptr || commandLine.pictureOnOutput()) {
+    return false;
+  }
+  const char* const path = commandLine.svg;
   const std::optional<FileIdentity> output = plainFileAt(path);
   if (!output) {
     return false;  // no file yet, or no plain file: nothing that is read
@@ -307,7 +310,7 @@ bool writesOverAnInput(const ProgramStreams& streams, const CommandLine& command
     return false;
   }
   std::FILE* const messages = messageStream(streams);
-  std::fprintf(messages, "tarivo: --%s: '", option);
+  std::fputs("tarivo: --svg: '", messages);
   printOutsideText(messages, path);
   std::fprintf(messages, "' は%sと同じファイルです (使い方は tarivo --help)\n", input);
   std::fflush(messages);
@@ -331,8 +334,7 @@ ExitStatus runProgram(const ProgramStreams& streams, const CommandLine& commandL
     case CommandLine::Action::Run:
       break;
   }
-  if (commandLine.svg != nullptr && !commandLine.pictureOnOutput() &&
-      writesOverAnInput(streams, commandLine, "svg", commandLine.svg)) {
+  if (pictureOverAnInput(streams, commandLine)) {
     return ExitStatus::BadCommandLine;
   }
   if (commandLine.bill != nullptr) {

@@ -171,7 +171,8 @@ def cases(root, picture):
     status, _, errors = run([*CALL, f"--svg={folder}"], root)
     expect_failure("folder", status, errors, "Is a directory")
 
-    # The log being read, by another path, and from standard input: refused before anything.
+    # The log being read, by another path, and from standard input, and the answers read from
+    # standard input: refused before anything is read or written.
     folder = folder_for(root, "log")
     path = os.path.join(folder, "calls.csv")
     shutil.copyfile(LOG, path)
@@ -185,6 +186,12 @@ def cases(root, picture):
               errors.startswith("tarivo: --svg: ") and errors.count("\n") == 1,
               f"status {status} {errors!r}")
         check(f"log {arguments}", open(path, "rb").read() == original, "the log was changed")
+    answers = os.path.join(folder, "answers.txt")
+    with open(answers, "w") as written:
+        written.write("7\n27\n14\n2\n75\n")
+    status, output, errors = run(["--svg=answers.txt"], folder, stdin=open(answers, "rb"))
+    check("the answers", status == 2 and output == b"" and errors.startswith("tarivo: --svg: ") and
+          open(answers).read() == "7\n27\n14\n2\n75\n", f"status {status} {errors!r}")
 
     # Names of 1 and of 255 bytes; an empty name.
     folder = folder_for(root, "names")
