@@ -1,8 +1,9 @@
 // Reads the length of a call given as text, as a person writes it on a command line or in a
 // file: seconds (75, 10.2, 90秒), minutes and seconds (1:15, 1分15秒, 2分), or hours, minutes
-// and seconds (0:01:15, 1時間2分3秒, 1時間2分, 1時間). The whole text must be a length. It is
-// rounded up to the half second exactly as the dialogue rounds the same number of seconds
-// answered to its question.
+// and seconds (0:01:15, 1時間2分3秒, 1時間2分, 1時間), in full-width digits or half-width ones
+// (text/fold.h), with blanks around it. The whole text must be a length. It is rounded up to
+// the half second exactly as the dialogue rounds the same number of seconds answered to its
+// question.
 #pragma once
 
 #include <cstdio>

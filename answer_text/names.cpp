@@ -7,6 +7,10 @@
 #include "answer_text/name_table.h"
 #include "answer_text/outside_text.h"
 #include "encodings/text_encoding.h"
+#include "text/characters.h"
+#include "text/digits.h"
+#include "text/encoded_text.h"
+#include "text/fold.h"
 
 namespace tarivo {
 namespace {
@@ -15,115 +19,37 @@ using Cause = NameFault::Cause;
 
 constexpr int NumberCeiling = 999'999'999;
 
-char lowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// The encodings a text from outside may be read in, in the order tried: a text that is
+// well-formed UTF-8 is read as UTF-8 first, then (should it be Shift-JIS that happens to
+// be well-formed UTF-8) as Shift-JIS; any other text as Shift-JIS alone.
+FixedList<Encoding, 2> encodingsOf(std::string_view text) {
+  if (isAscii(text)) {
+    return {Encoding::Utf8};
+  }
+  if (isValidUtf8(text)) {
+    return {Encoding::Utf8, Encoding::ShiftJis};
+  }
+  return {Encoding::ShiftJis};
 }
 
-bool isAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      return false;
-    }
-  }
-  return true;
+// True when the key is that of the name spelled in the encoding (an empty name is none).
+bool isNamedBy(const FoldedText& key, const Spelling& name, Encoding encoding) {
+  return !name.empty() && key == nameKey(name, encoding);
 }
 
-bool equalIgnoringCase(std::string_view text, std::string_view name) {
-  if (text.size() != name.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (lowerCase(text[i]) != lowerCase(name[i])) {
-      return false;
-    }
-  }
-  return true;
+bool isNamedBy(const FoldedText& key, const char* romanized) {
+  return romanized != nullptr && key.view() == romanized;
 }
 
-// True when the text is the name, in either encoding; a name written in ASCII (PHS) in any
-// case.
-bool spells(const Spelling& spelling, std::string_view text) {
-  if (spelling.empty()) {
-    return false;
-  }
-  const std::string_view name = spelling.text;
-  return spelling.spelledBy(text) || (isAscii(name) && equalIgnoringCase(text, name));
-}
-
-// The vowels with a circumflex or a macron that Hepburn writes for long vowels, in UTF-8,
-// and their plain letters.
-struct MarkedVowel {
-  std::string_view utf8;
-  char plain;
-};
-constexpr MarkedVowel MarkedVowels[] = {
-    {"\xc3\x82", 'a'}, {"\xc3\xa2", 'a'}, {"\xc4\x80", 'a'}, {"\xc4\x81", 'a'},  // Â â Ā ā
-    {"\xc3\x8a", 'e'}, {"\xc3\xaa", 'e'}, {"\xc4\x92", 'e'}, {"\xc4\x93", 'e'},  // Ê ê Ē ē
-    {"\xc3\x8e", 'i'}, {"\xc3\xae", 'i'}, {"\xc4\xaa", 'i'}, {"\xc4\xab", 'i'},  // Î î Ī ī
-    {"\xc3\x94", 'o'}, {"\xc3\xb4", 'o'}, {"\xc5\x8c", 'o'}, {"\xc5\x8d", 'o'},  // Ô ô Ō ō
-    {"\xc3\x9b", 'u'}, {"\xc3\xbb", 'u'}, {"\xc5\xaa", 'u'}, {"\xc5\xab", 'u'},  // Û û Ū ū
-};
-
-// A romanized name written with macrons or circumflexes on its long vowels (ōsaka, Kyûshû,
-// kōchi), in the plain letters of the table's names; any other text as it is.
-class PlainLetters {
- public:
-  explicit PlainLetters(std::string_view text) : view_(text) {
-    std::size_t size = 0;
-    bool changed = false;
-    for (std::size_t at = 0; at < text.size();) {
-      if (size == sizeof letters_) {
-        return;  // longer than any name: left as it is
-      }
-      if (static_cast<unsigned char>(text[at]) < 0x80) {
-        letters_[size++] = text[at++];
-        continue;
-      }
-      const char plain = plainVowelAt(text, at);
-      if (plain == 0) {
-        return;  // another letter: not a romanized name
-      }
-      letters_[size++] = plain;
-      changed = true;
-      at += 2;
-    }
-    if (changed) {
-      view_ = std::string_view(letters_, size);
-    }
-  }
-
-  std::string_view view() const { return view_; }
-
- private:
-  // The plain vowel of the marked vowel at `at`, or 0.
-  static char plainVowelAt(std::string_view text, std::size_t at) {
-    for (const MarkedVowel& vowel : MarkedVowels) {
-      if (text.size() - at >= vowel.utf8.size() &&
-          std::string_view(text.data() + at, vowel.utf8.size()) == vowel.utf8) {
-        return vowel.plain;
-      }
-    }
-    return 0;
-  }
-
-  char letters_[64] = {};
-  std::string_view view_;
-};
-
-// The value of a text made of decimal digits alone, held at NumberCeiling; nothing for any
-// other text.
-std::optional<int> numberIn(std::string_view text) {
-  if (text.empty()) {
+// The value of a key made of decimal digits alone, held at NumberCeiling; nothing for any
+// other key.
+std::optional<int> numberIn(std::string_view key) {
+  if (!isAllDigits(key)) {
     return std::nullopt;
   }
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-    value = value > (NumberCeiling - 9) / 10 ? NumberCeiling : value * 10 + (c - '0');
-  }
-  return value;
+  return digitsValue<int>(key).value_or(NumberCeiling) > NumberCeiling
+             ? NumberCeiling
+             : digitsValue<int>(key).value_or(NumberCeiling);
 }
 
 // The characters of a short text, for counting the changes between two texts: each held as
@@ -137,8 +63,9 @@ struct Characters {
 
 Characters charactersOf(std::string_view text, bool utf8) {
   Characters characters;
+  const Encoding encoding = utf8 ? Encoding::Utf8 : Encoding::ShiftJis;
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = characterLength(text, at, utf8);
+    const std::size_t length = characterLength(text, at, encoding);
     std::uint32_t code = 0;
     for (std::size_t i = 0; i < length; ++i) {
       code = code << 8u | static_cast<unsigned char>(lowerCase(text[at + i]));
@@ -229,16 +156,17 @@ int closeness(const Characters& text, const Characters& name, bool utf8) {
 // of its Japanese characters, at least one), and only the closest are offered.
 class Suggestions {
  public:
-  explicit Suggestions(std::string_view text)
+  // `text` is the key of the text given, in `encoding`.
+  Suggestions(std::string_view text, Encoding encoding)
       : ascii_(isAscii(text)),
-        utf8_(isValidUtf8(text)),
+        utf8_(encoding == Encoding::Utf8),
         text_(charactersOf(text, utf8_)),
         // A Japanese character says more than a letter: more of them may differ.
         threshold_(2 * std::max<int>(1, static_cast<int>(text_.count) / (ascii_ ? 3 : 2))) {}
 
-  // An entry known by these Japanese names, shown as the first.
+  // An entry known by these Japanese names, shown as `shown`.
   template <std::size_t Count>
-  void offerJapanese(const std::array<Spelling, Count>& names) {
+  void offerJapanese(const std::array<Spelling, Count>& names, const char* shown) {
     if (ascii_) {
       return;
     }
@@ -251,11 +179,11 @@ class Suggestions {
       if (!utf8_ && TextsAreUtf8) {
         return;
       }
-      const std::string_view spelled = utf8_ ? name.utf8Bytes() : name.text;
-      const int distance = closeness(text_, charactersOf(spelled, utf8_), utf8_);
+      const FoldedText key = nameKey(name, utf8_ ? Encoding::Utf8 : Encoding::ShiftJis);
+      const int distance = closeness(text_, charactersOf(key.view(), utf8_), utf8_);
       nearest = nearest ? std::min(*nearest, distance) : distance;
     }
-    offer(nearest, names[0].text.data());
+    offer(nearest, shown);
   }
 
   // An entry known by these romanized names, shown as the first.
@@ -354,7 +282,8 @@ void printLineChoices(std::FILE* out) {
     }
     for (const char* name : entry.romanized) {
       // A name written in ASCII already (PHS) is read in any case: not listed twice.
-      if (name != nullptr && !spells(entry.names[0], name)) {
+      if (name != nullptr &&
+          !isNamedBy(nameKey(name, Encoding::Utf8), entry.names[0], Encoding::Utf8)) {
         std::fprintf(out, "%s%s", separator, name);
       }
     }
@@ -383,65 +312,98 @@ const char* prefectureOfCode(int code) {
 template <typename Entry, typename Value>
 NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
                                 std::string_view text) {
-  const PlainLetters plain(text);
-  text = plain.view();
-  if (text.empty()) {
-    return refused<Value>(kind, Cause::Empty);
-  }
-  if (const std::optional<int> number = numberIn(text)) {
-    if (*number < 1 || *number > static_cast<int>(table.size())) {
-      return refused<Value>(kind, Cause::NumberOutOfRange, *number);
+  std::optional<NameReading<Value>> unknown;
+  for (const Encoding encoding : encodingsOf(text)) {
+    const FoldedText key = nameKey(text, encoding);
+    if (key.empty()) {
+      return refused<Value>(kind, Cause::Empty);
     }
-    return found(table[*number - 1].*value);
-  }
-  for (const Entry& entry : table) {
-    for (const Spelling& name : entry.names) {
-      if (spells(name, text)) {
+    if (const std::optional<int> number = numberIn(key.view())) {
+      if (*number < 1 || *number > static_cast<int>(table.size())) {
+        return refused<Value>(kind, Cause::NumberOutOfRange, *number);
+      }
+      return found(table[*number - 1].*value);
+    }
+    for (const Entry& entry : table) {
+      const auto named = [&](const auto& names) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const Spelling& name) { return isNamedBy(key, name, encoding); });
+      };
+      const bool romanized = std::any_of(entry.romanized.begin(), entry.romanized.end(),
+                                         [&](const char* name) { return isNamedBy(key, name); });
+      if (named(entry.names) || named(entry.readings) || romanized) {
         return found(entry.*value);
       }
     }
-    for (const char* name : entry.romanized) {
-      if (name != nullptr && equalIgnoringCase(text, name)) {
-        return found(entry.*value);
+    if (!unknown) {
+      unknown = refused<Value>(kind, Cause::Unknown);
+      Suggestions suggestions(key.view(), encoding);
+      for (const Entry& entry : table) {
+        suggestions.offerJapanese(entry.names, entry.names[0].text.data());
+        suggestions.offerJapanese(entry.readings, entry.names[0].text.data());
+        suggestions.offerRomanized(entry.romanized);
       }
+      suggestions.fill(unknown->fault);
     }
   }
-  NameReading<Value> reading = refused<Value>(kind, Cause::Unknown);
-  Suggestions suggestions(text);
-  for (const Entry& entry : table) {
-    suggestions.offerJapanese(entry.names);
-    suggestions.offerRomanized(entry.romanized);
+  return *unknown;
+}
+
+// The reading of a prefecture's whole name: that of 都, 府 or 県 after its own.
+std::optional<FoldedText> wholeReading(const PrefectureNames& entry, Encoding encoding) {
+  struct Suffix {
+    Spelling kanji;
+    Spelling reading;
+  };
+  static constexpr Suffix Suffixes[] = {{SPELLING("都"), SPELLING("と")},
+                                        {SPELLING("府"), SPELLING("ふ")},
+                                        {SPELLING("県"), SPELLING("けん")}};
+  const std::string_view name = entry.name.in(encoding);
+  for (const Suffix& suffix : Suffixes) {
+    const std::string_view kanji = suffix.kanji.in(encoding);
+    if (name.size() > kanji.size() &&
+        bytesAt(name, name.size() - kanji.size(), kanji.size()) == kanji) {
+      FoldedText reading = nameKey(entry.reading, encoding);
+      reading.append(nameKey(suffix.reading, encoding).view());
+      return reading;
+    }
   }
-  suggestions.fill(reading.fault);
-  return reading;
+  return std::nullopt;
 }
 
 }  // namespace
 
 NameReading<Prefecture> readPrefecture(std::string_view text) {
   constexpr NameKind Kind = NameKind::Prefecture;
-  const PlainLetters plain(text);
-  text = plain.view();
-  if (text.empty()) {
-    return refused<Prefecture>(Kind, Cause::Empty);
-  }
-  if (const std::optional<int> number = numberIn(text)) {
-    return refused<Prefecture>(Kind, Cause::Number, *number);
-  }
-  for (const PrefectureNames& entry : prefectureNameTable()) {
-    if (spells(entry.name, text) || spells(entry.shortName, text) ||
-        equalIgnoringCase(text, entry.romanized)) {
-      return found(entry.prefecture);
+  std::optional<NameReading<Prefecture>> unknown;
+  for (const Encoding encoding : encodingsOf(text)) {
+    const FoldedText key = nameKey(text, encoding);
+    if (key.empty()) {
+      return refused<Prefecture>(Kind, Cause::Empty);
+    }
+    if (const std::optional<int> number = numberIn(key.view())) {
+      return refused<Prefecture>(Kind, Cause::Number, *number);
+    }
+    for (const PrefectureNames& entry : prefectureNameTable()) {
+      if (isNamedBy(key, entry.name, encoding) || isNamedBy(key, entry.shortName, encoding) ||
+          isNamedBy(key, entry.reading, encoding) || isNamedBy(key, entry.romanized) ||
+          wholeReading(entry, encoding) == key) {
+        return found(entry.prefecture);
+      }
+    }
+    if (!unknown) {
+      unknown = refused<Prefecture>(Kind, Cause::Unknown);
+      Suggestions suggestions(key.view(), encoding);
+      for (const PrefectureNames& entry : prefectureNameTable()) {
+        suggestions.offerJapanese(
+            std::array<Spelling, 3>{entry.name, entry.shortName, entry.reading},
+            entry.name.text.data());
+        suggestions.offerRomanized(std::array<const char*, 1>{entry.romanized});
+      }
+      suggestions.fill(unknown->fault);
     }
   }
-  NameReading<Prefecture> reading = refused<Prefecture>(Kind, Cause::Unknown);
-  Suggestions suggestions(text);
-  for (const PrefectureNames& entry : prefectureNameTable()) {
-    suggestions.offerJapanese(std::array<Spelling, 2>{entry.name, entry.shortName});
-    suggestions.offerRomanized(std::array<const char*, 1>{entry.romanized});
-  }
-  suggestions.fill(reading.fault);
-  return reading;
+  return *unknown;
 }
 
 NameReading<Region> readRegion(std::string_view text) {

@@ -33,7 +33,7 @@ std::FILE* utf8TargetOf(std::FILE* stream) {
 void printUtf8Through(std::FILE* out, std::FILE* target, std::string_view text) {
   std::fflush(out);
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = characterLength(text, at, true);
+    const std::size_t length = characterLength(text, at, Encoding::Utf8);
     const auto first = static_cast<unsigned char>(text[at]);
     const bool control = first < 0x20 || first == 0x7f ||
                          (first == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0);
@@ -66,35 +66,17 @@ void forgetUtf8Stream(std::FILE* converting) {
   }
 }
 
-bool isValidUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = utf8CharacterLength(text, at);
-    if (length == 0) {
-      return false;
-    }
-    at += length;
-  }
-  return true;
-}
-
-std::size_t characterLength(std::string_view text, std::size_t at, bool utf8) {
-  if (utf8) {
-    const std::size_t length = utf8CharacterLength(text, at);
-    return length != 0 ? length : 1;
-  }
-  return isShiftJisLead(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-}
-
 namespace {
 
 // Hands each character of the text, converted to the encoding of the program's texts, to the
 // sink: a character that cannot be shown so, and every control character, as '?'.
 template <typename Sink>
 void forEachConvertedCharacter(std::string_view text, Sink sink) {
-  const bool utf8 = isValidUtf8(text);
+  const Encoding encoding = encodingOf(text);
+  const bool utf8 = encoding == Encoding::Utf8;
   const iconv_t converter = iconv_open(TextEncoding, utf8 ? "UTF-8" : "CP932");
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = characterLength(text, at, utf8);
+    const std::size_t length = characterLength(text, at, encoding);
     const auto first = static_cast<unsigned char>(text[at]);
     char converted[8];
     std::size_t convertedLength = 0;

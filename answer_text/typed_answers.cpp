@@ -1,31 +1,18 @@
 #include "answer_text/typed_answers.h"
 
+#include "text/characters.h"
+#include "text/encoded_text.h"
+
 #include "answer_text/call_length.h"
 #include "answer_text/name_table.h"
 #include "answer_text/names.h"
 #include "answer_text/outside_text.h"
 #include "dialogue/answer_scanner.h"
-#include "dialogue/answers.h"
 #include "geography/geography.h"
 #include "tariff/types.h"
 
 namespace tarivo {
 namespace {
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The text without the blanks around it.
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && isBlank(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // What follows the first `taken` bytes (no more than the text holds).
 std::string_view after(std::string_view text, std::size_t taken) {
@@ -35,49 +22,6 @@ std::string_view after(std::string_view text, std::size_t taken) {
 
 bool onlyBlanks(std::string_view text) {
   return trimmed(text).empty();
-}
-
-// The ASCII form of a full-width character as UTF-8 or as Shift-JIS writes it, or 0.
-char asciiFormOf(std::string_view character, bool utf8) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
-  if (utf8 && character.size() == 3) {
-    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) >= 0x90 && byte(2) <= 0x99) {
-      return static_cast<char>('0' + (byte(2) - 0x90));  // ０ to ９
-    }
-    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) == 0x8e) {
-      return '.';  // ．
-    }
-    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) == 0x8d) {
-      return '-';  // －
-    }
-    if (byte(0) == 0xef && byte(1) == 0xbc && byte(2) == 0x9a) {
-      return ':';  // ：, in a length of minutes and seconds
-    }
-    if (byte(0) == 0xe2 && byte(1) == 0x88 && byte(2) == 0x92) {
-      return '-';  // − (the minus sign)
-    }
-    if (byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
-      return ' ';  // the full-width blank
-    }
-  }
-  if (!utf8 && character.size() == 2) {
-    if (byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
-      return static_cast<char>('0' + (byte(1) - 0x4f));  // ０ to ９
-    }
-    if (byte(0) == 0x81 && byte(1) == 0x44) {
-      return '.';  // ．
-    }
-    if (byte(0) == 0x81 && byte(1) == 0x7c) {
-      return '-';  // －
-    }
-    if (byte(0) == 0x81 && byte(1) == 0x46) {
-      return ':';  // ：
-    }
-    if (byte(0) == 0x81 && byte(1) == 0x40) {
-      return ' ';  // the full-width blank
-    }
-  }
-  return 0;
 }
 
 // The name that stands for the number `number` in the question's list.
@@ -170,22 +114,8 @@ void printLengthNote(std::FILE* notes, TypedVerdict verdict, std::string_view te
 
 }  // namespace
 
-AsciiForms asciiForms(std::string_view line) {
-  AsciiForms forms;
-  const bool utf8 = isValidUtf8(line);
-  for (std::size_t at = 0; at < line.size() && at < TypedLineCapacity;) {
-    const std::size_t length = characterLength(line, at, utf8);
-    const char ascii = asciiFormOf(std::string_view(line.data() + at, length), utf8);
-    if (ascii != 0) {
-      forms.bytes[forms.size++] = ascii;
-    } else {
-      for (std::size_t i = 0; i < length; ++i) {
-        forms.bytes[forms.size++] = line[at + i];
-      }
-    }
-    at += length;
-  }
-  return forms;
+FoldedText asciiForms(std::string_view line) {
+  return widthFolded(line, encodingOf(line));
 }
 
 namespace {
@@ -248,20 +178,42 @@ void printTypedAnswerNote(std::FILE* notes, Asked asked, TypedVerdict verdict,
 
 std::optional<long long> takeTypedInteger(std::FILE* notes, std::string_view line, bool cut,
                                           Asked asked, int low, int high) {
-  const AsciiForms forms = asciiForms(line);
+  const FoldedText forms = asciiForms(line);
   const TypedInteger judgement = judgeTypedInteger(forms.view(), cut, low, high);
   if (judgement.verdict == TypedVerdict::Taken) {
     return judgement.value;
+  }
+  if (judgement.verdict == TypedVerdict::NoNumber && !cut) {
+    // A name of the question's list, which reads one way only: taken, and said so.
+    int number = 0;
+    const NameFault fault = readName(asked, trimmed(forms.view()), number);
+    if (fault.cause == NameFault::Cause::None && number >= low && number <= high) {
+      std::fprintf(notes, "%s (%d) として受け付けました。\n", listedName(asked, number), number);
+      std::fflush(notes);
+      return number;
+    }
   }
   printTypedAnswerNote(notes, asked, judgement.verdict, forms.view(), low, high);
   return std::nullopt;
 }
 
 std::optional<double> takeTypedLength(std::FILE* notes, std::string_view line, bool cut) {
-  const AsciiForms forms = asciiForms(line);
+  const FoldedText forms = asciiForms(line);
   const TypedLength judgement = judgeTypedLength(forms.view(), cut);
   if (judgement.verdict == TypedVerdict::Taken) {
     return judgement.value;
+  }
+  if (judgement.verdict != TypedVerdict::OutOfRange && !cut) {
+    // A length in minutes or with its unit (1:15, 1分15秒, 75秒), which reads one way only:
+    // taken as its seconds, and said so.
+    const LengthReading reading = readCallLength(trimmed(forms.view()));
+    if (reading.fault == LengthFault::None && isPricedLength(reading.duration)) {
+      std::fprintf(notes, "%ld%s (秒) として受け付けました。\n",
+                   long{reading.duration.wholeSeconds()},
+                   reading.duration.hasHalfSecond() ? ".5" : "");
+      std::fflush(notes);
+      return reading.duration.seconds();
+    }
   }
   printTypedAnswerNote(notes, Asked::CallLength, judgement.verdict, forms.view(), 0, 0);
   return std::nullopt;

@@ -1,10 +1,12 @@
-// How a person's answers typed at a terminal are taken. A line is taken only when it holds
-// one number and nothing else but blanks, the number read exactly as the same line read from
-// a pipe gives it; the digits, the point and the minus that a Japanese input method types
-// (full width) count as their ASCII forms. Any other line is not taken, and one line on the
-// notes stream says why and how to answer: the number of a name the question lists (大阪府は
-// 27 です), the seconds of a length written in minutes (75 (秒) と答えてください), the range
-// of the numbers asked for. The notes are the program's own texts, with what was typed quoted.
+// How a person's answers typed at a terminal are taken. A line that holds one number and
+// nothing else but blanks is taken as the same line read from a pipe gives it; what a
+// Japanese input method types (full-width digits, signs and letters, half-width katakana)
+// counts as its folded form (text/fold.h). A line that reads one way only as what the
+// question asks for is taken too, with one line on the notes stream that says what it was
+// taken as: a name of the question's list (大阪 as 大阪府 (27)), a length in minutes (1:15 as
+// 75 seconds). Any other line is not taken, and one line on the notes stream says why and how
+// to answer: the range of the numbers asked for, a name that is close. The notes are the
+// program's own texts, with what was typed quoted.
 #pragma once
 
 #include <array>
@@ -13,20 +15,12 @@
 #include <string_view>
 
 #include "dialogue/dialogue.h"
+#include "text/fold.h"
 
 namespace tarivo {
 
-// A typed line with full-width digits, ．, －, −, ： and the full-width blank made ASCII, in
-// UTF-8 or in Shift-JIS, as the line is written.
-struct AsciiForms {
-  std::array<char, TypedLineCapacity> bytes{};
-  std::size_t size = 0;
-
-  std::string_view view() const { return {bytes.data(), size}; }
-};
-
-// `line` must be no longer than TypedLineCapacity.
-AsciiForms asciiForms(std::string_view line);
+// A typed line folded (text/fold.h), in UTF-8 or in Shift-JIS, as the line is written.
+FoldedText asciiForms(std::string_view line);
 
 enum class TypedVerdict {
   Taken,       // one number, within the range asked for
@@ -51,8 +45,9 @@ struct TypedLength {
 TypedInteger judgeTypedInteger(std::string_view text, bool cut, int low, int high);
 TypedLength judgeTypedLength(std::string_view text, bool cut);
 
-// Writes the one line that says why the line (in its ASCII forms) was not taken, with its
-// line end; nothing for a blank line.
+// Writes the one line that says why the line (in its folded forms) was not taken, with its
+// line end; nothing for a blank line. (A line that reads as a name or a length is taken by
+// takeTypedInteger and takeTypedLength, which say so.)
 void printTypedAnswerNote(std::FILE* notes, Asked asked, TypedVerdict verdict,
                           std::string_view text, int low, int high);
 

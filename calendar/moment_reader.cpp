@@ -1,7 +1,14 @@
 #include "calendar/moment_reader.h"
 
+#include <algorithm>
+#include <array>
+
 #include "calendar/national_holidays.h"
 #include "calendar/texts.h"
+#include "text/characters.h"
+#include "text/digits.h"
+#include "text/encoded_text.h"
+#include "text/fold.h"
 
 namespace tarivo {
 
@@ -9,43 +16,23 @@ namespace {
 
 namespace texts = calendar_texts;
 
-enum class Encoding { Utf8, ShiftJis };
-constexpr Encoding Encodings[] = {Encoding::Utf8, Encoding::ShiftJis};
-
-std::string_view spelt(const Spelling& word, Encoding encoding) {
-  return encoding == Encoding::Utf8 ? word.utf8Bytes() : word.text;
-}
-
-char lowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A run of digits: how many, and their value, which stops growing past 99999.
 struct Digits {
   int count = 0;
   int value = 0;
 };
 
-// The text still to read, taken from the front.
+// The text still to read, taken from the front; its Japanese words in its encoding.
 class Cursor {
  public:
-  explicit Cursor(std::string_view text) : rest_(text) {}
+  Cursor(std::string_view text, Encoding encoding) : rest_(text), encoding_(encoding) {}
 
   bool atEnd() const { return rest_.empty(); }
   bool atDigit() const { return !rest_.empty() && isDigit(rest_.front()); }
 
   // Takes `word` if the text starts with it.
-  bool take(std::string_view word) {
-    if (rest_.substr(0, word.size()) != word) {
-      return false;
-    }
-    rest_.remove_prefix(word.size());
-    return true;
-  }
+  bool take(std::string_view word) { return takePrefix(rest_, word); }
+  bool take(const Spelling& word) { return take(word.in(encoding_)); }
 
   // Takes the lower-case ASCII `word` if the text starts with it in any case.
   bool takeInAnyCase(std::string_view word) {
@@ -61,11 +48,10 @@ class Cursor {
     return true;
   }
 
-  // Takes spaces, tabs and ideographic spaces; true when there was at least one.
+  // Takes spaces and tabs (the ideographic space is one, folded); true when there was one.
   bool takeBlanks() {
     bool taken = false;
-    while (take(" ") || take("\t") || take(texts::IdeographicSpace.utf8Bytes()) ||
-           take(texts::IdeographicSpace.text)) {
+    while (take(" ") || take("\t")) {
       taken = true;
     }
     return taken;
@@ -85,22 +71,74 @@ class Cursor {
 
  private:
   std::string_view rest_;
+  Encoding encoding_;
 };
 
 MomentReading refused(MomentFault fault) {
   return {std::nullopt, fault};
 }
 
-// A time, H:MM or HH:MM with :SS if wanted. Digits and colons that do not make a time of the
-// clock are NoSuchTime; anything else is Unreadable.
+// A time: H:MM or HH:MM with :SS if wanted; or 21時, 21時30分, 21時30分15秒, 21時半; either
+// after 午前 or 午後 with an hour of the twelve. Digits and marks that do not make a time of
+// the clock are NoSuchTime; anything else is Unreadable.
 struct TimeReading {
   std::optional<TimeOfDay> time;
   MomentFault fault = MomentFault::Unreadable;
 };
 
 TimeReading readTime(Cursor& cursor) {
+  // 午前 or 午後: the hour counts from midnight or from noon, 0 to 11.
+  std::optional<int> fromHour;
+  if (cursor.take(texts::MorningWord)) {
+    fromHour = 0;
+  } else if (cursor.take(texts::AfternoonWord)) {
+    fromHour = 12;
+  }
+  if (fromHour) {
+    cursor.takeBlanks();
+  }
   const Digits hour = cursor.takeDigits();
-  if (hour.count == 0 || !cursor.take(":")) {
+  if (hour.count == 0) {
+    return {};
+  }
+  const auto clock = [&](int minute, std::optional<int> second, bool writtenWell) -> TimeReading {
+    int hourOfDay = hour.value;
+    if (fromHour) {
+      writtenWell = writtenWell && hour.value <= 11;
+      hourOfDay += *fromHour;
+    }
+    std::optional<TimeOfDay> time;
+    if (writtenWell && hour.count <= 2) {
+      time = second ? TimeOfDay::fromHourMinuteSecond(hourOfDay, minute, *second)
+                    : TimeOfDay::fromHourMinute(hourOfDay, minute);
+    }
+    if (!time) {
+      return {std::nullopt, MomentFault::NoSuchTime};
+    }
+    return {time};
+  };
+  if (cursor.take(texts::HourWord)) {
+    // 21時, 21時半, 21時30分, 21時30分15秒
+    if (cursor.take(texts::HalfWord)) {
+      return clock(30, std::nullopt, true);
+    }
+    if (!cursor.atDigit()) {
+      return clock(0, std::nullopt, true);
+    }
+    const Digits minute = cursor.takeDigits();
+    if (!cursor.take(texts::MinuteWord)) {
+      return {};
+    }
+    if (!cursor.atDigit()) {
+      return clock(minute.value, std::nullopt, minute.count <= 2);
+    }
+    const Digits second = cursor.takeDigits();
+    if (!cursor.take(texts::SecondWord)) {
+      return {};
+    }
+    return clock(minute.value, second.value, minute.count <= 2 && second.count <= 2);
+  }
+  if (!cursor.take(":")) {
     return {};
   }
   const Digits minute = cursor.takeDigits();
@@ -115,15 +153,8 @@ TimeReading readTime(Cursor& cursor) {
       return {};
     }
   }
-  std::optional<TimeOfDay> time;
-  if (hour.count <= 2 && minute.count == 2 && (!hasSeconds || second.count == 2)) {
-    time = hasSeconds ? TimeOfDay::fromHourMinuteSecond(hour.value, minute.value, second.value)
-                      : TimeOfDay::fromHourMinute(hour.value, minute.value);
-  }
-  if (!time) {
-    return {std::nullopt, MomentFault::NoSuchTime};
-  }
-  return {time};
+  return clock(minute.value, hasSeconds ? std::optional<int>(second.value) : std::nullopt,
+               minute.count == 2 && (!hasSeconds || second.count == 2));
 }
 
 // What names the day: a date, a day of the week or a kind of day.
@@ -149,26 +180,33 @@ struct NamedDay {
 NamedDay kindOfDay(DayKind kind) {
   return {Moment::Day::Kind, Date(), Weekday::Sunday, kind};
 }
-NamedDay dayOfWeek(Weekday weekday) {
-  return {Moment::Day::Weekday, Date(), weekday, DayKind::Weekday};
+NamedDay dayOfWeek(Weekday day) {
+  return {Moment::Day::Weekday, Date(), day, DayKind::Weekday};
 }
 
-// 平日, 休日, 祝日, or 土, 土曜, 土曜日 and the like, all in one encoding.
-std::optional<NamedDay> takeJapaneseDay(Cursor& cursor, Encoding encoding) {
-  if (cursor.take(spelt(texts::WeekdayKindWord, encoding))) {
+// 土, 土曜, 土曜日 and the like.
+std::optional<Weekday> takeJapaneseWeekday(Cursor& cursor) {
+  for (int day = 0; day < 7; ++day) {
+    if (cursor.take(texts::WeekdayInitialWords[day])) {
+      if (cursor.take(texts::WeekdayMarkWord)) {
+        cursor.take(texts::DayWord);
+      }
+      return static_cast<Weekday>(day);
+    }
+  }
+  return std::nullopt;
+}
+
+// 平日, 休日, 祝日, or 土, 土曜, 土曜日 and the like.
+std::optional<NamedDay> takeJapaneseDay(Cursor& cursor) {
+  if (cursor.take(texts::WeekdayKindWord)) {
     return kindOfDay(DayKind::Weekday);
   }
-  if (cursor.take(spelt(texts::HolidayKindWord, encoding)) ||
-      cursor.take(spelt(texts::NationalHolidayWord, encoding))) {
+  if (cursor.take(texts::HolidayKindWord) || cursor.take(texts::NationalHolidayWord)) {
     return kindOfDay(DayKind::Holiday);
   }
-  for (int weekday = 0; weekday < 7; ++weekday) {
-    if (cursor.take(spelt(texts::WeekdayInitialWords[weekday], encoding))) {
-      if (cursor.take(spelt(texts::WeekdayMarkWord, encoding))) {
-        cursor.take(spelt(texts::DayWord, encoding));
-      }
-      return dayOfWeek(static_cast<Weekday>(weekday));
-    }
+  if (const std::optional<Weekday> day = takeJapaneseWeekday(cursor)) {
+    return dayOfWeek(*day);
   }
   return std::nullopt;
 }
@@ -183,87 +221,169 @@ std::optional<NamedDay> takeEnglishDay(Cursor& cursor) {
   }
   constexpr std::string_view Names[] = {"sunday",   "monday", "tuesday", "wednesday",
                                         "thursday", "friday", "saturday"};
-  for (int weekday = 0; weekday < 7; ++weekday) {
-    const std::string_view name = Names[weekday];
+  for (int day = 0; day < 7; ++day) {
+    const std::string_view name = Names[day];
     if (cursor.takeInAnyCase(name) || cursor.takeInAnyCase(name.substr(0, 3))) {
-      return dayOfWeek(static_cast<Weekday>(weekday));
+      return dayOfWeek(static_cast<Weekday>(day));
     }
   }
   return std::nullopt;
 }
 
 std::optional<NamedDay> takeNamedDay(Cursor& cursor) {
-  for (const Encoding encoding : Encodings) {
-    if (std::optional<NamedDay> day = takeJapaneseDay(cursor, encoding)) {
-      return day;
-    }
+  if (std::optional<NamedDay> day = takeJapaneseDay(cursor)) {
+    return day;
   }
   return takeEnglishDay(cursor);
 }
 
-// YYYY-M-D, YYYY/M/D (one separator throughout) or YYYY年M月D日, the month and the day
-// with one or two digits.
+// The eras of the calendar's years, each from its first day: 昭和 (S), 平成 (H), 令和 (R).
+struct Era {
+  Spelling name;
+  char letter;
+  int firstYear;  // its year 1 (元年)
+  Date firstDay;
+};
+constexpr Era Eras[] = {
+    {texts::ShowaWord, 's', 1926, *Date::fromYearMonthDay(1926, 12, 25)},
+    {texts::HeiseiWord, 'h', 1989, *Date::fromYearMonthDay(1989, 1, 8)},
+    {texts::ReiwaWord, 'r', 2019, *Date::fromYearMonthDay(2019, 5, 1)},
+};
+
+// A date: YYYY-M-D, YYYY/M/D (one separator throughout), YYYY年M月D日, an era's year
+// (平成11年12月23日, 平成元年1月8日, H11.12.23, H11/12/23), the month and the day with one
+// or two digits; then the day of the week in parentheses if wanted, as the headings write it:
+// (木), (木・祝).
 struct DateReading {
   std::optional<Date> date;
   MomentFault fault = MomentFault::Unreadable;
-  bool inJapanese = false;  // written with 年, 月 and 日, which need no blank after them
+  bool inJapanese = false;  // ended by 日 or by the day of the week, which need no blank after
 };
 
-// Takes the mark after the year (which 0), the month (1) or the day (2): - or / after the
-// year and the same after the month, nothing after the day; or 年, 月 and 日, all in the
-// encoding of the first.
-class DateMarks {
- public:
-  bool take(Cursor& cursor, int which) {
-    if (which == 0) {
-      for (const std::string_view separator : {std::string_view("-"), std::string_view("/")}) {
-        if (cursor.take(separator)) {
-          separator_ = separator;
-          return true;
+// The year of an era, and the era, when the text begins with one.
+struct EraYear {
+  const Era* era = nullptr;
+  int year = 0;
+  bool inJapanese = false;  // 平成11年, not H11.
+};
+
+std::optional<EraYear> takeEraYear(Cursor& cursor) {
+  for (const Era& era : Eras) {
+    Cursor asJapanese = cursor;
+    if (asJapanese.take(era.name)) {
+      int year = 1;
+      if (!asJapanese.take(texts::FirstYearWord)) {
+        const Digits digits = asJapanese.takeDigits();
+        if (digits.count == 0 || digits.count > 2) {
+          return std::nullopt;
         }
+        year = digits.value;
       }
-      for (const Encoding encoding : Encodings) {
-        if (cursor.take(spelt(texts::YearWord, encoding))) {
-          japanese_ = encoding;
-          return true;
-        }
+      if (!asJapanese.take(texts::YearWord)) {
+        return std::nullopt;
       }
-      return false;
+      cursor = asJapanese;
+      return EraYear{&era, year, true};
     }
-    if (japanese_) {
-      return cursor.take(spelt(which == 1 ? texts::MonthWord : texts::DayWord, *japanese_));
+    Cursor asLetter = cursor;
+    if (asLetter.takeInAnyCase(std::string_view(&era.letter, 1)) && asLetter.atDigit()) {
+      const Digits digits = asLetter.takeDigits();
+      if (digits.count > 2 || !(asLetter.take(".") || asLetter.take("/") || asLetter.take("-"))) {
+        return std::nullopt;
+      }
+      cursor = asLetter;
+      return EraYear{&era, digits.value, false};
     }
-    return which == 2 || cursor.take(separator_);
   }
-  bool inJapanese() const { return japanese_.has_value(); }
+  return std::nullopt;
+}
 
- private:
-  std::string_view separator_;
-  std::optional<Encoding> japanese_;
-};
+// The day of the week after a date, in parentheses, with ・祝 on a national holiday; nothing
+// when none is written, false when it is not the date's.
+std::optional<bool> takeWeekdayMark(Cursor& cursor, Date date) {
+  if (!cursor.take("(")) {
+    return std::nullopt;
+  }
+  const std::optional<Weekday> day = takeJapaneseWeekday(cursor);
+  const bool holidayMarked = cursor.take(texts::NationalHolidayMarkWord);
+  if (!day || !cursor.take(")")) {
+    return false;
+  }
+  return *day == date.weekday() && holidayMarked == isNationalHoliday(date);
+}
 
 DateReading readDate(Cursor& cursor) {
-  DateMarks marks;
-  const Digits year = cursor.takeDigits();
-  if (year.count != 4 || !marks.take(cursor, 0)) {
-    return {};
+  const std::optional<EraYear> eraYear = takeEraYear(cursor);
+  int year = 0;
+  bool japanese = false;
+  std::string_view separator;
+  if (eraYear) {
+    year = eraYear->era->firstYear + eraYear->year - 1;
+    japanese = eraYear->inJapanese;
+    separator = "";  // any of . / -, below
+  } else {
+    const Digits digits = cursor.takeDigits();
+    if (digits.count != 4) {
+      // 12月23日 or 12/23: a date without its year.
+      bool withoutYear = false;
+      if (digits.count >= 1 && digits.count <= 2) {
+        const bool japanese = cursor.take(texts::MonthWord);
+        if (japanese || cursor.take("/")) {
+          const Digits day = cursor.takeDigits();
+          withoutYear = day.count >= 1 && day.count <= 2 &&
+                        (japanese ? cursor.take(texts::DayWord) : !cursor.take("/"));
+        }
+      }
+      return {std::nullopt, withoutYear ? MomentFault::MissingYear : MomentFault::Unreadable};
+    }
+    year = digits.value;
+    if (cursor.take(texts::YearWord)) {
+      japanese = true;
+    } else if (cursor.take("-")) {
+      separator = "-";
+    } else if (cursor.take("/")) {
+      separator = "/";
+    } else {
+      return {};
+    }
   }
   const Digits month = cursor.takeDigits();
-  if (month.count < 1 || month.count > 2 || !marks.take(cursor, 1)) {
+  if (month.count < 1 || month.count > 2) {
+    return {};
+  }
+  if (japanese ? !cursor.take(texts::MonthWord)
+               : !(separator.empty() ? cursor.take(".") || cursor.take("/") || cursor.take("-")
+                                     : cursor.take(separator))) {
     return {};
   }
   const Digits day = cursor.takeDigits();
-  if (day.count < 1 || day.count > 2 || !marks.take(cursor, 2)) {
+  if (day.count < 1 || day.count > 2 || (japanese && !cursor.take(texts::DayWord))) {
     return {};
   }
-  if (day.value < 1 || day.value > daysInMonth(year.value, month.value)) {
-    return {std::nullopt, MomentFault::NoSuchDate, marks.inJapanese()};
+  if (day.value < 1 || day.value > daysInMonth(year, month.value)) {
+    return {std::nullopt, MomentFault::NoSuchDate, japanese};
   }
-  const std::optional<Date> date = Date::fromYearMonthDay(year.value, month.value, day.value);
-  if (!date || !isSupportedDate(*date)) {  // year 0000 is no date of the calendar's either
-    return {std::nullopt, MomentFault::OutOfRange, marks.inJapanese()};
+  const std::optional<Date> date = Date::fromYearMonthDay(year, month.value, day.value);
+  if (!date) {
+    return {std::nullopt, MomentFault::OutOfRange, japanese};
   }
-  return {date, MomentFault::Unreadable, marks.inJapanese()};
+  if (eraYear) {
+    // Within its era: from its first day to the day before the next era's.
+    const Era* const next = eraYear->era + 1;
+    const bool inEra = eraYear->year >= 1 && *date >= eraYear->era->firstDay &&
+                       (next == std::end(Eras) || *date < next->firstDay);
+    if (!inEra) {
+      return {std::nullopt, MomentFault::NotInEra, japanese};
+    }
+  }
+  if (!isSupportedDate(*date)) {
+    return {std::nullopt, MomentFault::OutOfRange, japanese};
+  }
+  const std::optional<bool> weekdayMark = takeWeekdayMark(cursor, *date);
+  if (weekdayMark == false) {
+    return {std::nullopt, MomentFault::WrongWeekday, japanese};
+  }
+  return {date, MomentFault::Unreadable, japanese || weekdayMark.has_value()};
 }
 
 // The time after the day and its separator, and nothing but blanks after it.
@@ -283,7 +403,7 @@ MomentReading readTimeOf(const NamedDay& day, Cursor& cursor) {
 }
 
 // A time alone, or a date and a time.
-MomentReading readFromDigits(Cursor& cursor) {
+MomentReading readFromDate(Cursor& cursor) {
   Cursor asTime = cursor;
   const TimeReading time = readTime(asTime);
   if (time.fault == MomentFault::NoSuchTime) {
@@ -297,12 +417,13 @@ MomentReading readFromDigits(Cursor& cursor) {
   if (!date.date) {
     return refused(date.fault);
   }
-  // After 日 the time may follow at once; after the digits of a day, a blank or T comes first.
+  // After 日 or ) the time may follow at once; after the digits of a day, a blank or T comes
+  // first.
   bool separated = true;
   if (date.inJapanese) {
     cursor.takeBlanks();
   } else {
-    separated = cursor.take("T") || cursor.takeBlanks();
+    separated = cursor.take("T") || cursor.take("t") || cursor.takeBlanks();
   }
   if (!separated && !cursor.atEnd()) {
     return refused(MomentFault::Unreadable);
@@ -319,10 +440,82 @@ MomentReading readFromWord(Cursor& cursor) {
   return readTimeOf(*day, cursor);
 }
 
+// The value of the two digits at text[at], or nothing where either is not a digit.
+std::optional<int> twoDigitsAt(std::string_view text, std::size_t at) {
+  if (!isDigit(text[at]) || !isDigit(text[at + 1])) {
+    return std::nullopt;
+  }
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// The first branch: a moment written in full, YYYY-MM-DD HH:MM (or YYYY/MM/DD, or T for the
+// blank) with :SS if wanted, of a supported date and a time of the clock, read without the
+// rest of the reader's work; nothing for any other text (which the rest reads). A log's
+// starts are nearly all written so, and come day after day: the day of the last one is
+// remembered, and a start on the same day reads only its time.
+std::optional<Moment> fullMoment(std::string_view text, LastDay* last) {
+  if ((text.size() != 16 && text.size() != 19) || (text[4] != '-' && text[4] != '/') ||
+      text[7] != text[4] || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+      (text.size() == 19 && text[16] != ':')) {
+    return std::nullopt;
+  }
+  const std::optional<int> hour = twoDigitsAt(text, 11);
+  const std::optional<int> minute = twoDigitsAt(text, 14);
+  if (!hour || !minute) {
+    return std::nullopt;
+  }
+  std::optional<TimeOfDay> time;
+  if (text.size() == 16) {
+    time = TimeOfDay::fromHourMinute(*hour, *minute);
+  } else if (const std::optional<int> second = twoDigitsAt(text, 17)) {
+    time = TimeOfDay::fromHourMinuteSecond(*hour, *minute, *second);
+  }
+  if (!time) {
+    return std::nullopt;
+  }
+  const std::string_view day = bytesAt(text, 0, LastDay::TextSize);
+  if (last != nullptr && last->known &&
+      std::string_view(last->text.data(), LastDay::TextSize) == day) {
+    return last->moment.at(*time);
+  }
+  const std::optional<int> century = twoDigitsAt(text, 0);
+  const std::optional<int> yearOfCentury = twoDigitsAt(text, 2);
+  const std::optional<int> month = twoDigitsAt(text, 5);
+  const std::optional<int> dayOfMonth = twoDigitsAt(text, 8);
+  if (!century || !yearOfCentury || !month || !dayOfMonth) {
+    return std::nullopt;
+  }
+  const std::optional<Date> date =
+      Date::fromYearMonthDay(*century * 100 + *yearOfCentury, *month, *dayOfMonth);
+  if (!date || !isSupportedDate(*date)) {
+    return std::nullopt;
+  }
+  const Moment moment = Moment::onDate(*date, *time);
+  if (last != nullptr) {
+    std::copy(day.begin(), day.end(), last->text.begin());
+    last->moment = moment;
+    last->known = true;
+  }
+  return moment;
+}
+
 }  // namespace
 
-MomentReading readMoment(std::string_view text, UnixTime now) {
-  Cursor cursor(text);
+MomentReading readMoment(std::string_view text, UnixTime now, LastDay* last) {
+  if (const std::optional<Moment> moment = fullMoment(text, last)) {
+    return {moment};
+  }
+  const Encoding encoding = encodingOf(text);
+  // Text in ASCII has nothing to fold, and may be longer than a folded text holds.
+  FoldedText folded;
+  if (!isAscii(text)) {
+    folded = widthFolded(text, encoding);
+    if (!folded.fits()) {
+      return refused(MomentFault::Unreadable);
+    }
+    text = folded.view();
+  }
+  Cursor cursor(text, encoding);
   cursor.takeBlanks();
   if (cursor.atEnd()) {
     return refused(MomentFault::Empty);
@@ -336,7 +529,11 @@ MomentReading readMoment(std::string_view text, UnixTime now) {
     return present ? MomentReading{present, MomentFault::Unreadable, true}
                    : refused(MomentFault::OutOfRange);
   }
-  return cursor.atDigit() ? readFromDigits(cursor) : readFromWord(cursor);
+  Cursor asWord = cursor;
+  if (std::optional<NamedDay> day = takeNamedDay(asWord)) {
+    return readFromWord(cursor);
+  }
+  return readFromDate(cursor);
 }
 
 const char* describeMomentFault(MomentFault fault) {
@@ -355,6 +552,12 @@ const char* describeMomentFault(MomentFault fault) {
       return texts::FaultMissingDay;
     case MomentFault::MissingTime:
       return texts::FaultMissingTime;
+    case MomentFault::MissingYear:
+      return texts::FaultMissingYear;
+    case MomentFault::NotInEra:
+      return texts::FaultNotInEra;
+    case MomentFault::WrongWeekday:
+      return texts::FaultWrongWeekday;
   }
   return texts::FaultUnreadable;
 }

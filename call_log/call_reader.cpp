@@ -10,31 +10,15 @@
 #include "calendar/moment_reader.h"
 #include "calendar/national_holidays.h"
 #include "calendar/texts.h"
-#include "dialogue/answers.h"
 #include "encodings/spelling.h"
 #include "tariff/registry.h"
+#include "tariff/types.h"
+#include "text/characters.h"
+#include "text/encoded_text.h"
+#include "text/fold.h"
 
 namespace tarivo {
 namespace {
-
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-char lowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool isAscii(std::string_view text) {
-  return std::none_of(text.begin(), text.end(),
-                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
 
 // The values of the optional columns, each by its spellings.
 template <typename Value>
@@ -55,93 +39,35 @@ constexpr DetailWord<PhsNetwork> PhsNetworkWords[] = {
     {PhsNetwork::Own, SPELLING("独自網PHS")},
 };
 
+// True when the text is the word, in any width, kana or case (text/fold.h).
+bool isWord(std::string_view text, const Spelling& word) {
+  const Encoding encoding = encodingOf(text);
+  return nameKey(text, encoding) == nameKey(word, encoding);
+}
+
 // The value the text spells; nothing when it spells none.
 template <typename Value, std::size_t Count>
 std::optional<Value> detailValue(const DetailWord<Value> (&words)[Count], std::string_view text) {
   for (const DetailWord<Value>& word : words) {
-    if (word.word.spelledBy(text)) {
+    if (isWord(text, word.word)) {
       return word.value;
     }
   }
   return std::nullopt;
 }
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The value of the digits at text[at..at+count), or nothing where one is not a digit.
-std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
-  int value = 0;
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (!isDigit(text[i])) {
-      return std::nullopt;
-    }
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
-// Room for a column name folded: a field's bytes at most.
-using FoldedName = std::array<char, CsvRecord::FieldCapacity>;
-
-// A column's name as it is compared: full-width letters, digits and _ as ASCII, ASCII letters
-// in lower case, ideographic spaces as spaces, and the blanks around it left out. `utf8`:
-// the text is UTF-8 (and valid), else Shift-JIS.
-std::string_view foldedColumnName(std::string_view text, bool utf8, FoldedName& folded) {
-  std::size_t size = 0;
-  for (std::size_t at = 0; at < text.size() && size < folded.size();) {
-    const std::size_t length = characterLength(text, at, utf8);
-    const auto byte = [&](std::size_t offset) {
-      return static_cast<unsigned char>(text[at + offset]);
-    };
-    std::optional<char> ascii;  // the ASCII character it stands for, if any
-    if (length == 1) {
-      ascii = text[at];
-    } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbc && byte(2) >= 0x81) {
-      ascii = static_cast<char>(byte(2) - 0x81 + 0x21);  // U+FF01..U+FF3F
-    } else if (utf8 && length == 3 && byte(0) == 0xef && byte(1) == 0xbd && byte(2) <= 0x9e) {
-      ascii = static_cast<char>(byte(2) - 0x80 + 0x60);  // U+FF40..U+FF5E
-    } else if (utf8 && length == 3 && byte(0) == 0xe3 && byte(1) == 0x80 && byte(2) == 0x80) {
-      ascii = ' ';
-    } else if (!utf8 && length == 2 && byte(0) == 0x81 && (byte(1) == 0x40 || byte(1) == 0x51)) {
-      ascii = byte(1) == 0x40 ? ' ' : '_';
-    } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x4f && byte(1) <= 0x58) {
-      ascii = static_cast<char>(byte(1) - 0x4f + '0');
-    } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x60 && byte(1) <= 0x79) {
-      ascii = static_cast<char>(byte(1) - 0x60 + 'A');
-    } else if (!utf8 && length == 2 && byte(0) == 0x82 && byte(1) >= 0x81 && byte(1) <= 0x9a) {
-      ascii = static_cast<char>(byte(1) - 0x81 + 'a');
-    }
-    if (ascii) {
-      folded[size++] = lowerCase(*ascii);
-    } else {
-      for (std::size_t i = 0; i < length && size < folded.size(); ++i) {
-        folded[size++] = text[at + i];
-      }
-    }
-    at += length;
-  }
-  return withoutBlanks(std::string_view(folded.data(), size));
-}
-
-// True when the column's name, in English or in Japanese, is the one given in a header.
-bool namesColumn(std::string_view given, bool utf8, LogColumn column) {
-  FoldedName folded;
-  const std::string_view name = foldedColumnName(given, utf8, folded);
-  if (name == logColumnName(column)) {
-    return true;
-  }
-  const char* japanese = utf8 ? reinterpret_cast<const char*>(logColumnJapaneseNameUtf8(column))
-                              : logColumnJapaneseName(column);
-  FoldedName foldedJapanese;
-  return name == foldedColumnName(japanese, utf8, foldedJapanese);
+// True when the column's name, in English or in Japanese, is the one given in a header: in
+// any case and width, with blanks around it, in hiragana or katakana alike (text/fold.h).
+bool namesColumn(std::string_view given, Encoding encoding, LogColumn column) {
+  const FoldedText name = nameKey(given, encoding);
+  return name.view() == logColumnName(column) ||
+         name == nameKey(logColumnJapaneseSpelling(column), encoding);
 }
 
 // True when the text begins with a date: four digits and -, / or 年.
 bool beginsWithDate(std::string_view text) {
-  text = withoutBlanks(text);
-  if (text.size() < 5 || !digitsAt(text, 0, 4)) {
+  text = trimmed(text);
+  if (text.size() < 5 || !isAllDigits(bytesAt(text, 0, 4))) {
     return false;
   }
   const std::string_view after(text.data() + 4, text.size() - 4);
@@ -153,114 +79,6 @@ bool beginsWithDate(std::string_view text) {
          beginsWith(calendar_texts::YearWord.utf8Bytes());
 }
 
-// The time of the clock written HH:MM or HH:MM:SS from text[11] on, in a start written in full
-// whose separators have been checked; nothing when it is not one.
-std::optional<TimeOfDay> clockTimeOfFullStart(std::string_view text) {
-  const std::optional<int> hour = digitsAt(text, 11, 2);
-  const std::optional<int> minute = digitsAt(text, 14, 2);
-  if (!hour || !minute) {
-    return std::nullopt;
-  }
-  if (text.size() == 16) {
-    return TimeOfDay::fromHourMinute(*hour, *minute);
-  }
-  const std::optional<int> second = digitsAt(text, 17, 2);
-  if (!second) {
-    return std::nullopt;
-  }
-  return TimeOfDay::fromHourMinuteSecond(*hour, *minute, *second);
-}
-
-// The date written YYYY-MM-DD or YYYY/MM/DD at the beginning of a start written in full whose
-// separators have been checked; nothing when it is not one.
-std::optional<Date> dateOfFullStart(std::string_view text) {
-  const std::optional<int> year = digitsAt(text, 0, 4);
-  const std::optional<int> month = digitsAt(text, 5, 2);
-  const std::optional<int> day = digitsAt(text, 8, 2);
-  if (!year || !month || !day) {
-    return std::nullopt;
-  }
-  return Date::fromYearMonthDay(*year, *month, *day);
-}
-
-}  // namespace
-
-// A start written in full, YYYY-MM-DD HH:MM (or YYYY/MM/DD) or with T, and :SS if wanted, of a
-// supported date and a time of the clock, as readMoment reads it, without the general reader's
-// work; nothing for any other text. A log's calls come day after day, so the day of the last
-// start is kept, and a start on the same day reads only its time.
-std::optional<Moment> CallReader::fullStart(std::string_view text) {
-  if ((text.size() != 16 && text.size() != 19) || (text[4] != '-' && text[4] != '/') ||
-      text[7] != text[4] || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
-      (text.size() == 19 && text[16] != ':')) {
-    return std::nullopt;
-  }
-  const std::optional<TimeOfDay> time = clockTimeOfFullStart(text);
-  if (!time) {
-    return std::nullopt;
-  }
-  const std::string_view day(text.data(), LastStartDay::TextSize);
-  if (!lastStartDay_ ||
-      std::string_view(lastStartDay_->text.data(), LastStartDay::TextSize) != day) {
-    const std::optional<Date> date = dateOfFullStart(text);
-    if (!date || !isSupportedDate(*date)) {
-      return std::nullopt;
-    }
-    lastStartDay_ = LastStartDay{{}, Moment::onDate(*date, *time)};
-    std::copy(day.begin(), day.end(), lastStartDay_->text.begin());
-  }
-  return lastStartDay_->moment.at(*time);
-}
-
-namespace {
-
-// A length written with digits alone, with up to three decimals if wanted (75, 10.2), above
-// 0, as readCallLength reads it, without the general reader's work; nothing for any other
-// text. With so few digits the nearest double, which the general reader rounds up to the half
-// second, lies on the same side of each half second as the numeral itself.
-std::optional<CallDuration> plainSeconds(std::string_view text) {
-  constexpr std::size_t MostWholeDigits = 8;
-  constexpr std::size_t MostDecimals = 3;
-  std::size_t point = 0;
-  while (point < text.size() && text[point] != '.') {
-    ++point;
-  }
-  const std::string_view whole(text.data(), point);
-  const bool hasPoint = point < text.size();
-  const std::string_view decimals =
-      hasPoint ? std::string_view(text.data() + point + 1, text.size() - point - 1)
-               : std::string_view();
-  if (whole.empty() || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
-      (hasPoint && decimals.empty())) {
-    return std::nullopt;
-  }
-  std::int32_t seconds = 0;
-  for (const char c : whole) {
-    if (!isDigit(c)) {
-      return std::nullopt;
-    }
-    seconds = seconds * 10 + (c - '0');
-  }
-  // The decimals as thousandths.
-  int thousandths = 0;
-  for (std::size_t at = 0; at < MostDecimals; ++at) {
-    if (at < decimals.size() && !isDigit(decimals[at])) {
-      return std::nullopt;
-    }
-    thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
-  }
-  if (thousandths > 500) {
-    return CallDuration{seconds + 1, false};
-  }
-  if (thousandths > 0) {
-    return CallDuration{seconds, true};
-  }
-  if (seconds == 0) {
-    return std::nullopt;
-  }
-  return CallDuration{seconds, false};
-}
-
 }  // namespace
 
 std::optional<Distance> readDistance(std::string_view text) {
@@ -270,7 +88,7 @@ std::optional<Distance> readDistance(std::string_view text) {
 std::optional<CompanyGroup> readCalledGroup(std::string_view text) {
   // As the report's rows name the groups (" NTTドコモの携帯").
   for (const CompanyGroup group : allGroups()) {
-    if (groupSpelling(group).spelledBy(text)) {
+    if (isWord(text, groupSpelling(group))) {
       return group;
     }
   }
@@ -367,9 +185,9 @@ bool CallReader::readHeader() {
       continue;
     }
     const std::string_view name = record_.field(position);
-    const bool utf8 = encoding_ ? *encoding_ == LogEncoding::Utf8 : isValidUtf8(name);
+    const Encoding encoding = encoding_ ? textEncoding(*encoding_) : encodingOf(name);
     for (int column = 0; column < LogColumnCount; ++column) {
-      if (!namesColumn(name, utf8, static_cast<LogColumn>(column))) {
+      if (!namesColumn(name, encoding, static_cast<LogColumn>(column))) {
         continue;
       }
       if (positions_[column]) {
@@ -550,16 +368,12 @@ CallReader::Step CallReader::readRecord() {
     if (record_.overlong(position)) {
       return refuseValue(LogFault::Kind::FieldTooLong, column, record_.field(position));
     }
-    const std::string_view text = withoutBlanks(record_.field(position));
+    const std::string_view text = trimmed(record_.field(position));
     // A value in UTF-8 in a log read as Shift-JIS is refused before it is read. The quick
     // readings below take only ASCII, or texts read before, and so skip that check.
     switch (column) {
       case LogColumn::Start:
-        // Nearly every start is written in full: read in the loop, it costs the least (out
-        // of it, through readStart, 45 instructions a call more in a bill of 20,000 calls).
-        if (const std::optional<Moment> start = fullStart(text)) {
-          call_.start = *start;
-        } else if (!readStart(text, column)) {
+        if (!readStart(text, column)) {
           return Step::Fault;
         }
         break;
@@ -590,11 +404,6 @@ CallReader::Step CallReader::readRecord() {
         break;
       }
       case LogColumn::Seconds: {
-        if (const std::optional<CallDuration> duration = plainSeconds(text);
-            duration && isPricedLength(*duration)) {
-          call_.call.duration = *duration;
-          break;
-        }
         if (inWrongEncoding(text)) {
           return refuseValue(LogFault::Kind::WrongEncoding, column, text);
         }
@@ -644,8 +453,8 @@ CallReader::Step CallReader::readRecord() {
 
   if (startFromDateAndTime_ && reading_ == Reading::Calls &&
       !readStartFromDateAndTime(
-          withoutBlanks(record_.field(*positions_[static_cast<int>(LogColumn::Date)])),
-          withoutBlanks(record_.field(*positions_[static_cast<int>(LogColumn::Time)])))) {
+          trimmed(record_.field(*positions_[static_cast<int>(LogColumn::Date)])),
+          trimmed(record_.field(*positions_[static_cast<int>(LogColumn::Time)])))) {
     return Step::Fault;
   }
 
@@ -654,20 +463,18 @@ CallReader::Step CallReader::readRecord() {
 }
 
 bool CallReader::readStart(std::string_view text, LogColumn column) {
-  // Only a date and a time: not `now`, nor a day of the week or a kind of day, which begin
-  // with a letter.
+  // Only a date and a time: not `now`, nor a day of the week or a kind of day.
   if (inWrongEncoding(text)) {
     refuseValue(LogFault::Kind::WrongEncoding, column, text);
     return false;
   }
-  const bool startsWithDigit = !text.empty() && isDigit(text.front());
-  const MomentReading reading = readMoment(text, UnixTime{});
-  if (startsWithDigit && reading.moment && reading.moment->named() == Moment::Day::Date) {
+  const MomentReading reading = readMoment(text, UnixTime{}, &lastDay_);
+  if (reading.moment && reading.moment->named() == Moment::Day::Date && !reading.present) {
     call_.start = *reading.moment;
     return true;
   }
-  if (!reading.moment && (startsWithDigit || text.empty()) &&
-      reading.fault != MomentFault::Unreadable && reading.fault != MomentFault::MissingDay) {
+  if (!reading.moment && reading.fault != MomentFault::Unreadable &&
+      reading.fault != MomentFault::MissingDay) {
     fault_.momentFault = reading.fault;
     refuseValue(LogFault::Kind::Moment, column, text);
     return false;

@@ -90,9 +90,7 @@ class CallReader {
   Step refuse(LogFault::Kind kind);
   Step refuseValue(LogFault::Kind kind, LogColumn column, std::string_view value);
   Step csvFault(CsvReader::Outcome outcome);
-  std::optional<Moment> fullStart(std::string_view text);
-  // Reads the start of the call from a text that fullStart did not take, or notes the
-  // fault (in `column`) and gives false.
+  // Reads the start of the call, or notes the fault (in `column`) and gives false.
   bool readStart(std::string_view text, LogColumn column);
   // The same with the values of the date and the time columns.
   bool readStartFromDateAndTime(std::string_view date, std::string_view time);
@@ -130,16 +128,7 @@ class CallReader {
   std::uint64_t calls_ = 0;
   LoggedCall call_{};  // the call read last
   LogFault fault_;
-  // The day of the last start written in full (YYYY-MM-DD), and a moment on it. Against reading
-  // every start's date, the whole bill takes 2.9% fewer instructions (bill benchmark, whose log
-  // has some 55 calls a day: 290 million, 298 million without; `--bill` of 18,300 calls, two a
-  // day: 1.1%; cachegrind, Release; benchmarks/SPEED.md).
-  struct LastStartDay {
-    static constexpr std::size_t TextSize = 10;
-    std::array<char, TextSize> text;
-    Moment moment;
-  };
-  std::optional<LastStartDay> lastStartDay_;
+  LastDay lastDay_;  // of the last start written in full
   // The names and the words of the optional columns read so far: room for every prefecture
   // in two spellings, and for the few words of the other columns.
   ReadingCache<Prefecture, 9> prefectures_;

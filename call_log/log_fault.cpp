@@ -90,8 +90,8 @@ const char* logColumnJapaneseName(LogColumn column) {
   return Columns[static_cast<int>(column)].japanese.text.data();
 }
 
-const char8_t* logColumnJapaneseNameUtf8(LogColumn column) {
-  return Columns[static_cast<int>(column)].japanese.utf8.data();
+const Spelling& logColumnJapaneseSpelling(LogColumn column) {
+  return Columns[static_cast<int>(column)].japanese;
 }
 
 bool isRequired(LogColumn column) {

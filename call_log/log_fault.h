@@ -17,11 +17,18 @@
 #include "answer_text/names.h"
 #include "calendar/moment_reader.h"
 #include "call_log/log_field.h"
+#include "encodings/spelling.h"
+#include "encodings/text_encoding.h"
 
 namespace tarivo {
 
 // The encoding a log is read in.
 enum class LogEncoding { Utf8, ShiftJis };
+
+// The encoding its values are read in.
+constexpr Encoding textEncoding(LogEncoding encoding) {
+  return encoding == LogEncoding::Utf8 ? Encoding::Utf8 : Encoding::ShiftJis;
+}
 
 // The columns of a log that the program reads.
 enum class LogColumn : std::uint8_t {
@@ -43,7 +50,7 @@ const char* logColumnName(LogColumn column);
 // The column's other name, in Japanese: 開始日時, 発信地 ... (in the program's text encoding,
 // and in UTF-8).
 const char* logColumnJapaneseName(LogColumn column);
-const char8_t* logColumnJapaneseNameUtf8(LogColumn column);
+const Spelling& logColumnJapaneseSpelling(LogColumn column);
 // True for the columns that every log must have besides its start (or its date and time):
 // the prefectures, the line and the length.
 bool isRequired(LogColumn column);

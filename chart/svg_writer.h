@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "tariff/fixed_list.h"
+#include "base/fixed_list.h"
 
 namespace tarivo {
 

@@ -1,9 +1,11 @@
 #include "dialogue/dialogue.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "dialogue/answer_scanner.h"
+#include "text/byte_order_mark.h"
 
 namespace tarivo {
 
@@ -125,6 +127,12 @@ void Dialogue::startAnswers() {
     return;
   }
   started_ = true;
+  if (typed_) {
+    // At a terminal the first line is read whole, and a mark at its start taken away there:
+    // a full-width character typed first begins with the mark's first byte.
+    markBeforeFirstLine_ = true;
+    return;
+  }
   if (!skipByteOrderMark(answers_)) {
     dropRestOfLine(answers_);  // a line that begins with part of a mark holds no number
   }
@@ -146,6 +154,12 @@ bool Dialogue::readTypedLine() {
     } else {
       lineCut_ = true;
     }
+  }
+  if (markBeforeFirstLine_) {
+    markBeforeFirstLine_ = false;
+    const std::string_view line = withoutUtf8ByteOrderMark(std::string_view(line_, lineSize_));
+    std::memmove(line_, line.data(), line.size());
+    lineSize_ = line.size();
   }
   return true;
 }

@@ -108,6 +108,7 @@ class Dialogue {
   std::FILE* prompts_;
   int readError_ = 0;
   bool started_ = false;
+  bool markBeforeFirstLine_ = false;  // at a terminal: a byte order mark may begin the first line
   std::optional<TypedAnswerRules> typed_;
   std::FILE* notes_ = nullptr;
   char line_[TypedLineCapacity] = {};

@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+#include "encodings/text_encoding.h"
+
 namespace tarivo {
 
 struct Spelling {
@@ -23,6 +25,11 @@ struct Spelling {
   // The UTF-8 form as bytes, as text from outside arrives.
   std::string_view utf8Bytes() const {
     return {reinterpret_cast<const char*>(utf8.data()), utf8.size()};
+  }
+
+  // The word as it is spelled in the encoding (in the fuzz builds, UTF-8 for both).
+  std::string_view in(Encoding encoding) const {
+    return encoding == Encoding::Utf8 ? utf8Bytes() : text;
   }
 
   // True when `given` is the word, in either form.

@@ -6,9 +6,14 @@
 
 namespace tarivo {
 
+// The two encodings in which text reaches the program and in which it writes: Shift-JIS and
+// UTF-8.
+enum class Encoding { ShiftJis, Utf8 };
+
 constexpr bool TextsAreUtf8 = sizeof("円") == 4;
 
-// The name of that encoding for iconv.
+// That encoding, and its name for iconv.
+constexpr Encoding ProgramTextEncoding = TextsAreUtf8 ? Encoding::Utf8 : Encoding::ShiftJis;
 constexpr const char* TextEncoding = TextsAreUtf8 ? "UTF-8" : "CP932";
 
 // True for the first byte of a two-byte Shift-JIS character.

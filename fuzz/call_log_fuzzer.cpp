@@ -32,12 +32,12 @@
 #include "answer_text/outside_text.h"
 #include "calendar/national_holidays.h"
 #include "call_log/call_log.h"
-#include "dialogue/answers.h"
 #include "fuzz/output_checks.h"
 #include "program/command_line.h"
 #include "program/encoded_streams.h"
 #include "program/program.h"
 #include "tariff/bill_book.h"
+#include "tariff/types.h"
 #include "tests/support/memory_stream.h"
 
 static_assert(sizeof("円") == 4, "the fuzz build compiles the program's texts as UTF-8");

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "answer_text/name_table.h"
+#include "answer_text/plan_names.h"
 #include "calendar/moment_text.h"
 #include "fuzz/output_checks.h"
 #include "program/command_line.h"
-#include "program/plan_names.h"
 #include "tests/support/memory_stream.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "answer_text/outside_text.h"
 #include "calendar/japan_time.h"
-#include "dialogue/answers.h"
+#include "tariff/types.h"
 
 namespace tarivo {
 namespace {

@@ -6,9 +6,9 @@
 // TARIVO_ENCODING in the environment where the command line names neither.
 #pragma once
 
-namespace tarivo {
+#include "encodings/text_encoding.h"
 
-enum class Encoding { ShiftJis, Utf8 };
+namespace tarivo {
 
 // What the command line asks for: nothing, -u/--utf-8 or --shift-jis.
 enum class EncodingChoice { FromLocale, Utf8, ShiftJis };

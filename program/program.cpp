@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "answer_text/outside_text.h"
+#include "answer_text/plan_names.h"
 #include "answer_text/typed_answers.h"
 #include "bill_output/bill_csv.h"
 #include "bill_output/bill_text.h"
@@ -18,7 +19,6 @@
 #include "program/message_stream.h"
 #include "program/output_file.h"
 #include "program/picture_file.h"
-#include "program/plan_names.h"
 #include "report/csv.h"
 #include "report/ranking.h"
 #include "report/report.h"

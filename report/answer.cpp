@@ -6,30 +6,6 @@
 
 namespace tarivo {
 
-const char* shortNetworkName(NetworkKind network) {
-  switch (network) {
-    case NetworkKind::AnalogTacs:
-      return "TACS";
-    case NetworkKind::Pdc800MHz:
-      return "800MHz";
-    case NetworkKind::Pdc1500MHz:
-      return "1.5GHz";
-    case NetworkKind::CdmaOne:
-      return "cdmaOne";
-  }
-  return "";
-}
-
-void planPhrase(CompanyId company, NetworkKind network, const char* plan, const char* row,
-                char* text, std::size_t size) {
-  if (row != nullptr && row[0] != '\0') {
-    std::snprintf(text, size, "%s %s %s (%s)", companyName(company), shortNetworkName(network),
-                  plan, row);
-  } else {
-    std::snprintf(text, size, "%s %s %s", companyName(company), shortNetworkName(network), plan);
-  }
-}
-
 void groupedNumber(std::int64_t amount, char* text, std::size_t size) {
   char digits[24];
   // The magnitude as an unsigned number: the most negative amount has no positive twin.

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/fixed_list.h"
 #include "calendar/moment_text.h"
 #include "report/answer.h"
 #include "report/charge_table.h"
 #include "report/closing_notes.h"
 #include "report/report.h"
 #include "report/tariff_date_note.h"
-#include "tariff/fixed_list.h"
 #include "tariff/registry.h"
 
 namespace tarivo {

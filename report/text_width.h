@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "text/characters.h"
+
 namespace tarivo {
 
 // The width of text lines written where no terminal says otherwise: files and pipes.
@@ -17,12 +19,6 @@ constexpr int DefaultTextWidth = 80;
 
 // The columns the text takes.
 int displayWidth(std::string_view text);
-
-// The `size` bytes of the text from `at` on (fewer where it ends sooner), `at` being within
-// the text: a substring with no out-of-range case, so nothing here can throw.
-constexpr std::string_view bytesAt(std::string_view text, std::size_t at, std::size_t size) {
-  return {text.data() + at, std::min(size, text.size() - at)};
-}
 
 // The bytes of the character that begins at `at`.
 std::size_t characterBytes(std::string_view text, std::size_t at);

@@ -18,10 +18,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/fixed_list.h"
 #include "calendar/moment.h"
 #include "tariff/charge.h"
 #include "tariff/charge_result.h"
-#include "tariff/fixed_list.h"
 #include "tariff/line_charge.h"
 #include "tariff/logged_call.h"
 #include "tariff/plan_walk.h"

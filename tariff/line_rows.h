@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/fixed_list.h"
 #include "tariff/charge_result.h"
-#include "tariff/fixed_list.h"
 #include "tariff/types.h"
 
 namespace tarivo {

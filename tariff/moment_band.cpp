@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/fixed_list.h"
 #include "calendar/date.h"
 #include "calendar/day_kind.h"
-#include "tariff/fixed_list.h"
 
 namespace tarivo {
 namespace {

@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/fixed_list.h"
 #include "calendar/moment.h"
-#include "tariff/fixed_list.h"
 #include "tariff/line_rows.h"
 #include "tariff/plan_walk.h"
 #include "tariff/question.h"

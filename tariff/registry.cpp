@@ -1,5 +1,7 @@
 #include "tariff/registry.h"
 
+#include <cstdio>
+
 namespace tarivo {
 namespace {
 
@@ -12,12 +14,28 @@ constexpr Spelling GroupNames[GroupCount] = {
     /* 5 */ SPELLING("J-フォン(旧デジタルツーカー)"),
 };
 
-constexpr const char* NetworkKindNames[NetworkKindCount] = {
-    /* 0 */ "アナログ TACS",
-    /* 1 */ "800MHzデジタル(PDC)",
-    /* 2 */ "1.5GHzデジタル(PDC)",
-    /* 3 */ "cdmaOne",
+// clang-format off
+constexpr NetworkForms Networks[NetworkKindCount] = {
+    {NetworkKind::AnalogTacs, SPELLING("アナログ TACS"),       SPELLING("TACS"),
+     {SPELLING("アナログ"), SPELLING("analog")}},
+    {NetworkKind::Pdc800MHz,  SPELLING("800MHzデジタル(PDC)"), SPELLING("800MHz"),
+     {SPELLING("800")}},
+    {NetworkKind::Pdc1500MHz, SPELLING("1.5GHzデジタル(PDC)"), SPELLING("1.5GHz"),
+     {SPELLING("1.5G")}},
+    {NetworkKind::CdmaOne,    SPELLING("cdmaOne"),             SPELLING("cdmaOne"),
+     {SPELLING("cdma")}},
 };
+// clang-format on
+static_assert(
+    [] {
+      for (const NetworkKind network : everyValue<NetworkKind, NetworkKindCount>()) {
+        if (Networks[index(network)].network != network) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "row i of the radio systems' names is that of radio system i");
 
 }  // namespace
 
@@ -29,8 +47,26 @@ const Spelling& groupSpelling(CompanyGroup group) {
   return GroupNames[index(group)];
 }
 
+const NetworkForms& networkForms(NetworkKind network) {
+  return Networks[index(network)];
+}
+
 const char* networkKindName(NetworkKind network) {
-  return NetworkKindNames[index(network)];
+  return Networks[index(network)].name.text.data();
+}
+
+const char* shortNetworkName(NetworkKind network) {
+  return Networks[index(network)].shortName.text.data();
+}
+
+void planPhrase(CompanyId company, NetworkKind network, const char* plan, const char* row,
+                char* text, std::size_t size) {
+  if (row != nullptr && row[0] != '\0') {
+    std::snprintf(text, size, "%s %s %s (%s)", companyName(company), shortNetworkName(network),
+                  plan, row);
+  } else {
+    std::snprintf(text, size, "%s %s %s", companyName(company), shortNetworkName(network), plan);
+  }
 }
 
 }  // namespace tarivo

@@ -5,6 +5,8 @@
 // program is built too, where the capacities of the lists are checked against the tables.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "encodings/spelling.h"
@@ -19,7 +21,29 @@ namespace tarivo {
 // called_group).
 const char* groupName(CompanyGroup group);
 const Spelling& groupSpelling(CompanyGroup group);
+
+// Every form of a radio system's name: as the report's heading prints it, as the rankings,
+// the bills and the answers print it, and the shorter ones people write. The readers of plan
+// names take all of them (answer_text/plan_names.h).
+struct NetworkForms {
+  NetworkKind network;
+  Spelling name;                   // 800MHzデジタル(PDC), アナログ TACS
+  Spelling shortName;              // 800MHz, TACS
+  std::array<Spelling, 2> others;  // 800, アナログ; the slots left over are empty
+};
+const NetworkForms& networkForms(NetworkKind network);
+
 const char* networkKindName(NetworkKind network);
+// The radio system in a few letters, as it is known: TACS, 800MHz, 1.5GHz, cdmaOne.
+const char* shortNetworkName(NetworkKind network);
+
+// Writes "NTTドコモ(中央) 800MHz プランA" into `text`, and " (近距離)" after it where a row
+// label is given: the plan as the answers and the bills name it.
+void planPhrase(CompanyId company, NetworkKind network, const char* plan, const char* row,
+                char* text, std::size_t size);
+
+// Room for any plan phrase.
+constexpr std::size_t PlanPhraseSize = 256;
 constexpr CompanyGroup groupOf(CompanyId company) {
   return registry::Companies[index(company)].group;
 }

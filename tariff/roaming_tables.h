@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "base/fixed_list.h"
 #include "geography/geography.h"
-#include "tariff/fixed_list.h"
 #include "tariff/registry.h"
 #include "tariff/types.h"
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "base/fixed_list.h"
 #include "calendar/day_kind.h"
-#include "tariff/fixed_list.h"
 
 namespace tarivo {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "base/fixed_list.h"
 #include "geography/geography.h"
-#include "tariff/fixed_list.h"
 #include "tariff/identifiers.h"
 #include "tariff/time_bands.h"
 
@@ -61,6 +61,38 @@ class CallDuration {
 // The longest call priced: 366 days of 86,400 seconds. Every charge of a call up to this
 // length, its half second counting as one, fits 32 bits; longer calls are not priced.
 constexpr int MaximumCallSeconds = 31'622'400;
+
+// True when the call, its half second counting as one, is no longer than
+// MaximumCallSeconds, with whole seconds not negative.
+constexpr bool isPricedLength(CallDuration duration) {
+  return duration.halfSeconds() >= 0 &&
+         duration.halfSeconds() <= 2 * std::int64_t{MaximumCallSeconds};
+}
+
+// Rounds a length in seconds up to the next multiple of half a second: a remainder above 0.5
+// gives the next whole second, a remainder up to 0.5 sets the half-second flag. A length
+// whose whole seconds do not fit 32 bits comes back as the largest whole count with the flag
+// set, which is no priced length.
+constexpr CallDuration splitCallLength(double seconds) {
+  constexpr std::int32_t MaxWhole = 2'147'483'647;
+  constexpr CallDuration TooLong = {MaxWhole, true};
+  // 2^31 and beyond (infinity included) cannot be held; NaN falls here too.
+  if (!(seconds < 2147483648.0)) {
+    return TooLong;
+  }
+  if (seconds <= -2147483648.0) {
+    return {-MaxWhole - 1, false};
+  }
+  const auto whole = static_cast<std::int32_t>(seconds);
+  const double remainder = seconds - whole;
+  if (remainder > 0.5) {
+    if (whole == MaxWhole) {
+      return TooLong;
+    }
+    return {whole + 1, false};
+  }
+  return {whole, remainder > 0.0};
+}
 
 // The call whose charges are asked for. The kind of line called is not part of it: every
 // charge is worked out for fixed lines, mobiles and PHS alike.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Usage: tests/terminal_answers.sh PROGRAM
-# A person at a UTF-8 terminal answers the questions the way people do: a name where a
-# number is asked, a length in minutes, full-width digits, a number out of range. Each such
-# answer must be explained in one line, right under it, and the question asked again; the
-# right answers then give the very report that the same answers give through a pipe. Ctrl-D
+# A person at a UTF-8 terminal answers the questions the way people do: a full-width digit
+# first of all, a name where a number is asked, a length in minutes, a number out of range.
+# A name or a length that reads one way only is taken, with one line under it saying as what;
+# any other answer not taken is explained in one line, right under it, and the question asked
+# again; the answers then give the very report that the same answers give through a pipe. Ctrl-D
 # at a question ends the run with status 255 and leaves the shell's next line on a line of its
 # own. The program runs on a real pseudo-terminal (a private, detached tmux server), its
 # standard output going to a file.
@@ -94,6 +95,24 @@ taken() {
   type_line "$2"
 }
 
+# Types an answer that reads one way only: it is taken, and the note under it says as what.
+taken_as() {
+  local prompt=$1 typed=$2 note=$3 expected actual
+  wait_until prompt_at_cursor "$prompt"
+  type_line "$typed"
+  wait_until noted "$note"
+  expected=$(printf '%s\n%s' "$prompt$typed" "$note")
+  actual=$(screen | sed '/^ *$/d' | grep -F -B1 -x -- "$note" | tail -n 2)
+  if [ "$actual" != "$expected" ]; then
+    printf 'typing "%s" at "%s" shows\n%s\ninstead of\n%s\n' "$typed" "$prompt" "$actual" "$expected"
+    failed=1
+  fi
+}
+
+noted() {
+  [ "$(lines_beginning_with "$1")" -gt 0 ]
+}
+
 start() {
   run=$((run + 1))
   if ! tmux_ new-session -d -s tarivo -x 160 -y 60 -- \
@@ -111,35 +130,21 @@ line="通話先は 1.一般加入電話 2.携帯電話 3.PHS (1-3)? "
 length="通話時間は何秒? "
 
 start
-explained "$region" "12" "1から11の番号で答えてください。"
-explained "$region" "0" "1から11の番号で答えてください。"
-explained "$region" "近畿" "関西は 7 です。番号で答えてください。"
-explained "$region" "kansai" "関西は 7 です。番号で答えてください。"
-explained "$region" "東北地方" "地域名が分かりません: '東北地方' (東北?)。1から11の番号で答えてください。"
 taken "$region" "７"
-explained "$calling" "大阪" "大阪府は 27 です。番号で答えてください。"
-explained "$calling" "ōsaka" "大阪府は 27 です。番号で答えてください。"
 explained "$calling" "27x" "番号のあとに余分な文字があります。1から47の番号で答えてください。"
 explained "$calling" "27 14" "番号のあとに余分な文字があります。1から47の番号で答えてください。"
 explained "$calling" "48" "1から47の番号で答えてください。"
 explained "$calling" "大坂" "都道府県名が分かりません: '大坂' (大阪府?)。1から47の番号で答えてください。"
 explained "$calling" "？" "1から47の番号で答えてください。"
-taken "$calling" "２７"
-explained "$called" "東京都" "東京都は 14 です。番号で答えてください。"
+taken_as "$calling" "おおさか" "大阪府 (27) として受け付けました。"
+explained "$called" "0" "1から47の番号で答えてください。"
 taken "$called" " 14 "
-explained "$line" "携帯" "携帯電話は 2 です。番号で答えてください。"
-explained "$line" "ケータイ" "携帯電話は 2 です。番号で答えてください。"
-explained "$line" "固定" "一般加入電話は 1 です。番号で答えてください。"
 explained "$line" "4" "1から3の番号で答えてください。"
-taken "$line" "2"
-explained "$length" "1:15" "75 (秒) と答えてください。"
-explained "$length" "1分15秒" "75 (秒) と答えてください。"
-explained "$length" "１：１５．５" "75.5 (秒) と答えてください。"
+taken_as "$line" "ｹｰﾀｲ" "携帯電話 (2) として受け付けました。"
 explained "$length" "75x" "通話時間は秒数だけで答えてください (75、10.5 など)。"
-explained "$length" "75秒" "75 (秒) と答えてください。"
 explained "$length" "0" "通話時間は 0 秒より長くしてください。"
 explained "$length" "－５" "通話時間は 0 秒より長くしてください。"
-taken "$length" "７５"
+taken_as "$length" "1分15秒" "75 (秒) として受け付けました。"
 wait_until prompt_at_cursor "tarivo-status=0"
 piped=$(printf '7\n27\n14\n2\n75\n' | "$program" 2>/dev/null | od -An -tx1)
 if [ "$(od -An -tx1 <"$work/output")" != "$piped" ]; then

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dialogue/answer_scanner.h"
-#include "dialogue/answers.h"
 #include "support/output_capture.h"
+#include "tariff/types.h"
 
 namespace tarivo {
 namespace {
@@ -92,23 +92,48 @@ TEST(ReadCallLength, ReadsSecondsAndMinutesRoundedUpToTheHalfSecond) {
 }
 
 TEST(ReadCallLength, RefusesAnythingButAWholeLength) {
-  for (const std::string& text :
-       std::vector<std::string>{"",          "75x",          "x75",
-                                "0x10",      "1,000",        "1e3",
-                                "inf",       "nan",          "infinity",
-                                " 75",       "75 ",          "7 5",
-                                "1:60",      "1:",           ":15",
-                                "1.5:00",    "1:1:1",        "1分60秒",
-                                "1.5分",     "秒",           "分",
-                                "1分15秒x",  "1秒15",        "1:15秒",
-                                "--5",       "+-5",          ".",
-                                "+",         "7５",          "７５",
-                                "1:2:03",    "1:02:3",       "1:60:00",
-                                "1:00:60",   "1:02:03:04",   "1:02.5:03",
-                                "1.5:02:03", "1:02:",        "1時間60分",
-                                "1時間2",    "1時間2分3秒x", "1.5時間",
-                                "時間",      "1時間分",      "1時間2分60秒",
-                                "1分2時間"}) {
+  for (const std::string& text : std::vector<std::string>{"",
+                                                          "75x",
+                                                          "x75",
+                                                          "0x10",
+                                                          "1,000",
+                                                          "1e3",
+                                                          "inf",
+                                                          "nan",
+                                                          "infinity",
+                                                          "7 5",
+                                                          "1:60",
+                                                          "1:",
+                                                          ":15",
+                                                          "1.5:00",
+                                                          "1:1:1",
+                                                          "1分60秒",
+                                                          "1.5分",
+                                                          "秒",
+                                                          "分",
+                                                          "1分15秒x",
+                                                          "1秒15",
+                                                          "1:15秒",
+                                                          "--5",
+                                                          "+-5",
+                                                          ".",
+                                                          "+",
+                                                          "1:2:03",
+                                                          "1:02:3",
+                                                          "1:60:00",
+                                                          "1:00:60",
+                                                          "1:02:03:04",
+                                                          "1:02.5:03",
+                                                          "1.5:02:03",
+                                                          "1:02:",
+                                                          "1時間60分",
+                                                          "1時間2",
+                                                          "1時間2分3秒x",
+                                                          "1.5時間",
+                                                          "時間",
+                                                          "1時間分",
+                                                          "1時間2分60秒",
+                                                          "1分2時間"}) {
     EXPECT_EQ(readCallLength(text).fault, LengthFault::NotALength) << text;
   }
   for (const std::string& text :

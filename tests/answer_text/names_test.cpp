@@ -300,9 +300,40 @@ TEST(NameFault, OffersTheNamesThatAreEquallyClose) {
 }
 
 TEST(ReadPrefecture, TakesNothingButAWholeName) {
-  for (const char* text : {"大阪 ", " osaka", "osaka\n", "大阪府府", "osakafu", "大", "o"}) {
+  for (const char* text : {"大阪府府", "osakafu", "大", "o", "大 阪", "おおさかし"}) {
     EXPECT_FALSE(readPrefecture(text).read()) << text;
   }
+}
+
+// Every form in which a person may write a name, in either encoding where it is Japanese,
+// and the value it gives.
+TEST(ReadNames, TakeEveryWidthKanaAndBlankAroundTheName) {
+  const std::pair<std::string_view, Prefecture> prefectures[] = {
+      {" osaka ", Prefecture::Osaka},
+      {utf8(u8"おおさか"), Prefecture::Osaka},
+      {utf8(u8"オオサカ"), Prefecture::Osaka},
+      {utf8(u8"ｵｵｻｶ"), Prefecture::Osaka},
+      {utf8(u8"おおさかふ"), Prefecture::Osaka},
+      {"\xb5\xb5\xbb\xb6", Prefecture::Osaka},  // ｵｵｻｶ in Shift-JIS
+      {utf8(u8"ＯＳＡＫＡ"), Prefecture::Osaka},
+      {utf8(u8"Ōsaka"), Prefecture::Osaka},
+      {utf8(u8"　大阪　"), Prefecture::Osaka},
+      {utf8(u8"とうきょうと"), Prefecture::Tokyo},
+      {utf8(u8"ﾎｯｶｲﾄﾞｳ"), Prefecture::Hokkaido},
+      {utf8(u8"かごしまけん"), Prefecture::Kagoshima},
+  };
+  for (const auto& [text, prefecture] : prefectures) {
+    const NameReading<Prefecture> reading = readPrefecture(text);
+    EXPECT_TRUE(reading.read()) << text;
+    EXPECT_EQ(reading.value, prefecture) << text;
+  }
+  EXPECT_EQ(readRegion(utf8(u8"かんさい")).value, Region::Kansai);
+  EXPECT_EQ(readRegion(utf8(u8"ｷﾝｷ")).value, Region::Kansai);
+  EXPECT_EQ(readRegion(utf8(u8"７")).value, Region::Kansai);
+  EXPECT_EQ(readLine(utf8(u8"ｹｰﾀｲ")).value, DestinationKind::Mobile);
+  EXPECT_EQ(readLine(utf8(u8"けいたい")).value, DestinationKind::Mobile);
+  EXPECT_EQ(readLine(utf8(u8"ｐｈｓ")).value, DestinationKind::Phs);
+  EXPECT_EQ(readLine(utf8(u8"こてい")).value, DestinationKind::Fixed);
 }
 
 }  // namespace

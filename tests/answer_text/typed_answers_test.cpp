@@ -106,27 +106,15 @@ struct NoteCase {
 TEST(TakeTypedAnswer, ExplainsEachLineNotTakenInOneLine) {
   const NoteCase cases[] = {
       {Asked::Region, "12", "1から11の番号で答えてください。\n"},
-      {Asked::Region, utf8(u8"近畿"), "関西は 7 です。番号で答えてください。\n"},
-      {Asked::Region, "kanto", "関東・甲信地域は 4 です。番号で答えてください。\n"},
       {Asked::Region, utf8(u8"東北地方"),
        "地域名が分かりません: '東北地方' (東北?)。1から11の番号で答えてください。\n"},
-      {Asked::Prefecture, utf8(u8"大阪"), "大阪府は 27 です。番号で答えてください。\n"},
-      {Asked::Prefecture, " osaka ", "大阪府は 27 です。番号で答えてください。\n"},
-      {Asked::Prefecture, "\x93\x8c\x8b\x9e",  // 東京 in Shift-JIS
-       "東京都は 14 です。番号で答えてください。\n"},
       {Asked::Prefecture, utf8(u8"大坂"),
        "都道府県名が分かりません: '大坂' (大阪府?)。1から47の番号で答えてください。\n"},
       {Asked::Prefecture, "27x",
        "番号のあとに余分な文字があります。1から47の番号で答えてください。\n"},
       {Asked::Prefecture, "48", "1から47の番号で答えてください。\n"},
       {Asked::Prefecture, "?", "1から47の番号で答えてください。\n"},
-      {Asked::Line, utf8(u8"携帯"), "携帯電話は 2 です。番号で答えてください。\n"},
-      {Asked::Line, "phs", "PHSは 3 です。番号で答えてください。\n"},
       {Asked::Line, "4", "1から3の番号で答えてください。\n"},
-      {Asked::CallLength, "1:15", "75 (秒) と答えてください。\n"},
-      {Asked::CallLength, utf8(u8"1分15秒"), "75 (秒) と答えてください。\n"},
-      {Asked::CallLength, "1:15.2", "75.5 (秒) と答えてください。\n"},
-      {Asked::CallLength, utf8(u8"90秒"), "90 (秒) と答えてください。\n"},
       {Asked::CallLength, "527041:00", "通話時間は最長 31622400 秒です。\n"},
       {Asked::CallLength, "0:00", "通話時間は 0 秒より長くしてください。\n"},
       {Asked::CallLength, "0", "通話時間は 0 秒より長くしてください。\n"},
@@ -146,6 +134,49 @@ TEST(TakeTypedAnswer, ExplainsEachLineNotTakenInOneLine) {
     });
     EXPECT_EQ(note, c.note) << c.typed;
     EXPECT_FALSE(length || number) << c.typed;
+  }
+}
+
+struct TakenCase {
+  Asked asked;
+  std::string_view typed;
+  double value;
+  const char* note;
+};
+
+// A name of the list, or a length with its unit, reads one way only: it is taken, and one
+// line says what it was taken as.
+TEST(TakeTypedAnswer, TakesANameOrALengthThatReadsOneWayAndSaysSo) {
+  const TakenCase cases[] = {
+      {Asked::Region, utf8(u8"近畿"), 7, "関西 (7) として受け付けました。\n"},
+      {Asked::Region, "kanto", 4, "関東・甲信地域 (4) として受け付けました。\n"},
+      {Asked::Prefecture, utf8(u8"大阪"), 27, "大阪府 (27) として受け付けました。\n"},
+      {Asked::Prefecture, " osaka ", 27, "大阪府 (27) として受け付けました。\n"},
+      {Asked::Prefecture, "\x93\x8c\x8b\x9e", 14,  // 東京 in Shift-JIS
+       "東京都 (14) として受け付けました。\n"},
+      {Asked::Line, utf8(u8"ｹｰﾀｲ"), 2, "携帯電話 (2) として受け付けました。\n"},
+      {Asked::Line, "phs", 3, "PHS (3) として受け付けました。\n"},
+      {Asked::CallLength, "1:15", 75, "75 (秒) として受け付けました。\n"},
+      {Asked::CallLength, utf8(u8"1分15秒"), 75, "75 (秒) として受け付けました。\n"},
+      {Asked::CallLength, "1:15.2", 75.5, "75.5 (秒) として受け付けました。\n"},
+      {Asked::CallLength, utf8(u8"90秒"), 90, "90 (秒) として受け付けました。\n"},
+  };
+  for (const TakenCase& c : cases) {
+    std::optional<double> value;
+    const std::string note = support::captureOutput([&](std::FILE* notes) {
+      if (c.asked == Asked::CallLength) {
+        value = takeTypedLength(notes, c.typed, false);
+      } else {
+        const int high = c.asked == Asked::Region ? 11 : c.asked == Asked::Line ? 3 : 47;
+        const std::optional<long long> number =
+            takeTypedInteger(notes, c.typed, false, c.asked, 1, high);
+        if (number) {
+          value = static_cast<double>(*number);
+        }
+      }
+    });
+    EXPECT_EQ(note, c.note) << c.typed;
+    EXPECT_EQ(value, c.value) << c.typed;
   }
 }
 

@@ -79,6 +79,24 @@ const Accepted AcceptedCases[] = {
     {"SUN 0:00", Moment::onWeekday(Weekday::Sunday, at(0, 0))},
     {"wed 13:30", Moment::onWeekday(Weekday::Wednesday, at(13, 30))},
     {"Thursday 23:59", Moment::onWeekday(Weekday::Thursday, at(23, 59))},
+    // The forms people write in Japanese, and the headings' own.
+    {"1999年12月23日(木・祝) 21:30", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {utf8(u8"1999年12月23日(木・祝) 21:30"), Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {utf8(u8"1999年12月24日（金）21:30"), Moment::onDate(date(1999, 12, 24), at(21, 30))},
+    {"1999-12-23 21時30分", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {utf8(u8"1999年12月23日 21時"), Moment::onDate(date(1999, 12, 23), at(21, 0))},
+    {utf8(u8"1999年12月23日 21時半"), Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {utf8(u8"1999年12月23日 21時5分7秒"), Moment::onDate(date(1999, 12, 23), at(21, 5, 7))},
+    {utf8(u8"平成11年12月23日 午後9時30分"), Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {"平成11年12月23日 午前0時", Moment::onDate(date(1999, 12, 23), at(0, 0))},
+    {utf8(u8"平成元年1月8日 午後0:05"), Moment::onDate(date(1989, 1, 8), at(12, 5))},
+    {"H11.12.23 21:30", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {"h11/12/23 21:30", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {"S45.1.1 0:00", Moment::onDate(date(1970, 1, 1), at(0, 0))},
+    {utf8(u8"令和2年5月1日 9:00"), Moment::onDate(date(2020, 5, 1), at(9, 0))},
+    {utf8(u8"１９９９－１２－２３　２１：３０"), Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {"1999-12-23t21:30", Moment::onDate(date(1999, 12, 23), at(21, 30))},
+    {utf8(u8"土曜日 午後9時"), Moment::onWeekday(Weekday::Saturday, at(21, 0))},
 };
 
 TEST(MomentReader, ReadsEveryAcceptedForm) {
@@ -142,7 +160,6 @@ const Refused RefusedCases[] = {
     {"1999-12-23 21:30 JST", MomentFault::Unreadable},
     {"1999-12-23 21:", MomentFault::Unreadable},
     {"1999-12-23 21:30:", MomentFault::Unreadable},
-    {"1999-12-23 21時30分", MomentFault::Unreadable},
     {"1999-12-23T 21:30", MomentFault::Unreadable},
     {"1999-12-2321:30", MomentFault::Unreadable},
     {"99-12-23 21:30", MomentFault::Unreadable},
@@ -160,6 +177,17 @@ const Refused RefusedCases[] = {
     {"now 21:30", MomentFault::Unreadable},
     {"nowadays", MomentFault::Unreadable},
     {std::string("sat\0 21:30", 10), MomentFault::Unreadable},
+    {utf8(u8"12月23日 21:30"), MomentFault::MissingYear},
+    {"12/23 21:30", MomentFault::MissingYear},
+    {utf8(u8"平成32年1月1日 9:00"), MomentFault::NotInEra},
+    {utf8(u8"平成元年1月7日 9:00"), MomentFault::NotInEra},
+    {utf8(u8"昭和64年1月8日 9:00"), MomentFault::NotInEra},
+    {utf8(u8"1999年12月23日(金) 21:30"), MomentFault::WrongWeekday},
+    {utf8(u8"1999年12月24日(金・祝) 21:30"), MomentFault::WrongWeekday},
+    {utf8(u8"1999年12月23日 午後12時"), MomentFault::NoSuchTime},
+    {utf8(u8"1999年12月23日 24時"), MomentFault::NoSuchTime},
+    {utf8(u8"1999年12月23日 21時60分"), MomentFault::NoSuchTime},
+    {utf8(u8"1999年12月23日 21時30"), MomentFault::Unreadable},
 };
 
 TEST(MomentReader, RefusesWhatItCannotRead) {
@@ -172,9 +200,10 @@ TEST(MomentReader, RefusesWhatItCannotRead) {
 
 TEST(MomentReader, DescribesEachFaultInAPhraseOfItsOwn) {
   const MomentFault faults[] = {
-      MomentFault::Empty,       MomentFault::Unreadable, MomentFault::NoSuchDate,
-      MomentFault::OutOfRange,  MomentFault::NoSuchTime, MomentFault::MissingDay,
-      MomentFault::MissingTime,
+      MomentFault::Empty,        MomentFault::Unreadable,  MomentFault::NoSuchDate,
+      MomentFault::OutOfRange,   MomentFault::NoSuchTime,  MomentFault::MissingDay,
+      MomentFault::MissingTime,  MomentFault::MissingYear, MomentFault::NotInEra,
+      MomentFault::WrongWeekday,
   };
   std::set<std::string> phrases;
   for (const MomentFault fault : faults) {

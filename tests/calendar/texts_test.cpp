@@ -22,7 +22,17 @@ TEST(CalendarTexts, SpellTheWordsInBothEncodings) {
   expectSpelt(NationalHolidayWord, u8"祝日", "祝日");
   expectSpelt(WeekdayMarkWord, u8"曜", "曜");
   expectSpelt(DayWord, u8"日", "日");
-  expectSpelt(IdeographicSpace, u8"　", "　");
+  expectSpelt(HourWord, u8"時", "時");
+  expectSpelt(MinuteWord, u8"分", "分");
+  expectSpelt(SecondWord, u8"秒", "秒");
+  expectSpelt(HalfWord, u8"半", "半");
+  expectSpelt(MorningWord, u8"午前", "午前");
+  expectSpelt(AfternoonWord, u8"午後", "午後");
+  expectSpelt(ShowaWord, u8"昭和", "昭和");
+  expectSpelt(HeiseiWord, u8"平成", "平成");
+  expectSpelt(ReiwaWord, u8"令和", "令和");
+  expectSpelt(FirstYearWord, u8"元", "元");
+  expectSpelt(NationalHolidayMarkWord, u8"・祝", "・祝");
   const char8_t* initials[] = {u8"日", u8"月", u8"火", u8"水", u8"木", u8"金", u8"土"};
   for (int weekday = 0; weekday < 7; ++weekday) {
     expectSpelt(WeekdayInitialWords[weekday], initials[weekday], WeekdayInitials[weekday]);

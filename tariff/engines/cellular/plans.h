@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tariff/fixed_list.h"
+#include "base/fixed_list.h"
 #include "tariff/types.h"
 
 namespace tarivo::cellular {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/fixed_list.h"
 #include "tariff/engines/cellular/plans.h"
 #include "tariff/engines/cellular_ido_roaming.h"
-#include "tariff/fixed_list.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "tariff/fixed_list.h"
+#include "base/fixed_list.h"
 #include "tariff/types.h"
 
 namespace tarivo::docomo {

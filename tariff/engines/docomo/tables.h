@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "base/fixed_list.h"
 #include "tariff/calculators.h"
 #include "tariff/engines/docomo/plans.h"
-#include "tariff/fixed_list.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/types.h"
 

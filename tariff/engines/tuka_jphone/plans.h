@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tariff/fixed_list.h"
+#include "base/fixed_list.h"
 #include "tariff/types.h"
 
 namespace tarivo::tuka_jphone {

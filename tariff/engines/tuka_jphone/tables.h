@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/fixed_list.h"
 #include "tariff/engines/tuka_jphone/plans.h"
-#include "tariff/fixed_list.h"
 #include "tariff/prefecture_set.h"
 #include "tariff/time_bands.h"
 #include "tariff/types.h"

@@ -1,4 +1,4 @@
-#include "program/plan_names.h"
+#include "answer_text/plan_names.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +82,9 @@ TEST(ReadPlanName, ListsEveryPlanThatAnAmbiguousNameFits) {
 }
 
 TEST(ReadPlanName, OffersTheClosestNamesForAnUnknownOne) {
-  EXPECT_EQ(faultOf("しゃべローワイド"),
-            "この地域の会社にそのプランはありません: 'しゃべローワイド' (ツーカーセルラー東京 "
-            "1.5GHz しゃべロープラン、ツーカーセルラー東京 1.5GHz しゃべローワイドプラン?)\n");
+  EXPECT_EQ(faultOf("しゃべローワイズ"),
+            "この地域の会社にそのプランはありません: 'しゃべローワイズ' (ツーカーセルラー東京 "
+            "1.5GHz しゃべロープラン?)\n");
   // Not among these companies' plans at all: nothing close.
   EXPECT_EQ(faultOf("ちょっとコール"),
             "この地域の会社にそのプランはありません: 'ちょっとコール'\n");

@@ -1,16 +1,19 @@
 // Reads the plan a person has now, as --current names it: the plan's name as the report
-// prints it, optionally with the radio system (800MHz, 1.5GHz, TACS or アナログ, cdmaOne) and
-// the company (ドコモ, セルラー, IDO, ツーカー, ジェイフォン, or docomo, cellular, ido, tuka,
-// j-phone, or the company's name as the report prints it), in any order, separated by blanks
-// or '/'. Full-width and half-width letters and digits are the same, and so are upper and
-// lower case. The plan is looked up among the plans of the home region's companies.
+// prints it (its closing プラン may be left out: 長得 for 長得プラン), optionally with the radio
+// system (any form the outputs print, アナログ TACS, 800MHzデジタル(PDC), 800MHz, 1.5GHz,
+// cdmaOne, or a shorter one, 800, 1.5G, アナログ) and the company (its name as the outputs
+// print it, its group's, or ドコモ, セルラー, IDO, ツーカー, ジェイフォン, docomo, cellular,
+// tuka, j-phone), in any order, separated by blanks or '/'. So every form in which the
+// program prints a plan (the CSV's columns, the report's heading, a chart's legend, an
+// answer's sentence) reads back as that plan. Width, kana and case do not matter
+// (text/fold.h). The plan is looked up among the plans of the home region's companies.
 #pragma once
 
 #include <cstdio>
 #include <string_view>
 
+#include "base/fixed_list.h"
 #include "tariff/bill_plans.h"
-#include "tariff/fixed_list.h"
 
 namespace tarivo {
 
