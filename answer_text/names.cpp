@@ -311,7 +311,7 @@ const char* prefectureOfCode(int code) {
 // taken as well: the regions and the kinds of line.
 template <typename Entry, typename Value>
 NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
-                                std::string_view text) {
+                                std::string_view text, bool suggest) {
   std::optional<NameReading<Value>> unknown;
   for (const Encoding encoding : encodingsOf(text)) {
     const FoldedText key = nameKey(text, encoding);
@@ -337,6 +337,9 @@ NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*valu
     }
     if (!unknown) {
       unknown = refused<Value>(kind, Cause::Unknown);
+      if (!suggest) {
+        continue;
+      }
       Suggestions suggestions(key.view(), encoding);
       for (const Entry& entry : table) {
         suggestions.offerJapanese(entry.names, entry.names[0].text.data());
@@ -373,7 +376,7 @@ std::optional<FoldedText> wholeReading(const PrefectureNames& entry, Encoding en
 
 }  // namespace
 
-NameReading<Prefecture> readPrefecture(std::string_view text) {
+NameReading<Prefecture> readPrefecture(std::string_view text, bool suggest) {
   constexpr NameKind Kind = NameKind::Prefecture;
   std::optional<NameReading<Prefecture>> unknown;
   for (const Encoding encoding : encodingsOf(text)) {
@@ -393,6 +396,9 @@ NameReading<Prefecture> readPrefecture(std::string_view text) {
     }
     if (!unknown) {
       unknown = refused<Prefecture>(Kind, Cause::Unknown);
+      if (!suggest) {
+        continue;
+      }
       Suggestions suggestions(key.view(), encoding);
       for (const PrefectureNames& entry : prefectureNameTable()) {
         suggestions.offerJapanese(
@@ -406,12 +412,12 @@ NameReading<Prefecture> readPrefecture(std::string_view text) {
   return *unknown;
 }
 
-NameReading<Region> readRegion(std::string_view text) {
-  return readMenuName(regionNameTable(), &RegionNames::region, NameKind::Region, text);
+NameReading<Region> readRegion(std::string_view text, bool suggest) {
+  return readMenuName(regionNameTable(), &RegionNames::region, NameKind::Region, text, suggest);
 }
 
-NameReading<DestinationKind> readLine(std::string_view text) {
-  return readMenuName(lineNameTable(), &LineNames::line, NameKind::Line, text);
+NameReading<DestinationKind> readLine(std::string_view text, bool suggest) {
+  return readMenuName(lineNameTable(), &LineNames::line, NameKind::Line, text, suggest);
 }
 
 // The two texts play the same part: the count is the same either way round.

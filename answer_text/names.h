@@ -49,15 +49,17 @@ struct NameReading {
 
 // A prefecture: as the prefecture list writes it (東京都), without 都, 府 or 県 (東京, and 京都
 // for 京都府), or romanized (tokyo). Never a number.
-NameReading<Prefecture> readPrefecture(std::string_view text);
+// Without `suggest`, a name that cannot be read gets no closest names (which cost far more
+// than the reading: a log's faulty records past those listed are only counted).
+NameReading<Prefecture> readPrefecture(std::string_view text, bool suggest = true);
 
 // A region: as the menu names it (関東・甲信地域, 中国地方), by a shorter name (関東, 中国),
 // romanized (kanto, chugoku), or by its number in the menu, 1 to 11.
-NameReading<Region> readRegion(std::string_view text);
+NameReading<Region> readRegion(std::string_view text, bool suggest = true);
 
 // A kind of line called: 一般加入電話, 固定電話 or 固定, fixed; 携帯電話 or 携帯, mobile; PHS;
 // or its number in the question, 1 to 3.
-NameReading<DestinationKind> readLine(std::string_view text);
+NameReading<DestinationKind> readLine(std::string_view text, bool suggest = true);
 
 // The changes that turn one name into the other, both in the encoding of the program's texts:
 // each insertion, deletion or substitution of a character counts two, a character put for

@@ -1,5 +1,7 @@
 #include "call_log/call_log.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -224,6 +226,12 @@ LogReading readStream(std::FILE* in, std::optional<Region> region, CallReceiver 
 LogReading readCallLog(const char* fileName, std::FILE* standardInput, std::optional<Region> region,
                        CallReceiver receiver) {
   if (std::strcmp(fileName, "-") == 0) {
+    // A closed standard input cannot be read (and its descriptor would be the temporary
+    // file's, were one opened).
+    const int descriptor = fileno(standardInput);
+    if (descriptor >= 0 && fcntl(descriptor, F_GETFD) == -1) {
+      return failed({}, LogFault::Kind::ReadFailed, errno);
+    }
     return readStream(standardInput, region, receiver);
   }
   errno = 0;

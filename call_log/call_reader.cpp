@@ -198,33 +198,51 @@ bool CallReader::readHeader() {
       positions_[column] = position;
     }
   }
-  // The start, or else a date and a time.
+  // The start, or else a date and a time; not both.
   const auto has = [&](LogColumn column) { return positions_[static_cast<int>(column)]; };
+  if (has(LogColumn::Start) && (has(LogColumn::Date) || has(LogColumn::Time))) {
+    for (const LogColumn column : {LogColumn::Start, LogColumn::Date, LogColumn::Time}) {
+      if (has(column)) {
+        fault_.columns.push_back(column);
+      }
+    }
+    refuse(LogFault::Kind::StartAndDateTime);
+    return false;
+  }
   startFromDateAndTime_ = !has(LogColumn::Start) && has(LogColumn::Date) && has(LogColumn::Time);
-  // The first column missing, in the order of LogColumn.
-  std::optional<LogColumn> missing;
-  for (int column = LogColumnCount - 1; column >= 0; --column) {
+  // Every column missing, in the order of LogColumn (the start, or the date or the time,
+  // first).
+  FixedList<LogColumn, LogColumnCount> missing;
+  if (!has(LogColumn::Start) && !startFromDateAndTime_) {
+    missing.push_back(has(LogColumn::Date)   ? LogColumn::Time
+                      : has(LogColumn::Time) ? LogColumn::Date
+                                             : LogColumn::Start);
+  }
+  for (int column = 0; column < LogColumnCount; ++column) {
     if (!positions_[column] && isRequired(static_cast<LogColumn>(column))) {
-      missing = static_cast<LogColumn>(column);
+      missing.push_back(static_cast<LogColumn>(column));
     }
   }
-  if (!has(LogColumn::Start) && !startFromDateAndTime_) {
-    missing = has(LogColumn::Date)   ? LogColumn::Time
-              : has(LogColumn::Time) ? LogColumn::Date
-                                     : LogColumn::Start;
-  }
-  if (missing) {
+  if (!missing.empty()) {
     for (std::uint64_t position = 0; position < headerFields_; ++position) {
       if (beginsWithDate(record_.field(position))) {
         refuse(LogFault::Kind::MissingHeader);
         return false;
       }
     }
-    fault_.column = *missing;
+    fault_.column = missing.front();
+    fault_.columns = missing;
     fault_.encoding = encoding_.value_or(LogEncoding::Utf8);
     keepHeader();
     refuse(LogFault::Kind::MissingColumn);
     return false;
+  }
+  // The header's own words for the columns, to name them in the faults of records.
+  for (int column = 0; column < LogColumnCount; ++column) {
+    if (positions_[column]) {
+      headerWords_[column] =
+          FixedString<MaximumLogFieldBytes + 1>(trimmed(record_.field(*positions_[column])));
+    }
   }
   if (!startFromDateAndTime_) {
     // A start given, the date and the time are not read.
@@ -257,6 +275,7 @@ bool isFaultOfARecord(LogFault::Kind kind) {
     case LogFault::Kind::NotADateTime:
     case LogFault::Kind::Moment:
     case LogFault::Kind::Detail:
+    case LogFault::Kind::Refused:
       return true;
     default:
       return false;
@@ -280,6 +299,9 @@ CallReader::Step CallReader::next() {
     fault_ = LogFault{};  // the fault of the record before
   }
   const Step step = readRecord();
+  if (step == Step::Fault && fault_.column && fault_.columns.empty()) {
+    fault_.columnWord = headerWords_[static_cast<int>(*fault_.column)];
+  }
   if (step == Step::Fault) {
     if (isFaultOfARecord(fault_.kind)) {
       ++faultyRecords_;
@@ -301,6 +323,11 @@ std::optional<Value> CallReader::readRemembered(ReadingCache<Value, SetBits>& ca
   if (const std::optional<Value> known = cache.find(text)) {
     return known;  // read before, in this log's encoding
   }
+  if (!listsFaults() && refusedTexts_.find(text)) {
+    // Refused before, and this fault is only counted: not read again.
+    refuseValue(LogFault::Kind::Refused, column, text);
+    return std::nullopt;
+  }
   if (inWrongEncoding(text)) {
     refuseValue(LogFault::Kind::WrongEncoding, column, text);
     return std::nullopt;
@@ -308,6 +335,8 @@ std::optional<Value> CallReader::readRemembered(ReadingCache<Value, SetBits>& ca
   const std::optional<Value> value = read(text);
   if (value) {
     cache.keep(text, *value);
+  } else {
+    refusedTexts_.keep(text, true);
   }
   return value;
 }
@@ -384,7 +413,7 @@ CallReader::Step CallReader::readRecord() {
       case LogColumn::CalledPrefecture: {
         const std::optional<Prefecture> prefecture =
             readRemembered(prefectures_, column, text, [&](std::string_view name) {
-              return nameOrRefuse(readPrefecture(name), column, name);
+              return nameOrRefuse(readPrefecture(name, listsFaults()), column, name);
             });
         if (!prefecture) {
           return Step::Fault;
@@ -394,9 +423,10 @@ CallReader::Step CallReader::readRecord() {
         break;
       }
       case LogColumn::Line: {
-        const std::optional<DestinationKind> line = readRemembered(
-            lines_, column, text,
-            [&](std::string_view name) { return nameOrRefuse(readLine(name), column, name); });
+        const std::optional<DestinationKind> line =
+            readRemembered(lines_, column, text, [&](std::string_view name) {
+              return nameOrRefuse(readLine(name, listsFaults()), column, name);
+            });
         if (!line) {
           return Step::Fault;
         }

@@ -123,6 +123,8 @@ class CallReader {
   bool startFromDateAndTime_ = false;  // no start column: the date's and the time's instead
   // The position of each column read, by LogColumn.
   std::array<std::optional<std::uint64_t>, LogColumnCount> positions_{};
+  // The name of each column read, as the header writes it.
+  std::array<FixedString<MaximumLogFieldBytes + 1>, LogColumnCount> headerWords_{};
   // The column read at each position kept.
   std::array<LogColumn, CsvRecord::KeptColumns> columnAt_{};
   std::uint64_t calls_ = 0;
@@ -136,6 +138,12 @@ class CallReader {
   ReadingCache<Distance, 4> distances_;
   ReadingCache<CompanyGroup, 4> groups_;
   ReadingCache<PhsNetwork, 4> phsNetworks_;
+  // The texts of names and details refused so far: past the faults listed, a record that
+  // repeats one is refused at the cost of a good one.
+  ReadingCache<bool, 4> refusedTexts_;
+
+  // True while the faults of records are still listed (with what they say), not only counted.
+  bool listsFaults() const { return faultyRecords_ < LogFaultList::MostListed; }
 };
 
 }  // namespace tarivo

@@ -139,8 +139,20 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
     std::fprintf(out, ":%" PRIu64, fault.line);
   }
   std::fputs(": ", out);
-  if (fault.column) {
-    std::fprintf(out, "%s: ", logColumnName(*fault.column));
+  if (!fault.columns.empty()) {
+    const char* separator = "";
+    for (const LogColumn column : fault.columns) {
+      std::fprintf(out, "%s%s", separator, logColumnName(column));
+      separator = ", ";
+    }
+    std::fputs(": ", out);
+  } else if (fault.column) {
+    if (!fault.columnWord.empty()) {
+      printOutsideText(out, fault.columnWord.view());
+      std::fputs(": ", out);
+    } else {
+      std::fprintf(out, "%s: ", logColumnName(*fault.column));
+    }
   } else {
     switch (fault.kind) {
       case LogFault::Kind::StrayQuote:
@@ -192,6 +204,9 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
     case Kind::DuplicateColumn:
       std::fputs("同じ名前の列が2つあります", out);
       break;
+    case Kind::StartAndDateTime:
+      std::fputs("start (開始日時) と date (日付)・time (時刻) のどちらかにしてください", out);
+      break;
     case Kind::FieldCount:
       std::fprintf(out, "値が%" PRIu64 "個あります (列名は%" PRIu64 "個)", fault.fields,
                    fault.expectedFields);
@@ -238,6 +253,10 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
         printDetailChoices(out, *fault.column);
         std::fputs(": ", out);
       }
+      printQuoted(out, fault.value());
+      break;
+    case Kind::Refused:
+      std::fputs("読めません: ", out);
       printQuoted(out, fault.value());
       break;
     case Kind::TooManyCalls:

@@ -15,6 +15,8 @@
 
 #include "answer_text/call_length.h"
 #include "answer_text/names.h"
+#include "base/fixed_list.h"
+#include "base/fixed_string.h"
 #include "calendar/moment_reader.h"
 #include "call_log/log_field.h"
 #include "encodings/spelling.h"
@@ -65,8 +67,9 @@ struct LogFault {
     NotUtf8AfterMark,  // begins with a UTF-8 byte order mark, but `line` is not UTF-8
     TooManyColumns,    // the header has more columns than are read
     MissingHeader,     // the first record has a date in it: it is a call, not a header
-    MissingColumn,     // the header lacks a required `column` (the header as `value`, and
-                       // the `encoding` it was read in)
+    MissingColumn,     // the header lacks required columns: `column` the first, `columns`
+                       // all (the header as `value`, and the `encoding` it was read in)
+    StartAndDateTime,  // the header names start and date or time: `columns` those it names
     DuplicateColumn,   // the header names `column` twice
     FieldCount,        // the record has `fields` fields, the header `expectedFields`
     StrayQuote,        // a double quote inside an unquoted field
@@ -81,11 +84,15 @@ struct LogFault {
     Moment,        // a date and time that do not exist or are not supported (momentFault)
     Detail,        // a value of distance, called_group or phs_network
     TooManyCalls,  // more calls than the totals are made for
+    Refused,       // a value refused before, past the faults listed: only counted
   };
   Kind kind = Kind::None;
   std::uint64_t line = 0;           // 0: the fault is the file's, not a line's
   std::optional<LogColumn> column;  // the column at fault, when it is one the program reads
-  std::uint64_t position = 0;       // else the field's position from 0, for faults of fields
+  // The column's name as the log's header writes it (通話時間 where the header says so).
+  FixedString<MaximumLogFieldBytes + 1> columnWord;
+  FixedList<LogColumn, 10> columns;  // with MissingColumn and StartAndDateTime
+  std::uint64_t position = 0;        // else the field's position from 0, for faults of fields
   std::uint64_t fields = 0;
   std::uint64_t expectedFields = 0;
   int errorNumber = 0;

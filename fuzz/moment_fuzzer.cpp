@@ -44,6 +44,9 @@ bool isFault(MomentFault fault) {
     case MomentFault::NoSuchTime:
     case MomentFault::MissingDay:
     case MomentFault::MissingTime:
+    case MomentFault::MissingYear:
+    case MomentFault::NotInEra:
+    case MomentFault::WrongWeekday:
       return true;
   }
   return false;

@@ -1,8 +1,9 @@
 // Feeds arbitrary lines to the reading of answers typed at a terminal. The first byte chooses
 // the question (its low two bits) and whether the line is given as cut short (bit 2); the
-// rest is the line. A line taken must give exactly the number that the same line, in its
-// ASCII forms, gives through a pipe, within the question's range; a line not taken must be
-// explained in exactly one line of valid text, and a blank one not at all. Then the whole
+// rest is the line. A line that holds one number must give exactly the number that the same
+// line, in its folded forms, gives through a pipe, within the question's range, without a
+// word; any other line (taken as a name or a length, or not taken) must be noted in exactly
+// one line of valid text, and a blank one not at all. Then the whole
 // input is answered, line by line, to the four kinds of question of a dialogue at a
 // terminal, which must give answers in range or none, and write valid text.
 
@@ -12,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "answer_text/typed_answers.h"
 #include "dialogue/answer_scanner.h"
 #include "dialogue/dialogue.h"
-#include "answer_text/typed_answers.h"
 #include "fuzz/output_checks.h"
 #include "tests/support/memory_stream.h"
 
@@ -63,38 +64,47 @@ void checkNote(const std::string& note, bool expected) {
 }
 
 void judgeOneLine(Asked asked, bool cut, std::string_view line) {
-  const tarivo::AsciiForms forms = tarivo::asciiForms(line);
-  if (forms.size > line.size()) {
-    wrong("the ASCII forms of a line are longer than the line");
+  const tarivo::FoldedText forms = tarivo::asciiForms(line);
+  if (forms.size() > 2 * line.size()) {
+    wrong("the folded forms of a line are more than twice as long as the line");
   }
   const std::string_view text = forms.view();
   MemoryStream notes;
   if (asked == Asked::CallLength) {
     const std::optional<double> length = tarivo::takeTypedLength(notes.stream(), line, cut);
     const tarivo::TypedLength judgement = tarivo::judgeTypedLength(text, cut);
-    if (length) {
+    if (length && judgement.verdict == TypedVerdict::Taken) {
       const tarivo::RealScan piped = pipedReal(text);
-      if (judgement.verdict != TypedVerdict::Taken ||
-          piped.outcome != tarivo::ScanOutcome::Number || !(piped.value == *length) ||
+      if (piped.outcome != tarivo::ScanOutcome::Number || !(piped.value == *length) ||
           !(*length > 0.0)) {
         wrong("a length taken is not what the piped reading gives, or not above 0");
       }
+    } else if (length && !(*length > 0.0 && *length <= tarivo::MaximumCallSeconds)) {
+      wrong("a length taken as written in minutes is not a priced length");
     }
-    checkNote(notes.close(), !length && judgement.verdict != TypedVerdict::Blank);
+    // A line taken as the piped reading gives it goes without a word; one taken otherwise (a
+    // length in minutes) says as what, in one line, as a line not taken says why.
+    checkNote(notes.close(),
+              judgement.verdict != TypedVerdict::Taken && judgement.verdict != TypedVerdict::Blank);
     return;
   }
   const int high = asked == Asked::Region ? 11 : asked == Asked::Line ? 3 : 47;
   const std::optional<long long> number =
       tarivo::takeTypedInteger(notes.stream(), line, cut, asked, 1, high);
   const tarivo::TypedInteger judgement = tarivo::judgeTypedInteger(text, cut, 1, high);
-  if (number) {
+  if (number && judgement.verdict == TypedVerdict::Taken) {
     const tarivo::IntegerScan piped = pipedInteger(text);
-    if (judgement.verdict != TypedVerdict::Taken || piped.outcome != tarivo::ScanOutcome::Number ||
-        piped.value != *number || *number < 1 || *number > high) {
-      wrong("a number taken is not what the piped reading gives, or out of range");
+    if (piped.outcome != tarivo::ScanOutcome::Number || piped.value != *number) {
+      wrong("a number taken is not what the piped reading gives");
     }
   }
-  checkNote(notes.close(), !number && judgement.verdict != TypedVerdict::Blank);
+  if (number && (*number < 1 || *number > high)) {
+    wrong("a number taken is out of range");
+  }
+  // A line taken as the piped reading gives it goes without a word; one taken otherwise (a
+  // name) says as what, in one line, as a line not taken says why.
+  checkNote(notes.close(),
+            judgement.verdict != TypedVerdict::Taken && judgement.verdict != TypedVerdict::Blank);
 }
 
 void answerDialogue(std::string input) {

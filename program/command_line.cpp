@@ -7,6 +7,10 @@
 #include "answer_text/outside_text.h"
 #include "calendar/japan_time.h"
 #include "tariff/types.h"
+#include "text/characters.h"
+#include "text/digits.h"
+#include "text/encoded_text.h"
+#include "text/fold.h"
 
 namespace tarivo {
 namespace {
@@ -88,22 +92,27 @@ void keep(const NameReading<Value>& reading, std::optional<Value>& answer, const
   }
 }
 
-// A count of ranks: a whole number of 1 or more, in decimal digits alone.
-std::optional<int> readCount(const char* text) {
-  if (*text == '\0') {
-    return std::nullopt;
+// A count of ranks: a whole number of 1 or more, in decimal digits alone (full-width ones
+// too), with blanks around it if wanted; or why not.
+struct CountReading {
+  std::optional<int> count;
+  CommandLine::CountFault fault = CommandLine::CountFault::None;
+};
+
+CountReading readCount(const char* text) {
+  const FoldedText folded = widthFolded(text, encodingOf(text));
+  const std::string_view digits = trimmed(folded.view());
+  if (!folded.fits() || !isAllDigits(digits)) {
+    return {std::nullopt, CommandLine::CountFault::NotACount};
   }
-  int count = 0;
-  for (const char* digit = text; *digit != '\0'; ++digit) {
-    if (*digit < '0' || *digit > '9' || count > (INT_MAX - (*digit - '0')) / 10) {
-      return std::nullopt;
-    }
-    count = count * 10 + (*digit - '0');
+  const std::optional<int> count = digitsValue<int>(digits);
+  if (!count) {
+    return {std::nullopt, CommandLine::CountFault::TooLarge};
   }
-  if (count < 1) {
-    return std::nullopt;
+  if (*count < 1) {
+    return {std::nullopt, CommandLine::CountFault::NotACount};
   }
-  return count;
+  return {count};
 }
 
 // Notes that the option was given, with its value if it takes one.
@@ -160,11 +169,11 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       break;
     }
     case OptionId::Top: {
-      const std::optional<int> count = readCount(value);
-      if (count) {
-        commandLine.top = count;
+      const CountReading count = readCount(value);
+      if (count.count) {
+        commandLine.top = count.count;
       } else if (refuseValue(commandLine, option, value)) {
-        commandLine.countFault = true;
+        commandLine.countFault = count.fault;
       }
       break;
     }
@@ -482,7 +491,11 @@ void printRefusal(std::FILE* out, const CommandLine& commandLine) {
         std::fputs("日時を読めません: '", out);
         printOutsideText(out, commandLine.value);
         std::fprintf(out, "' (%s)", describeMomentFault(*commandLine.momentFault));
-      } else if (commandLine.countFault) {
+      } else if (commandLine.countFault == CommandLine::CountFault::TooLarge) {
+        std::fprintf(out, "大きすぎます (%d まで): '", INT_MAX);
+        printOutsideText(out, commandLine.value);
+        std::fputs("'", out);
+      } else if (commandLine.countFault == CommandLine::CountFault::NotACount) {
         std::fputs("1 以上の整数で指定してください: '", out);
         printOutsideText(out, commandLine.value);
         std::fputs("'", out);

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "answer_text/call_length.h"
+#include "answer_text/names.h"
 #include "calendar/moment.h"
 #include "calendar/moment_reader.h"
-#include "answer_text/call_length.h"
-#include "program/encoding.h"
-#include "answer_text/names.h"
 #include "geography/geography.h"
+#include "program/encoding.h"
 #include "tariff/types.h"
 
 namespace tarivo {
@@ -90,7 +90,9 @@ struct CommandLine {
   LengthFault lengthFault = LengthFault::None;
   bool lengthAboveMaximum = false;         // a value of --seconds longer than any call priced
   std::optional<MomentFault> momentFault;  // a value of --at
-  bool countFault = false;                 // a value of --top
+  // A value of --top: not a whole number of 1 or more, or one too large for a count.
+  enum class CountFault { None, NotACount, TooLarge };
+  CountFault countFault = CountFault::None;
   // With Fault::ConflictingOptions, the second option's long name.
   const char* otherOptionName = nullptr;
 };

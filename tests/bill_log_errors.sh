@@ -59,6 +59,11 @@ check - "標準入力:3: calling_prefecture: ファイルをShift-JISとして�
 wanted='必要な列は start (開始日時) か date (日付) と time (時刻)、calling_prefecture (発信地)、called_prefecture (着信地)、line (通話先の種類)、seconds (通話時間)'
 expect "標準入力:2: seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture,called_prefecture,line'、ファイルはUTF-8として読みました)" \
   '' 'start,calling_prefecture,called_prefecture,line'
+# Every column missing, named at once; a start beside a date or a time, refused.
+expect "標準入力:1: called_prefecture, line, seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture'、ファイルはUTF-8として読みました)" \
+  'start,calling_prefecture'
+expect '標準入力:1: start, date, time: start (開始日時) と date (日付)・time (時刻) のどちらかにしてください' \
+  "$h,date,time" "$ok,1999-12-01,10:00"
 printf '%s\n' '日付,発信地,着信地,通話先の種類,通話時間' "$ok" | iconv -t SHIFT_JIS >log
 check - "標準入力:1: time: この列がありません ($wanted。列名の行は '日付,発信地,着信地,通話先の種類,通話時間'、ファイルはShift-JISとして読みました)"
 expect "標準入力:1: 1行目が列名ではなく、日付のある通話の記録です。1行目に列名を書いてください ($wanted)" \
@@ -107,9 +112,20 @@ expect "標準入力:2: called_group: 携帯電話の会社のグループ名 (N
 expect "標準入力:2: phs_network: 依存網 か 独自網 です: 'アステル'" "$hd" '1999-12-01 10:00,東京,大阪,PHS,60,,,アステル'
 
 # Japanese column names, and a start from a date and a time column.
-expect "標準入力:3: time: 時刻は 0:00 から 23:59 までの 時:分 です: '1999/12/2 25:00'" \
+expect "標準入力:3: 時刻: 時刻は 0:00 から 23:59 までの 時:分 です: '1999/12/2 25:00'" \
   '日付,時刻,発信地,着信地,通話先の種類,通話時間' '1999/12/1,9:00,東京,大阪,携帯,1:15' \
   '1999/12/2,25:00,東京,大阪,携帯,1時間'
+
+# A record's fault names the column by the header's own word.
+expect "標準入力:2: 通話時間: 通話時間として読めません: '75x' (秒数 75、10.2 か、分と秒 1:15、1分15秒、時分秒 0:01:15、1時間2分3秒 で指定してください)" \
+  '開始日時,発信地,着信地,通話先の種類,通話時間' '1999-12-01 10:00,東京,大阪,携帯,75x'
+
+# A closed standard input is a read error, not an empty log.
+"$program" -u --bill - <&- >out 2>err
+if [ $? != 1 ] || ! grep -q '^標準入力: 読めません (' err; then
+  echo "--bill - with standard input closed: $(cat err)"
+  failed=1
+fi
 
 # Every faulty record is named, up to 20, and the others counted; the good ones in between
 # are read on.

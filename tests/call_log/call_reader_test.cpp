@@ -270,12 +270,13 @@ TEST(CallReader, TakesTheStartFromTheDateAndTheTimeWhenThereIsNoStart) {
   ASSERT_EQ(read.calls.size(), 2u);
   EXPECT_EQ(read.calls[0].start, Moment::onDate(test::date(1999, 12, 3), test::at(9, 5)));
   EXPECT_EQ(read.calls[1].start, Moment::onDate(test::date(1999, 12, 23), test::at(21, 30, 5)));
-  // A start, where there is one, is read instead.
+  // A start beside a date or a time is refused, however the two agree: which is meant?
   const LogRead withStart = readLog(
       "start,date,time,calling_prefecture,called_prefecture,line,"
       "seconds\n1999-12-24 8:00,x,y,tokyo,tokyo,fixed,60\n");
-  ASSERT_FALSE(withStart.fault.any()) << withStart.message();
-  EXPECT_EQ(withStart.calls[0].start, Moment::onDate(test::date(1999, 12, 24), test::at(8, 0)));
+  EXPECT_EQ(withStart.fault.kind, StartAndDateTime);
+  EXPECT_EQ(withStart.fault.columns,
+            (FixedList<LogColumn, 10>{LogColumn::Start, LogColumn::Date, LogColumn::Time}));
   // A fault is named in the column it lies in.
   expectFaults(
       {
