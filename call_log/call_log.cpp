@@ -65,9 +65,30 @@ constexpr std::size_t FirstCalls = 16;
 
 using CallsFrom = std::array<std::uint64_t, PrefectureCount>;
 
-// The encoding of the bytes checked so far: UTF-8 while they all are.
-LogEncoding encodingOf(const Utf8Check& check) {
+// The encoding of the bytes checked so far: UTF-16 when they began with its mark, else UTF-8
+// while they all are.
+LogEncoding encodingOf(const Utf8Check& check, const LogBytes& bytes) {
+  switch (bytes.utf16()) {
+    case ByteOrderMark::Utf16LittleEndian:
+      return LogEncoding::Utf16LittleEndian;
+    case ByteOrderMark::Utf16BigEndian:
+      return LogEncoding::Utf16BigEndian;
+    case ByteOrderMark::None:
+    case ByteOrderMark::Utf8:
+      break;
+  }
   return check.valid() ? LogEncoding::Utf8 : LogEncoding::ShiftJis;
+}
+
+// True when the reading stopped at a fault after which nothing of the log is read, not even
+// to decide its encoding: a line too long to be read to its end.
+bool stoppedForGood(const LogFaultList& faults) {
+  for (std::size_t at = 0; at < faults.listedCount(); ++at) {
+    if (faults.listed(at).kind == LogFault::Kind::LineTooLong) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // What one reading of the calls gave: the faults of its records and the one that stopped
@@ -137,10 +158,13 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
   {
     LogBytes bytes(in, &check, copy);
     bytes.buffered();
-    firstEncoding = encodingOf(check);
+    firstEncoding = encodingOf(check, bytes);
     if (!bytes.readFailed() && (check.valid() || !check.beganWithByteOrderMark())) {
       CallReader reader(bytes, firstEncoding, CallReader::Reading::Calls);
       first = readCalls(reader, region, receiver, callsFrom);
+      if (stoppedForGood(first.faults)) {
+        return withFaults(reading, first.faults);
+      }
     }
     // The rest of the log, for its encoding (and the copy).
     if (copy == nullptr) {
@@ -155,9 +179,14 @@ LogReading readLog(std::FILE* in, long start, std::FILE* copy, std::optional<Reg
       return failed(reading, LogFault::Kind::CopyFailed, bytes.copyError());
     }
   }
-  reading.encoding = encodingOf(check);
+  reading.encoding = firstEncoding == LogEncoding::Utf16LittleEndian ||
+                             firstEncoding == LogEncoding::Utf16BigEndian
+                         ? firstEncoding
+                     : check.valid() ? LogEncoding::Utf8
+                                     : LogEncoding::ShiftJis;
   if (!check.valid() && check.beganWithByteOrderMark()) {
     reading.fault.kind = LogFault::Kind::NotUtf8AfterMark;
+    reading.fault.encoding = reading.encoding;
     reading.fault.line = check.firstBadLine();
     reading.faults.add(reading.fault);
     return reading;

@@ -64,6 +64,14 @@ bool namesColumn(std::string_view given, Encoding encoding, LogColumn column) {
          name == nameKey(logColumnJapaneseSpelling(column), encoding);
 }
 
+// The separator of a log's fields, found from its first line (as much of it as the first
+// block holds): a tab where the line has more tabs than commas, else a comma.
+LogSeparator separatorOf(std::string_view line) {
+  const auto tabs = std::count(line.begin(), line.end(), '\t');
+  const auto commas = std::count(line.begin(), line.end(), ',');
+  return tabs > commas ? LogSeparator::Tab : LogSeparator::Comma;
+}
+
 // True when the text begins with a date: four digits and -, / or 年.
 bool beginsWithDate(std::string_view text) {
   text = trimmed(text);
@@ -135,6 +143,9 @@ CallReader::Step CallReader::csvFault(CsvReader::Outcome outcome) {
       return refuse(LogFault::Kind::TextAfterQuote);
     case CsvReader::Outcome::UnclosedQuote:
       return refuse(LogFault::Kind::UnclosedQuote);
+    case CsvReader::Outcome::LineTooLong:
+      fault_.column.reset();
+      return refuse(LogFault::Kind::LineTooLong);
     case CsvReader::Outcome::Record:
     case CsvReader::Outcome::End:
       break;
@@ -148,7 +159,7 @@ void CallReader::keepHeader() {
   std::size_t size = 0;
   for (std::uint64_t position = 0; position < headerFields_ && size < header.size(); ++position) {
     if (position > 0) {
-      header[size++] = ',';
+      header[size++] = static_cast<char>(separator_);
     }
     const std::string_view name = record_.field(position);
     const std::size_t count = std::min(name.size(), header.size() - size);
@@ -160,6 +171,8 @@ void CallReader::keepHeader() {
 
 bool CallReader::readHeader() {
   byteOrderMark_ = csv_.skipByteOrderMark();
+  separator_ = separatorOf(csv_.firstLine());
+  csv_.setSeparator(separator_);
   CsvReader::Kept all;
   all.fill(true);
   CsvReader::Outcome outcome;
@@ -233,6 +246,7 @@ bool CallReader::readHeader() {
     fault_.column = missing.front();
     fault_.columns = missing;
     fault_.encoding = encoding_.value_or(LogEncoding::Utf8);
+    fault_.separator = separator_;
     keepHeader();
     refuse(LogFault::Kind::MissingColumn);
     return false;

@@ -117,6 +117,7 @@ class CallReader {
   bool stopped_ = false;  // by a fault after which nothing is read
   std::uint64_t faultyRecords_ = 0;
   bool byteOrderMark_ = false;
+  LogSeparator separator_ = LogSeparator::Comma;
   CsvRecord record_;
   CsvReader::Kept kept_{};
   std::uint64_t headerFields_ = 0;

@@ -39,18 +39,17 @@ class FieldText {
   std::size_t size_ = 0;
 };
 
-// The bytes that end an unquoted field, or are out of place in it.
-constexpr std::array<bool, 256> EndsUnquoted = [] {
-  std::array<bool, 256> ends{};
-  for (const unsigned char byte : {',', '\n', '\r', '"'}) {
-    ends[byte] = true;
+// The bytes that end an unquoted field, or are out of place in it, with either separator.
+using StopBytes = std::array<bool, 256>;
+constexpr StopBytes stopBytes(char separator) {
+  StopBytes ends{};
+  for (const char byte : {separator, '\n', '\r', '"'}) {
+    ends[static_cast<unsigned char>(byte)] = true;
   }
   return ends;
-}();
-
-bool endsUnquoted(unsigned char byte) {
-  return EndsUnquoted[byte];
 }
+constexpr StopBytes CommaStops = stopBytes(',');
+constexpr StopBytes TabStops = stopBytes('\t');
 
 // A run of bytes whose stops (the bytes that end an unquoted field or are out of place in
 // it) are found together, as the bits of one word. Against looking at each byte, the whole
@@ -59,10 +58,11 @@ bool endsUnquoted(unsigned char byte) {
 constexpr std::size_t RunSize = 64;
 
 // The stops among the RunSize bytes from `run`: bit i set for run[i].
-std::uint64_t stopsIn(const unsigned char* run) {
+std::uint64_t stopsIn(const unsigned char* run, char separator, const StopBytes& stops_) {
 #if defined(__SSE2__)
+  (void)stops_;
   // Sixteen bytes at a time, each compared with the four stops at once.
-  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i comma = _mm_set1_epi8(separator);
   const __m128i lineFeed = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
   const __m128i quote = _mm_set1_epi8('"');
@@ -76,15 +76,18 @@ std::uint64_t stopsIn(const unsigned char* run) {
   }
   return stops;
 #else
+  (void)separator;
   std::uint64_t stops = 0;
   for (std::size_t at = 0; at < RunSize; ++at) {
-    stops |= std::uint64_t{endsUnquoted(run[at])} << at;
+    stops |= std::uint64_t{stops_[run[at]]} << at;
   }
   return stops;
 #endif
 }
 
 }  // namespace
+
+CsvReader::CsvReader(LogBytes& bytes) : bytes_(bytes), stops_(&CommaStops) {}
 
 bool CsvReader::skipByteOrderMark() {
   // The first block holds the first three bytes, unless the log is shorter.
@@ -134,7 +137,7 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
     }
     blank = blank && size == 0;
     ++position;
-    if (byte == ',') {
+    if (byte == separator_) {
       fieldStart = at + 1;
       return Step::NextField;
     }
@@ -156,7 +159,8 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
   };
   std::size_t at = 0;
   for (; bytes.size() - at >= RunSize; at += RunSize) {
-    for (std::uint64_t stops = stopsIn(bytes.data() + at); stops != 0; stops &= stops - 1) {
+    for (std::uint64_t stops = stopsIn(bytes.data() + at, separator_, *stops_); stops != 0;
+         stops &= stops - 1) {
       const Step step = stopAt(at + static_cast<std::size_t>(std::countr_zero(stops)));
       if (step != Step::NextField) {
         return step == Step::RecordRead;
@@ -164,7 +168,7 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
     }
   }
   for (; at < bytes.size(); ++at) {
-    if (!endsUnquoted(bytes[at])) {
+    if (!(*stops_)[bytes[at]]) {
       continue;
     }
     const Step step = stopAt(at);
@@ -175,9 +179,29 @@ bool CsvReader::readInPlace(CsvRecord& record, const Kept& kept) {
   return false;
 }
 
+std::string_view CsvReader::firstLine() {
+  const std::span<const unsigned char> bytes = bytes_.buffered();
+  const auto isLineEnd = [](unsigned char byte) { return byte == '\n' || byte == '\r'; };
+  const auto begin = std::find_if_not(bytes.begin(), bytes.end(), isLineEnd);
+  const auto end = std::find_if(begin, bytes.end(), isLineEnd);
+  return {reinterpret_cast<const char*>(bytes.data()) + (begin - bytes.begin()),
+          static_cast<std::size_t>(end - begin)};
+}
+
+void CsvReader::setSeparator(LogSeparator separator) {
+  separator_ = static_cast<char>(separator);
+  stops_ = separator == LogSeparator::Tab ? &TabStops : &CommaStops;
+}
+
 CsvReader::Outcome CsvReader::readCopying(CsvRecord& record, const Kept& kept) {
   record.fieldCount_ = 0;
   record.blank_ = true;
+  // The bytes of the record's line taken so far, against MaximumLogLineBytes.
+  std::uint64_t lineBytes = 0;
+  const auto tooLong = [&](std::uint64_t more) {
+    lineBytes += more;
+    return lineBytes > MaximumLogLineBytes;
+  };
 
   for (std::uint64_t position = 0;; ++position) {
     const bool keep = position < CsvRecord::KeptColumns && kept[position];
@@ -197,19 +221,27 @@ CsvReader::Outcome CsvReader::readCopying(CsvRecord& record, const Kept& kept) {
           bytes_.take(1);
         } else if (*byte == '\n' || (*byte == '\r' && bytes_.peek() != '\n')) {
           ++line_;
+          lineBytes = 0;
+        }
+        if (tooLong(1)) {
+          return Outcome::LineTooLong;
         }
         text.append(*byte);
       }
       const std::optional<unsigned char> after = bytes_.peek();
-      if (after && *after != ',' && *after != '\n' && *after != '\r') {
+      if (after && *after != separator_ && *after != '\n' && *after != '\r') {
         return Outcome::TextAfterQuote;
       }
     } else {
       // The bytes up to the next comma, line end or quote, a block at a time.
       for (;;) {
         const std::span<const unsigned char> bytes = bytes_.buffered();
-        const auto stop = std::find_if(bytes.begin(), bytes.end(), endsUnquoted);
+        const auto stop = std::find_if(bytes.begin(), bytes.end(),
+                                       [&](unsigned char byte) { return (*stops_)[byte]; });
         const auto count = static_cast<std::size_t>(stop - bytes.begin());
+        if (tooLong(count)) {
+          return Outcome::LineTooLong;
+        }
         text.append(bytes.first(count));
         bytes_.take(count);
         if (stop != bytes.end() || bytes.empty()) {
@@ -236,7 +268,10 @@ CsvReader::Outcome CsvReader::readCopying(CsvRecord& record, const Kept& kept) {
     if (!after) {
       return bytes_.readFailed() ? Outcome::ReadFailed : Outcome::Record;
     }
-    if (*after == ',') {
+    if (*after == separator_) {
+      if (tooLong(1)) {
+        return Outcome::LineTooLong;
+      }
       continue;
     }
     if (*after == '\r' && bytes_.peek() == '\n') {

@@ -1,4 +1,5 @@
-// Reads CSV (RFC 4180) record by record, in constant memory: fields separated by commas,
+// Reads CSV (RFC 4180) record by record, in constant memory: fields separated by commas (or
+// tabs, as told),
 // records ended by CR LF, LF or a lone CR; a field in double quotes may hold commas, line
 // ends and doubled double quotes (""), which stand for one. A record begins on the line of
 // its first byte; a quoted line end inside it moves the lines of the records after it on.
@@ -73,13 +74,21 @@ class CsvReader {
     StrayQuote,      // a double quote inside a field that does not begin with one
     TextAfterQuote,  // something other than a comma or a line end after a closing quote
     UnclosedQuote,   // the log ends inside a quoted field
+    LineTooLong,     // a line holds more than MaximumLogLineBytes bytes
   };
 
-  explicit CsvReader(LogBytes& bytes) : bytes_(bytes) {}
+  explicit CsvReader(LogBytes& bytes);
 
   // Skips a UTF-8 byte order mark, if the bytes begin with one; true when there was one.
   // Call before the first record.
   bool skipByteOrderMark();
+
+  // The first line of the bytes not yet read, as much of it as the block read holds (without
+  // its line end).
+  std::string_view firstLine();
+
+  // Fields are separated by commas unless told otherwise.
+  void setSeparator(LogSeparator separator);
 
   // Reads the next record into `record`, keeping the fields at the positions set in `kept`.
   // With a fault, the record's line is the line on which the faulty record begins, and
@@ -98,6 +107,8 @@ class CsvReader {
   Outcome readCopying(CsvRecord& record, const Kept& kept);
 
   LogBytes& bytes_;
+  char separator_ = ',';
+  const std::array<bool, 256>* stops_;  // the bytes that end an unquoted field
   std::uint64_t line_ = 1;
   std::uint64_t faultPosition_ = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "encodings/utf8.h"
 
@@ -89,29 +92,127 @@ void Utf8Check::finish() {
   pending_ = 0;
 }
 
+std::size_t LogBytes::readRaw(unsigned char* to, std::size_t size) {
+  errno = 0;
+  const std::size_t count = std::fread(to, 1, size, in_);
+  if (count < size && std::ferror(in_) != 0) {
+    readError_ = errno != 0 ? errno : EIO;
+  }
+  if (copy_ != nullptr && count > 0 && copyError_ == 0) {
+    errno = 0;
+    if (std::fwrite(to, 1, count, copy_) != count) {
+      copyError_ = errno != 0 ? errno : EIO;
+    }
+  }
+  return count;
+}
+
+namespace {
+
+// Writes a code point as UTF-8; a broken one (none) as 0xFF, which is no UTF-8.
+unsigned char* putUtf8(unsigned char* out, std::optional<std::uint32_t> point) {
+  if (!point) {
+    *out++ = 0xff;
+  } else if (*point < 0x80) {
+    *out++ = static_cast<unsigned char>(*point);
+  } else if (*point < 0x800) {
+    *out++ = static_cast<unsigned char>(0xc0 | *point >> 6);
+    *out++ = static_cast<unsigned char>(0x80 | (*point & 0x3f));
+  } else if (*point < 0x10000) {
+    *out++ = static_cast<unsigned char>(0xe0 | *point >> 12);
+    *out++ = static_cast<unsigned char>(0x80 | (*point >> 6 & 0x3f));
+    *out++ = static_cast<unsigned char>(0x80 | (*point & 0x3f));
+  } else {
+    *out++ = static_cast<unsigned char>(0xf0 | *point >> 18);
+    *out++ = static_cast<unsigned char>(0x80 | (*point >> 12 & 0x3f));
+    *out++ = static_cast<unsigned char>(0x80 | (*point >> 6 & 0x3f));
+    *out++ = static_cast<unsigned char>(0x80 | (*point & 0x3f));
+  }
+  return out;
+}
+
+}  // namespace
+
+void LogBytes::transcode() {
+  const bool little = utf16_ == ByteOrderMark::Utf16LittleEndian;
+  const auto unitAt = [&](std::size_t at) {
+    return little ? std::uint32_t{raw_[at]} | std::uint32_t{raw_[at + 1]} << 8
+                  : std::uint32_t{raw_[at]} << 8 | std::uint32_t{raw_[at + 1]};
+  };
+  unsigned char* out = block_.data() + size_;
+  unsigned char* const last = block_.data() + block_.size() - 4;  // room for one character
+  while (out <= last) {
+    if (rawSize_ - rawAt_ < 4 && !rawEnded_) {
+      // Keep what is left at the front, and read more behind it.
+      std::memmove(raw_.data(), raw_.data() + rawAt_, rawSize_ - rawAt_);
+      rawSize_ -= rawAt_;
+      rawAt_ = 0;
+      const std::size_t wanted = raw_.size() - rawSize_;
+      const std::size_t count = readRaw(raw_.data() + rawSize_, wanted);
+      rawSize_ += count;
+      rawEnded_ = count < wanted;
+    }
+    const std::size_t left = rawSize_ - rawAt_;
+    if (left == 0) {
+      break;
+    }
+    if (left == 1) {
+      out = putUtf8(out, std::nullopt);  // an odd byte at the end
+      rawAt_ = rawSize_;
+      continue;
+    }
+    const std::uint32_t unit = unitAt(rawAt_);
+    rawAt_ += 2;
+    if (unit >= 0xd800 && unit <= 0xdbff && rawSize_ - rawAt_ >= 2) {
+      const std::uint32_t low = unitAt(rawAt_);
+      if (low >= 0xdc00 && low <= 0xdfff) {
+        rawAt_ += 2;
+        out = putUtf8(out, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
+        continue;
+      }
+    }
+    const bool surrogate = unit >= 0xd800 && unit <= 0xdfff;
+    out = putUtf8(out, surrogate ? std::nullopt : std::optional<std::uint32_t>(unit));
+  }
+  size_ = static_cast<std::size_t>(out - block_.data());
+}
+
 bool LogBytes::fill() {
   if (ended_) {
     return false;
   }
-  errno = 0;
-  size_ = std::fread(block_.data(), 1, block_.size(), in_);
   at_ = 0;
-  if (size_ < block_.size()) {
-    ended_ = true;
-    if (std::ferror(in_) != 0) {
-      readError_ = errno != 0 ? errno : EIO;
+  size_ = 0;
+  if (!started_) {
+    started_ = true;
+    size_ = readRaw(block_.data(), block_.size());
+    const ByteOrderMark mark =
+        byteOrderMarkOf(std::string_view(reinterpret_cast<const char*>(block_.data()), size_));
+    if (mark == ByteOrderMark::Utf16LittleEndian || mark == ByteOrderMark::Utf16BigEndian) {
+      // Read as UTF-8, behind UTF-8's mark.
+      utf16_ = mark;
+      rawSize_ = size_ - 2;
+      std::memcpy(raw_.data(), block_.data() + 2, rawSize_);
+      rawEnded_ = size_ < block_.size();
+      constexpr unsigned char Utf8Mark[] = {0xef, 0xbb, 0xbf};
+      std::memcpy(block_.data(), Utf8Mark, sizeof Utf8Mark);
+      size_ = sizeof Utf8Mark;
+      transcode();
+      ended_ = rawEnded_ && rawAt_ == rawSize_;
+    } else {
+      ended_ = size_ < block_.size();
     }
+  } else if (utf16_ != ByteOrderMark::None) {
+    transcode();
+    ended_ = rawEnded_ && rawAt_ == rawSize_;
+  } else {
+    size_ = readRaw(block_.data(), block_.size());
+    ended_ = size_ < block_.size();
   }
   if (check_ != nullptr) {
     check_->feed(block_.data(), size_);
     if (ended_) {
       check_->finish();
-    }
-  }
-  if (copy_ != nullptr && size_ > 0 && copyError_ == 0) {
-    errno = 0;
-    if (std::fwrite(block_.data(), 1, size_, copy_) != size_) {
-      copyError_ = errno != 0 ? errno : EIO;
     }
   }
   return size_ > 0;

@@ -1,7 +1,11 @@
 // The bytes of a log file, read from a stream a block at a time and taken one by one or a run
 // at a time. While it reads, it can check that the bytes are UTF-8 and copy them to another
 // stream, so that one pass over a log that cannot be read twice (a pipe) both decides its
-// encoding and keeps it for another reading. Nothing is allocated: the block is held in place.
+// encoding and keeps it for another reading. A log that begins with a UTF-16 byte order mark
+// (either byte order, as spreadsheets write their "Unicode text") is handed out as UTF-8,
+// with UTF-8's mark first, and a byte that is no UTF-8 (0xFF) where its UTF-16 is broken; the
+// check and the reader then see a marked UTF-8 log, and the copy gets the bytes as they came.
+// Nothing is allocated: the blocks are held in place.
 #pragma once
 
 #include <array>
@@ -10,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+
+#include "text/byte_order_mark.h"
 
 namespace tarivo {
 
@@ -85,6 +91,10 @@ class LogBytes {
     }
   }
 
+  // The UTF-16 of a stream that began with its mark (known once the first block is read);
+  // ByteOrderMark::None for any other.
+  ByteOrderMark utf16() const { return utf16_; }
+
   // Why the stream could not be read (an errno value), or 0 while it could.
   int readError() const { return readError_; }
   bool readFailed() const { return readError_ != 0; }
@@ -94,6 +104,10 @@ class LogBytes {
  private:
   // Reads the next block; false when there is none.
   bool fill();
+  // Reads raw bytes from the stream into `to` (checking nothing), copying them; their count.
+  std::size_t readRaw(unsigned char* to, std::size_t size);
+  // Turns the raw UTF-16 bytes held into UTF-8 in the block, reading more where needed.
+  void transcode();
 
   std::FILE* in_;
   Utf8Check* check_;
@@ -102,6 +116,13 @@ class LogBytes {
   std::size_t size_ = 0;
   std::size_t at_ = 0;
   bool ended_ = false;
+  bool started_ = false;
+  // A UTF-16 stream's bytes, read and not yet turned into UTF-8.
+  ByteOrderMark utf16_ = ByteOrderMark::None;
+  std::array<unsigned char, 16384> raw_{};
+  std::size_t rawSize_ = 0;
+  std::size_t rawAt_ = 0;
+  bool rawEnded_ = false;
   int readError_ = 0;
   int copyError_ = 0;
 };

@@ -9,6 +9,8 @@
 #include "encodings/spelling.h"
 #include "tariff/registry.h"
 #include "tariff/types.h"
+#include "text/characters.h"
+#include "text/encoded_text.h"
 
 namespace tarivo {
 namespace {
@@ -36,6 +38,58 @@ void printQuoted(std::FILE* out, std::string_view text) {
   std::fputs("'", out);
   printOutsideText(out, text);
   std::fputs("'", out);
+}
+
+// The name of an encoding in a message.
+const char* encodingName(LogEncoding encoding) {
+  switch (encoding) {
+    case LogEncoding::Utf8:
+      return "UTF-8";
+    case LogEncoding::ShiftJis:
+      return "Shift-JIS";
+    case LogEncoding::Utf16LittleEndian:
+      return "UTF-16 (リトルエンディアン)";
+    case LogEncoding::Utf16BigEndian:
+      return "UTF-16 (ビッグエンディアン)";
+  }
+  return "";
+}
+
+// Writes a header as it was read: its characters as they are, but a tab as \t and a
+// control character, or a byte that is no character of the encoding, as \xNN.
+void printHeaderAsRead(std::FILE* out, std::string_view header, Encoding encoding) {
+  std::size_t run = 0;  // where the characters not yet written begin
+  const auto flush = [&](std::size_t at) {
+    if (at > run) {
+      printOutsideText(out, bytesAt(header, run, at - run));
+    }
+  };
+  for (std::size_t at = 0; at < header.size();) {
+    const auto byte = static_cast<unsigned char>(header[at]);
+    const std::size_t length = characterLength(header, at, encoding);
+    bool broken = false;
+    if (encoding == Encoding::Utf8) {
+      broken = byte >= 0x80 && utf8CharacterLength(header, at) == 0;
+    } else if (length == 2) {
+      const auto trail = static_cast<unsigned char>(header[at + 1]);
+      broken = trail < 0x40 || trail == 0x7f || trail > 0xfc;
+    } else {
+      broken = byte == 0x80 || byte == 0xa0 || byte >= 0xfd || isShiftJisLead(byte);
+    }
+    if (byte < 0x20 || byte == 0x7f || broken) {
+      flush(at);
+      if (byte == '\t') {
+        std::fputs("\\t", out);
+      } else {
+        std::fprintf(out, "\\x%02X", static_cast<unsigned>(byte));
+      }
+      at += 1;
+      run = at;
+      continue;
+    }
+    at += length;
+  }
+  flush(header.size());
 }
 
 // Writes what a value of an optional column may be.
@@ -182,7 +236,16 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
       std::fputs("通話の記録がありません (1行目に列名、2行目から1行に1件の通話)", out);
       break;
     case Kind::NotUtf8AfterMark:
-      std::fputs("UTF-8のBOMで始まっていますが、この行は正しいUTF-8ではありません", out);
+      if (fault.encoding == LogEncoding::Utf16LittleEndian ||
+          fault.encoding == LogEncoding::Utf16BigEndian) {
+        std::fputs("UTF-16のBOMで始まっていますが、この行は正しいUTF-16ではありません", out);
+      } else {
+        std::fputs("UTF-8のBOMで始まっていますが、この行は正しいUTF-8ではありません", out);
+      }
+      break;
+    case Kind::LineTooLong:
+      std::fprintf(out, "行が長すぎます (%" PRIu64 "バイトまで)。この行から先は読みません",
+                   MaximumLogLineBytes);
       break;
     case Kind::TooManyColumns:
       std::fprintf(out, "列が多すぎます (%zu列まで)", CsvRecord::KeptColumns);
@@ -196,10 +259,14 @@ void printLogFault(std::FILE* out, const char* fileName, const LogFault& fault) 
     case Kind::MissingColumn:
       std::fputs("この列がありません (", out);
       printColumnsWanted(out);
-      std::fputs("。列名の行は ", out);
-      printQuoted(out, fault.value());
-      std::fprintf(out, "、ファイルは%sとして読みました)",
-                   fault.encoding == LogEncoding::Utf8 ? "UTF-8" : "Shift-JIS");
+      std::fputs("。列名の行は '", out);
+      printHeaderAsRead(out, fault.value(), textEncoding(fault.encoding));
+      std::fprintf(out, "'、ファイルは%s、区切りは%sとして読みました", encodingName(fault.encoding),
+                   fault.separator == LogSeparator::Tab ? "タブ" : "カンマ");
+      if (fault.value().find('\0') != std::string_view::npos) {
+        std::fputs("。NULを含むので、BOMのないUTF-16かもしれません", out);
+      }
+      std::fputs(")", out);
       break;
     case Kind::DuplicateColumn:
       std::fputs("同じ名前の列が2つあります", out);

@@ -24,12 +24,13 @@
 
 namespace tarivo {
 
-// The encoding a log is read in.
-enum class LogEncoding { Utf8, ShiftJis };
+// The encoding a log is read in: UTF-8, Shift-JIS, or UTF-16 with its byte order mark (read
+// as UTF-8: call_log/log_bytes.h).
+enum class LogEncoding { Utf8, ShiftJis, Utf16LittleEndian, Utf16BigEndian };
 
 // The encoding its values are read in.
 constexpr Encoding textEncoding(LogEncoding encoding) {
-  return encoding == LogEncoding::Utf8 ? Encoding::Utf8 : Encoding::ShiftJis;
+  return encoding == LogEncoding::ShiftJis ? Encoding::ShiftJis : Encoding::Utf8;
 }
 
 // The columns of a log that the program reads.
@@ -64,7 +65,9 @@ struct LogFault {
     ReadFailed,        // the file cannot be read (errorNumber)
     CopyFailed,        // standard input cannot be kept in a temporary file (errorNumber)
     NoCalls,           // no header, or no record after it
-    NotUtf8AfterMark,  // begins with a UTF-8 byte order mark, but `line` is not UTF-8
+    NotUtf8AfterMark,  // begins with a byte order mark (`encoding`'s), but `line` is not in
+                       // that encoding
+    LineTooLong,       // `line` is longer than MaximumLogLineBytes: nothing after it is read
     TooManyColumns,    // the header has more columns than are read
     MissingHeader,     // the first record has a date in it: it is a call, not a header
     MissingColumn,     // the header lacks required columns: `column` the first, `columns`
@@ -100,6 +103,7 @@ struct LogFault {
   LengthFault lengthFault = LengthFault::None;
   MomentFault momentFault = MomentFault::Unreadable;
   LogEncoding encoding = LogEncoding::Utf8;
+  LogSeparator separator = LogSeparator::Comma;  // with MissingColumn
 
   // The value at fault, cut to the bytes a field keeps.
   std::string_view value() const { return {value_.data(), valueSize_}; }

@@ -57,18 +57,45 @@ check - "標準入力:3: calling_prefecture: ファイルをShift-JISとして�
 
 # The header.
 wanted='必要な列は start (開始日時) か date (日付) と time (時刻)、calling_prefecture (発信地)、called_prefecture (着信地)、line (通話先の種類)、seconds (通話時間)'
-expect "標準入力:2: seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture,called_prefecture,line'、ファイルはUTF-8として読みました)" \
+expect "標準入力:2: seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture,called_prefecture,line'、ファイルはUTF-8、区切りはカンマとして読みました)" \
   '' 'start,calling_prefecture,called_prefecture,line'
 # Every column missing, named at once; a start beside a date or a time, refused.
-expect "標準入力:1: called_prefecture, line, seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture'、ファイルはUTF-8として読みました)" \
+expect "標準入力:1: called_prefecture, line, seconds: この列がありません ($wanted。列名の行は 'start,calling_prefecture'、ファイルはUTF-8、区切りはカンマとして読みました)" \
   'start,calling_prefecture'
 expect '標準入力:1: start, date, time: start (開始日時) と date (日付)・time (時刻) のどちらかにしてください' \
   "$h,date,time" "$ok,1999-12-01,10:00"
 printf '%s\n' '日付,発信地,着信地,通話先の種類,通話時間' "$ok" | iconv -t SHIFT_JIS >log
-check - "標準入力:1: time: この列がありません ($wanted。列名の行は '日付,発信地,着信地,通話先の種類,通話時間'、ファイルはShift-JISとして読みました)"
+check - "標準入力:1: time: この列がありません ($wanted。列名の行は '日付,発信地,着信地,通話先の種類,通話時間'、ファイルはShift-JIS、区切りはカンマとして読みました)"
 expect "標準入力:1: 1行目が列名ではなく、日付のある通話の記録です。1行目に列名を書いてください ($wanted)" \
   "$ok" "$ok"
 expect '標準入力:1: line: 同じ名前の列が2つあります' "$h,Line" "$ok,携帯"
+# A header that cannot be matched shows how the file was read: its encoding, its separator,
+# the header with a tab as \t and bytes that are no character as \xNN; NUL bytes without a
+# byte order mark are named as probably UTF-16.
+printf 'a\tb\xff\n1\t2\n' >log
+check - "標準入力:1: start, calling_prefecture, called_prefecture, line, seconds: この列がありません ($wanted。列名の行は 'a\\tb\\xFF'、ファイルはShift-JIS、区切りはタブとして読みました)"
+printf 's\0t\0a\0r\0t\0\n\0' >log
+check - "標準入力:1: start, calling_prefecture, called_prefecture, line, seconds: この列がありません ($wanted。列名の行は 's\\x00t\\x00a\\x00r\\x00t\\x00'、ファイルはUTF-8、区切りはカンマとして読みました。NULを含むので、BOMのないUTF-16かもしれません)"
+# A UTF-16 log whose UTF-16 is broken.
+{ printf '\xff\xfe'; printf '%s\n%s\n' "$h" "$ok" | iconv -t UTF-16LE; printf '\x00\xd8\x41\x00'; } >log
+check - '標準入力:3: UTF-16のBOMで始まっていますが、この行は正しいUTF-16ではありません'
+# A line past the limit ends the reading at once, however long the rest.
+head -c 3000000 /dev/zero >log
+check - '標準入力:1: 行が長すぎます (1048576バイトまで)。この行から先は読みません'
+"$program" -u --bill /dev/zero >out 2>err &
+reader=$!
+for _ in $(seq 100); do
+  kill -0 $reader 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $reader 2>/dev/null; then
+  kill $reader
+  echo "--bill /dev/zero still reads after 10 s"
+  failed=1
+elif [ "$(cat err)" != '/dev/zero:1: 行が長すぎます (1048576バイトまで)。この行から先は読みません' ]; then
+  echo "--bill /dev/zero: $(cat err)"
+  failed=1
+fi
 expect '標準入力:1: 列が多すぎます (64列まで)' "$(printf 'x,%.0s' {1..64})$h"
 
 # Records that are not well-formed CSV.

@@ -318,8 +318,8 @@ TEST(CallReader, NamesTheColumnsWantedAndTheHeaderFound) {
             "calls.csv:1: seconds: この列がありません (必要な列は start (開始日時) か date "
             "(日付) と time (時刻)、calling_prefecture (発信地)、called_prefecture "
             "(着信地)、line (通話先の種類)、seconds (通話時間)。列名の行は "
-            "'start,calling_prefecture,called_prefecture,line,秒'、ファイルはUTF-8として"
-            "読みました)\n");
+            "'start,calling_prefecture,called_prefecture,line,秒'、ファイルはUTF-8、区切りは"
+            "カンマとして読みました)\n");
   const LogRead noHeader = readLog(utf8(u8"1999/12/23 21:30,大阪,東京,携帯,75\n"));
   EXPECT_EQ(noHeader.message(),
             "calls.csv:1: 1行目が列名ではなく、日付のある通話の記録です。1行目に列名を"

@@ -107,13 +107,15 @@ TEST(InputMemory, AnEndlessNumeralAsCallLengthIsReadInConstantMemory) {
 
 // A log of calls on standard input whose ignored column holds an endless value: the log is
 // read, and copied for its second reading, in constant memory.
-TEST(InputMemory, AnEndlessValueOfAnIgnoredColumnOfALogIsReadInConstantMemory) {
+// An endless value, even of a column that is not read, makes a line longer than a log's
+// lines may be: the reading ends there, having kept none of it.
+TEST(InputMemory, AnEndlessValueOfAnIgnoredColumnOfALogEndsTheReadingInConstantMemory) {
   const long baseline = baselineKilobytes();
   const ProgramRun run = runProgram(
       "start,calling_prefecture,called_prefecture,line,seconds,memo\n"
       "1999-12-01 10:00,tokyo,tokyo,fixed,60,",
       'x', HundredMegabytes, "\n", {"--bill", "-"});
-  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.exitStatus, 1);
   EXPECT_LT(run.maxResidentKilobytes, baseline + 8L * 1024);
 }
 
