@@ -6,6 +6,7 @@
 // to the same options. The plan that --current names is looked up among the plans of every
 // region. Nothing is run and no file is written: a picture's file is only a name here.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -227,9 +228,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (commandLine.action == CommandLine::Action::Refuse) {
     MemoryStream refusal;
     tarivo::printRefusal(refusal.stream(), commandLine);
-    const std::string line = refusal.close();
-    if (!isValidText(line) || line.empty() || line.find('\n') != line.size() - 1) {
-      wrong("a refusal is not one line of valid text");
+    const std::string lines = refusal.close();
+    const auto count = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    if (!isValidText(lines) || lines.empty() || lines.back() != '\n' ||
+        count != commandLine.faults.size() || count > tarivo::CommandLine::MostFaults) {
+      wrong("a refusal is not one line of valid text for each fault");
     }
     return 0;
   }

@@ -29,6 +29,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -263,10 +264,12 @@ void checkRun(const tarivo::CommandLine& commandLine, const Outcome& outcome) {
     wrong("a stream is not valid UTF-8 text");
   }
   if (commandLine.action == Action::Refuse) {
+    const auto lines =
+        static_cast<std::size_t>(std::count(outcome.prompts.begin(), outcome.prompts.end(), '\n'));
     if (outcome.status != tarivo::ExitStatus::BadCommandLine || !outcome.output.empty() ||
         !endsWith(outcome.prompts, " (使い方は tarivo --help)\n") ||
-        outcome.prompts.find('\n') != outcome.prompts.size() - 1) {
-      wrong("a refused command line wrote more or less than one line on standard error");
+        lines != commandLine.faults.size()) {
+      wrong("a refused command line wrote other than one line for each fault on standard error");
     }
     return;
   }

@@ -32,6 +32,7 @@ enum class OptionId {
   Current,
   Svg,
 };
+constexpr std::size_t OptionCount = 15;
 
 struct Option {
   OptionId id;
@@ -55,30 +56,17 @@ constexpr Option Options[] = {
 struct Requests {
   bool help = false;
   bool version = false;
+  std::array<bool, OptionCount> given{};  // each option, by OptionId
 };
 
-// Notes the first thing wrong with the command line; later faults are not reported.
-void refuse(CommandLine& commandLine, CommandLine::Fault fault, const char* argument,
-            char shortOption = 0) {
-  if (commandLine.action == CommandLine::Action::Refuse) {
-    return;
-  }
-  commandLine.action = CommandLine::Action::Refuse;
-  commandLine.fault = fault;
-  commandLine.argument = argument;
-  commandLine.shortOption = shortOption;
-}
+namespace faults = command_line_faults;
 
-// Refuses the value of the option, unless something was refused already; true when it is
-// the value's fault that is reported.
-bool refuseValue(CommandLine& commandLine, const Option& option, const char* value) {
-  if (commandLine.action == CommandLine::Action::Refuse) {
-    return false;
+// Notes something wrong with the command line; past the most that are listed, nothing more.
+void refuse(CommandLine& commandLine, CommandLineFault fault) {
+  commandLine.action = CommandLine::Action::Refuse;
+  if (commandLine.faults.size() < CommandLine::MostFaults) {
+    commandLine.faults.push_back(fault);
   }
-  refuse(commandLine, CommandLine::Fault::BadValue, value);
-  commandLine.optionName = option.longName;
-  commandLine.value = value;
-  return true;
 }
 
 // Keeps the name read, or refuses it with the reader's fault.
@@ -87,36 +75,39 @@ void keep(const NameReading<Value>& reading, std::optional<Value>& answer, const
           const char* value, CommandLine& commandLine) {
   if (reading.read()) {
     answer = reading.value;
-  } else if (refuseValue(commandLine, option, value)) {
-    commandLine.nameFault = reading.fault;
+  } else {
+    refuse(commandLine, faults::BadName{option.longName, value, reading.fault});
   }
 }
 
 // A count of ranks: a whole number of 1 or more, in decimal digits alone (full-width ones
 // too), with blanks around it if wanted; or why not.
+enum class CountFault { None, NotACount, TooLarge };
 struct CountReading {
   std::optional<int> count;
-  CommandLine::CountFault fault = CommandLine::CountFault::None;
+  CountFault fault = CountFault::None;
 };
 
 CountReading readCount(const char* text) {
   const FoldedText folded = widthFolded(text, encodingOf(text));
   const std::string_view digits = trimmed(folded.view());
   if (!folded.fits() || !isAllDigits(digits)) {
-    return {std::nullopt, CommandLine::CountFault::NotACount};
+    return {std::nullopt, CountFault::NotACount};
   }
   const std::optional<int> count = digitsValue<int>(digits);
   if (!count) {
-    return {std::nullopt, CommandLine::CountFault::TooLarge};
+    return {std::nullopt, CountFault::TooLarge};
   }
   if (*count < 1) {
-    return {std::nullopt, CommandLine::CountFault::NotACount};
+    return {std::nullopt, CountFault::NotACount};
   }
   return {count};
 }
 
-// Notes that the option was given, with its value if it takes one.
+// Notes that the option was given, with its value if it takes one (in `given`, whether or
+// not the value could be read).
 void take(const Option& option, const char* value, CommandLine& commandLine, Requests& requests) {
+  requests.given[static_cast<std::size_t>(option.id)] = true;
   AnswerOptions& answers = commandLine.answers;
   switch (option.id) {
     case OptionId::Help:
@@ -152,9 +143,10 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       const LengthReading reading = readCallLength(value);
       if (reading.fault == LengthFault::None && isPricedLength(reading.duration)) {
         answers.duration = reading.duration;
-      } else if (refuseValue(commandLine, option, value)) {
-        commandLine.lengthFault = reading.fault;
-        commandLine.lengthAboveMaximum = reading.fault == LengthFault::None;
+      } else if (reading.fault == LengthFault::None) {
+        refuse(commandLine, faults::LengthAboveMaximum{option.longName, value});
+      } else {
+        refuse(commandLine, faults::BadLength{option.longName, value, reading.fault});
       }
       break;
     }
@@ -163,8 +155,8 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       if (reading.moment) {
         commandLine.at = reading.moment;
         commandLine.atPresent = reading.present;
-      } else if (refuseValue(commandLine, option, value)) {
-        commandLine.momentFault = reading.fault;
+      } else {
+        refuse(commandLine, faults::BadMoment{option.longName, value, reading.fault});
       }
       break;
     }
@@ -172,8 +164,9 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
       const CountReading count = readCount(value);
       if (count.count) {
         commandLine.top = count.count;
-      } else if (refuseValue(commandLine, option, value)) {
-        commandLine.countFault = count.fault;
+      } else {
+        refuse(commandLine,
+               faults::BadCount{option.longName, value, count.fault == CountFault::TooLarge});
       }
       break;
     }
@@ -186,47 +179,43 @@ void take(const Option& option, const char* value, CommandLine& commandLine, Req
     case OptionId::Svg:
       if (*value != '\0') {
         commandLine.svg = value;
-      } else if (commandLine.action != CommandLine::Action::Refuse) {
-        refuse(commandLine, CommandLine::Fault::EmptyFileName, nullptr);
-        commandLine.optionName = option.longName;
+      } else {
+        refuse(commandLine, faults::EmptyFileName{option.longName});
       }
       break;
   }
 }
 
-// Refuses two options that cannot be given together; the message names them in this order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): either order names the same conflict
-void refuseTogether(CommandLine& commandLine, const char* option, const char* otherOption) {
-  refuse(commandLine, CommandLine::Fault::ConflictingOptions, nullptr);
-  commandLine.optionName = option;
-  commandLine.otherOptionName = otherOption;
-}
-
 // Refuses options that do not go together: the log of --bill holds the calls, their
 // moments among them, so neither the call nor --at can be given with it; --top keeps ranks
-// that only --at or --bill make.
-void checkTogether(CommandLine& commandLine) {
-  const AnswerOptions& answers = commandLine.answers;
-  if (commandLine.bill != nullptr) {
-    for (const auto& [given, name] :
-         {std::pair{answers.calling.has_value(), "from"},
-          std::pair{answers.called.has_value(), "to"}, std::pair{answers.line.has_value(), "line"},
-          std::pair{answers.duration.has_value(), "seconds"},
-          std::pair{commandLine.at.has_value(), "at"}}) {
-      if (given) {
-        refuseTogether(commandLine, "bill", name);
-        return;
+// that only --at or --bill make. An option counts as given whether or not its value could be
+// read (its value's own fault is told apart).
+void checkTogether(CommandLine& commandLine, const Requests& requests) {
+  const auto given = [&](OptionId id) { return requests.given[static_cast<std::size_t>(id)]; };
+  const bool ranking = given(OptionId::At) || given(OptionId::Bill);
+  if (given(OptionId::Bill)) {
+    for (const auto& [id, name] :
+         {std::pair{OptionId::From, "from"}, std::pair{OptionId::To, "to"},
+          std::pair{OptionId::Line, "line"}, std::pair{OptionId::Seconds, "seconds"},
+          std::pair{OptionId::At, "at"}}) {
+      if (given(id)) {
+        refuse(commandLine, faults::ConflictingOptions{"bill", name});
       }
     }
-  } else if (answers.any() && !answers.complete()) {
-    refuse(commandLine, CommandLine::Fault::MissingAnswers, nullptr);
-    return;
+  } else {
+    const faults::MissingAnswers missing{!given(OptionId::From), !given(OptionId::To),
+                                         !given(OptionId::Line), !given(OptionId::Seconds)};
+    const bool any = given(OptionId::Region) || !missing.calling || !missing.called ||
+                     !missing.line || !missing.duration;
+    if (any && (missing.calling || missing.called || missing.line || missing.duration)) {
+      refuse(commandLine, missing);
+    }
   }
-  if (commandLine.top && !commandLine.at && commandLine.bill == nullptr) {
-    refuse(commandLine, CommandLine::Fault::TopWithoutRanking, nullptr);
+  if (given(OptionId::Top) && !ranking) {
+    refuse(commandLine, faults::TopWithoutRanking{});
   }
-  if (commandLine.current != nullptr && !commandLine.at && commandLine.bill == nullptr) {
-    refuse(commandLine, CommandLine::Fault::CurrentWithoutRanking, nullptr);
+  if (given(OptionId::Current) && !ranking) {
+    refuse(commandLine, faults::CurrentWithoutRanking{});
   }
 }
 
@@ -284,19 +273,21 @@ void readLongOption(const char* argument, Arguments& arguments, CommandLine& com
   bool ambiguous = false;
   const Option* option = longOption(name, length, ambiguous);
   if (option == nullptr) {
-    refuse(commandLine,
-           ambiguous ? CommandLine::Fault::AmbiguousOption : CommandLine::Fault::UnknownOption,
-           argument);
+    if (ambiguous) {
+      refuse(commandLine, faults::AmbiguousOption{argument});
+    } else {
+      refuse(commandLine, faults::UnknownOption{argument, 0});
+    }
   } else if (!option->takesValue) {
     if (equals != nullptr) {
-      refuse(commandLine, CommandLine::Fault::ArgumentNotAllowed, argument);
+      refuse(commandLine, faults::ArgumentNotAllowed{argument});
     } else {
       take(*option, nullptr, commandLine, requests);
     }
   } else if (equals != nullptr) {
     take(*option, equals + 1, commandLine, requests);
   } else if (arguments.done()) {
-    refuse(commandLine, CommandLine::Fault::ArgumentMissing, argument);
+    refuse(commandLine, faults::ArgumentMissing{argument, 0});
   } else {
     take(*option, arguments.take(), commandLine, requests);
   }
@@ -309,14 +300,14 @@ void readShortOptions(const char* argument, Arguments& arguments, CommandLine& c
   for (const char* name = argument + 1; *name != '\0'; ++name) {
     const Option* option = shortOption(*name);
     if (option == nullptr) {
-      refuse(commandLine, CommandLine::Fault::UnknownOption, argument, *name);
+      refuse(commandLine, faults::UnknownOption{argument, *name});
     } else if (!option->takesValue) {
       take(*option, nullptr, commandLine, requests);
     } else if (name[1] != '\0') {
       take(*option, name + 1, commandLine, requests);
       return;
     } else if (arguments.done()) {
-      refuse(commandLine, CommandLine::Fault::ArgumentMissing, argument, *name);
+      refuse(commandLine, faults::ArgumentMissing{argument, *name});
     } else {
       take(*option, arguments.take(), commandLine, requests);
     }
@@ -333,7 +324,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
   while (!arguments.done()) {
     const char* argument = arguments.take();
     if (optionsEnded || argument[0] != '-' || argument[1] == '\0') {
-      refuse(commandLine, CommandLine::Fault::Operand, argument);
+      refuse(commandLine, faults::Operand{argument});
     } else if (std::strcmp(argument, "--") == 0) {
       optionsEnded = true;
     } else if (argument[1] == '-') {
@@ -342,15 +333,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
       readShortOptions(argument, arguments, commandLine, requests);
     }
   }
-  if (commandLine.action == CommandLine::Action::Refuse) {
-    return commandLine;
-  }
-  if (requests.help) {
+  if (commandLine.action != CommandLine::Action::Refuse && requests.help) {
     commandLine.action = CommandLine::Action::ShowHelp;
-  } else if (requests.version) {
+  } else if (commandLine.action != CommandLine::Action::Refuse && requests.version) {
     commandLine.action = CommandLine::Action::ShowVersion;
-  } else {
-    checkTogether(commandLine);
+  } else if (!requests.help && !requests.version) {
+    checkTogether(commandLine, requests);
   }
   return commandLine;
 }
@@ -433,113 +421,126 @@ void printUsage(std::FILE* out) {
       out);
 }
 
-void printRefusal(std::FILE* out, const CommandLine& commandLine) {
-  const char* argument = commandLine.argument;
-  std::fputs("tarivo: ", out);
-  switch (commandLine.fault) {
-    case CommandLine::Fault::UnknownOption: {
-      const unsigned char letter = static_cast<unsigned char>(commandLine.shortOption);
-      std::fputs("不明なオプション '", out);
-      if (letter > 0x20 && letter < 0x7f) {
-        std::fprintf(out, "-%c", letter);
-      } else {
-        printOutsideText(out, argument);  // not a letter of its own: the whole argument
-      }
-      std::fputs("' です", out);
-      break;
+namespace {
+
+void printQuoted(std::FILE* out, const char* text) {
+  std::fputs("'", out);
+  printOutsideText(out, text);
+  std::fputs("'", out);
+}
+
+// The one line of a fault, without its pointer to --help; one function for each kind.
+struct FaultPrinter {
+  std::FILE* out;
+
+  void operator()(const faults::UnknownOption& fault) const {
+    const auto letter = static_cast<unsigned char>(fault.letter);
+    std::fputs("不明なオプション '", out);
+    if (letter > 0x20 && letter < 0x7f) {
+      std::fprintf(out, "-%c", letter);
+    } else {
+      printOutsideText(out, fault.argument);  // not a letter of its own: the whole argument
     }
-    case CommandLine::Fault::AmbiguousOption: {
-      std::fputs("オプション '", out);
-      printOutsideText(out, argument);
-      std::fputs("' はどれを指すか分かりません (", out);
-      const char* name = argument + 2;
-      const char* equals = std::strchr(name, '=');
-      const std::size_t length =
-          equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
-      const char* separator = "";
-      for (const Option& option : Options) {
-        if (std::strncmp(option.longName, name, length) == 0) {
-          std::fprintf(out, "%s--%s", separator, option.longName);
-          separator = ", ";
-        }
-      }
-      std::fputs(")", out);
-      break;
-    }
-    case CommandLine::Fault::ArgumentNotAllowed:
-      std::fputs("オプション '", out);
-      printOutsideText(out, argument);
-      std::fputs("' は値を取りません", out);
-      break;
-    case CommandLine::Fault::ArgumentMissing:
-      std::fputs("オプション '", out);
-      if (commandLine.shortOption != 0) {
-        std::fprintf(out, "-%c", commandLine.shortOption);
-      } else {
-        printOutsideText(out, argument);
-      }
-      std::fputs("' には値が必要です", out);
-      break;
-    case CommandLine::Fault::Operand:
-      std::fputs("余分な引数 '", out);
-      printOutsideText(out, argument);
-      std::fputs("' があります", out);
-      break;
-    case CommandLine::Fault::BadValue:
-      std::fprintf(out, "--%s: ", commandLine.optionName);
-      if (commandLine.momentFault) {
-        std::fputs("日時を読めません: '", out);
-        printOutsideText(out, commandLine.value);
-        std::fprintf(out, "' (%s)", describeMomentFault(*commandLine.momentFault));
-      } else if (commandLine.countFault == CommandLine::CountFault::TooLarge) {
-        std::fprintf(out, "大きすぎます (%d まで): '", INT_MAX);
-        printOutsideText(out, commandLine.value);
-        std::fputs("'", out);
-      } else if (commandLine.countFault == CommandLine::CountFault::NotACount) {
-        std::fputs("1 以上の整数で指定してください: '", out);
-        printOutsideText(out, commandLine.value);
-        std::fputs("'", out);
-      } else if (commandLine.lengthAboveMaximum) {
-        std::fprintf(out, "通話時間が最長の%d秒 (366日) を超えています: '", MaximumCallSeconds);
-        printOutsideText(out, commandLine.value);
-        std::fputs("'", out);
-      } else if (commandLine.lengthFault != LengthFault::None) {
-        printLengthFault(out, commandLine.lengthFault, commandLine.value);
-      } else {
-        printNameFault(out, commandLine.nameFault, commandLine.value);
-      }
-      break;
-    case CommandLine::Fault::MissingAnswers: {
-      const AnswerOptions& answers = commandLine.answers;
-      std::fputs("答えをオプションで与えるには", out);
-      const char* separator = " ";
-      for (const auto& [given, name] : {std::pair{answers.calling.has_value(), "--from"},
-                                        std::pair{answers.called.has_value(), "--to"},
-                                        std::pair{answers.line.has_value(), "--line"},
-                                        std::pair{answers.duration.has_value(), "--seconds"}}) {
-        if (!given) {
-          std::fprintf(out, "%s%s", separator, name);
-          separator = ", ";
-        }
-      }
-      std::fputs(" も必要です", out);
-      break;
-    }
-    case CommandLine::Fault::ConflictingOptions:
-      std::fprintf(out, "--%s と --%s は一緒に使えません", commandLine.optionName,
-                   commandLine.otherOptionName);
-      break;
-    case CommandLine::Fault::TopWithoutRanking:
-      std::fputs("--top は --at か --bill と一緒に使います", out);
-      break;
-    case CommandLine::Fault::CurrentWithoutRanking:
-      std::fputs("--current は --at か --bill と一緒に使います", out);
-      break;
-    case CommandLine::Fault::EmptyFileName:
-      std::fprintf(out, "--%s: ファイル名が空です", commandLine.optionName);
-      break;
+    std::fputs("' です", out);
   }
-  std::fputs(" (使い方は tarivo --help)\n", out);
+  void operator()(const faults::AmbiguousOption& fault) const {
+    std::fputs("オプション ", out);
+    printQuoted(out, fault.argument);
+    std::fputs(" はどれを指すか分かりません (", out);
+    const char* name = fault.argument + 2;
+    const char* equals = std::strchr(name, '=');
+    const std::size_t length =
+        equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+    const char* separator = "";
+    for (const Option& option : Options) {
+      if (std::strncmp(option.longName, name, length) == 0) {
+        std::fprintf(out, "%s--%s", separator, option.longName);
+        separator = ", ";
+      }
+    }
+    std::fputs(")", out);
+  }
+  void operator()(const faults::ArgumentNotAllowed& fault) const {
+    std::fputs("オプション ", out);
+    printQuoted(out, fault.argument);
+    std::fputs(" は値を取りません", out);
+  }
+  void operator()(const faults::ArgumentMissing& fault) const {
+    std::fputs("オプション '", out);
+    if (fault.letter != 0) {
+      std::fprintf(out, "-%c", fault.letter);
+    } else {
+      printOutsideText(out, fault.argument);
+    }
+    std::fputs("' には値が必要です", out);
+  }
+  void operator()(const faults::Operand& fault) const {
+    std::fputs("余分な引数 ", out);
+    printQuoted(out, fault.argument);
+    std::fputs(" があります", out);
+  }
+  void operator()(const faults::BadName& fault) const {
+    std::fprintf(out, "--%s: ", fault.option);
+    printNameFault(out, fault.fault, fault.value);
+  }
+  void operator()(const faults::BadLength& fault) const {
+    std::fprintf(out, "--%s: ", fault.option);
+    printLengthFault(out, fault.fault, fault.value);
+  }
+  void operator()(const faults::LengthAboveMaximum& fault) const {
+    std::fprintf(out, "--%s: 通話時間が最長の%d秒 (366日) を超えています: ", fault.option,
+                 MaximumCallSeconds);
+    printQuoted(out, fault.value);
+  }
+  void operator()(const faults::BadMoment& fault) const {
+    std::fprintf(out, "--%s: 日時を読めません: ", fault.option);
+    printQuoted(out, fault.value);
+    std::fprintf(out, " (%s)", describeMomentFault(fault.fault));
+  }
+  void operator()(const faults::BadCount& fault) const {
+    std::fprintf(out, "--%s: ", fault.option);
+    if (fault.tooLarge) {
+      std::fprintf(out, "大きすぎます (%d まで): ", INT_MAX);
+    } else {
+      std::fputs("1 以上の整数で指定してください: ", out);
+    }
+    printQuoted(out, fault.value);
+  }
+  void operator()(const faults::MissingAnswers& fault) const {
+    std::fputs("答えをオプションで与えるには", out);
+    const char* separator = " ";
+    for (const auto& [missing, name] :
+         {std::pair{fault.calling, "--from"}, std::pair{fault.called, "--to"},
+          std::pair{fault.line, "--line"}, std::pair{fault.duration, "--seconds"}}) {
+      if (missing) {
+        std::fprintf(out, "%s%s", separator, name);
+        separator = ", ";
+      }
+    }
+    std::fputs(" も必要です", out);
+  }
+  void operator()(const faults::ConflictingOptions& fault) const {
+    std::fprintf(out, "--%s と --%s は一緒に使えません", fault.option, fault.other);
+  }
+  void operator()(const faults::TopWithoutRanking&) const {
+    std::fputs("--top は --at か --bill と一緒に使います", out);
+  }
+  void operator()(const faults::CurrentWithoutRanking&) const {
+    std::fputs("--current は --at か --bill と一緒に使います", out);
+  }
+  void operator()(const faults::EmptyFileName& fault) const {
+    std::fprintf(out, "--%s: ファイル名が空です", fault.option);
+  }
+};
+
+}  // namespace
+
+void printRefusal(std::FILE* out, const CommandLine& commandLine) {
+  for (const CommandLineFault& fault : commandLine.faults) {
+    std::fputs("tarivo: ", out);
+    std::visit(FaultPrinter{out}, fault);
+    std::fputs(" (使い方は tarivo --help)\n", out);
+  }
 }
 
 }  // namespace tarivo

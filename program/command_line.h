@@ -10,9 +10,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 #include "answer_text/call_length.h"
 #include "answer_text/names.h"
+#include "base/fixed_list.h"
 #include "calendar/moment.h"
 #include "calendar/moment_reader.h"
 #include "geography/geography.h"
@@ -34,6 +36,92 @@ struct AnswerOptions {
   bool any() const { return region || calling || called || line || duration; }
   bool complete() const { return calling && called && line && duration; }
 };
+
+// The faults of a command line, each with what it needs to be told.
+namespace command_line_faults {
+// `argument`, or the letter `letter` (not 0) in a group of short options, is no option.
+struct UnknownOption {
+  const char* argument;
+  char letter;
+};
+// `argument` abbreviates more than one long option.
+struct AmbiguousOption {
+  const char* argument;
+};
+// `argument` gives a value to an option that takes none.
+struct ArgumentNotAllowed {
+  const char* argument;
+};
+// The option `argument` (the letter `letter`, when not 0) is the last argument but takes a
+// value.
+struct ArgumentMissing {
+  const char* argument;
+  char letter;
+};
+// `argument` is not an option.
+struct Operand {
+  const char* argument;
+};
+// The value `value` of the option `option` (its long name) is no name of its kind.
+struct BadName {
+  const char* option;
+  const char* value;
+  NameFault fault;
+};
+// ... is no length, or one not above 0.
+struct BadLength {
+  const char* option;
+  const char* value;
+  LengthFault fault;
+};
+// ... is a length longer than any call priced.
+struct LengthAboveMaximum {
+  const char* option;
+  const char* value;
+};
+// ... is no moment.
+struct BadMoment {
+  const char* option;
+  const char* value;
+  MomentFault fault;
+};
+// ... is no count of 1 or more, or one too large.
+struct BadCount {
+  const char* option;
+  const char* value;
+  bool tooLarge;
+};
+// Some answers are given as options, but not all four: these are not.
+struct MissingAnswers {
+  bool calling;
+  bool called;
+  bool line;
+  bool duration;
+};
+// The options `option` and `other` (long names) exclude each other.
+struct ConflictingOptions {
+  const char* option;
+  const char* other;
+};
+// --top without --at or --bill, which make the ranks it keeps.
+struct TopWithoutRanking {};
+// --current without --at or --bill, which compare it.
+struct CurrentWithoutRanking {};
+// The option `option` names a file to write, but the name is empty.
+struct EmptyFileName {
+  const char* option;
+};
+}  // namespace command_line_faults
+
+using CommandLineFault =
+    std::variant<command_line_faults::UnknownOption, command_line_faults::AmbiguousOption,
+                 command_line_faults::ArgumentNotAllowed, command_line_faults::ArgumentMissing,
+                 command_line_faults::Operand, command_line_faults::BadName,
+                 command_line_faults::BadLength, command_line_faults::LengthAboveMaximum,
+                 command_line_faults::BadMoment, command_line_faults::BadCount,
+                 command_line_faults::MissingAnswers, command_line_faults::ConflictingOptions,
+                 command_line_faults::TopWithoutRanking, command_line_faults::CurrentWithoutRanking,
+                 command_line_faults::EmptyFileName>;
 
 struct CommandLine {
   enum class Action {
@@ -66,39 +154,14 @@ struct CommandLine {
   // True when the picture takes the place of the output.
   bool pictureOnOutput() const { return svg != nullptr && svg[0] == '-' && svg[1] == '\0'; }
 
-  // With Action::Refuse: what was wrong.
-  enum class Fault {
-    UnknownOption,          // `argument`, or the letter `shortOption` in a group of short ones
-    AmbiguousOption,        // `argument` abbreviates more than one long option
-    ArgumentNotAllowed,     // `argument` gives a value to an option that takes none
-    ArgumentMissing,        // the option `argument` is the last argument but takes a value
-    Operand,                // `argument` is not an option
-    BadValue,               // the value `value` of the option `optionName` cannot be read
-    MissingAnswers,         // some answers are given as options, but not all four
-    ConflictingOptions,     // the options `optionName` and `otherOptionName` exclude each other
-    TopWithoutRanking,      // --top without --at or --bill, which make the ranks it keeps
-    CurrentWithoutRanking,  // --current without --at or --bill, which compare it
-    EmptyFileName,          // the option `optionName` names a file to write, but not a file
-  };
-  Fault fault = Fault::UnknownOption;
-  const char* argument = nullptr;
-  char shortOption = 0;
-  // With Fault::BadValue: the option's long name, the value, and why it cannot be read.
-  const char* optionName = nullptr;
-  const char* value = nullptr;
-  NameFault nameFault;
-  LengthFault lengthFault = LengthFault::None;
-  bool lengthAboveMaximum = false;         // a value of --seconds longer than any call priced
-  std::optional<MomentFault> momentFault;  // a value of --at
-  // A value of --top: not a whole number of 1 or more, or one too large for a count.
-  enum class CountFault { None, NotACount, TooLarge };
-  CountFault countFault = CountFault::None;
-  // With Fault::ConflictingOptions, the second option's long name.
-  const char* otherOptionName = nullptr;
+  // With Action::Refuse: what was wrong, every fault of the run up to MostFaults, in the order
+  // of the arguments (each fault holds its own data: command_line_faults above).
+  static constexpr std::size_t MostFaults = 20;
+  FixedList<CommandLineFault, MostFaults> faults;
 };
 
-// Reads every argument, so that the chosen encoding holds for a refusal too. The first
-// fault is the one reported; a refusal wins over help, and help over the version. Answers
+// Reads every argument, so that the chosen encoding holds for a refusal too. Every fault is
+// reported (up to MostFaults); a refusal wins over help, and help over the version. Answers
 // given only in part are refused when the questions would be asked, not with help or the
 // version.
 CommandLine parseCommandLine(int argc, const char* const argv[]);
@@ -109,7 +172,7 @@ Writing writingOf(const CommandLine& commandLine);
 // The usage text: the options, the five questions, the exit statuses and examples.
 void printUsage(std::FILE* out);
 
-// The one line that says what was wrong with the command line and points to --help.
+// One line for each fault of the command line, each pointing to --help.
 void printRefusal(std::FILE* out, const CommandLine& commandLine);
 
 }  // namespace tarivo

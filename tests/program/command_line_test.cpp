@@ -13,7 +13,6 @@ namespace tarivo {
 namespace {
 
 using Action = CommandLine::Action;
-using Fault = CommandLine::Fault;
 
 CommandLine parse(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "tarivo");
@@ -56,36 +55,62 @@ TEST(ParseCommandLine, TakesShortGroupedAndAbbreviatedOptions) {
   }
 }
 
-struct RefusedCase {
-  std::vector<const char*> arguments;
-  Fault fault;
-  const char* argument;
-  char shortOption;
-};
+// The first fault of a command line, as the kind of fault it must be.
+template <typename Kind>
+const Kind* firstFault(const CommandLine& commandLine) {
+  return commandLine.faults.empty() ? nullptr : std::get_if<Kind>(&commandLine.faults[0]);
+}
 
 TEST(ParseCommandLine, RefusesUnknownOptionsValuesAndOperands) {
-  const RefusedCase cases[] = {
-      {{"--bogus"}, Fault::UnknownOption, "--bogus", 0},
-      {{"-ux"}, Fault::UnknownOption, "-ux", 'x'},
-      {{"--s", "5"}, Fault::AmbiguousOption, "--s", 0},
-      {{"--utf-8=yes"}, Fault::ArgumentNotAllowed, "--utf-8=yes", 0},
-      {{"--help=me"}, Fault::ArgumentNotAllowed, "--help=me", 0},
-      {{"-f"}, Fault::ArgumentMissing, "-f", 'f'},
-      {{"-t", "tokyo", "-cf"}, Fault::ArgumentMissing, "-cf", 'f'},
-      {{"--fr"}, Fault::ArgumentMissing, "--fr", 0},
-      {{"report.txt"}, Fault::Operand, "report.txt", 0},
-      {{"-"}, Fault::Operand, "-", 0},
-      {{"--", "-h"}, Fault::Operand, "-h", 0},
-      {{"-h", "extra", "--bogus"}, Fault::Operand, "extra", 0},
+  using namespace command_line_faults;
+  const auto unknown = [](std::vector<const char*> arguments, const char* argument, char letter) {
+    const UnknownOption* fault = firstFault<UnknownOption>(parse(std::move(arguments)));
+    ASSERT_NE(fault, nullptr) << argument;
+    EXPECT_STREQ(fault->argument, argument);
+    EXPECT_EQ(fault->letter, letter);
   };
-  for (const RefusedCase& c : cases) {
-    const CommandLine commandLine = parse(c.arguments);
-    SCOPED_TRACE(c.argument);
+  unknown({"--bogus"}, "--bogus", 0);
+  unknown({"-ux"}, "-ux", 'x');
+  EXPECT_STREQ(firstFault<AmbiguousOption>(parse({"--s", "5"}))->argument, "--s");
+  EXPECT_STREQ(firstFault<ArgumentNotAllowed>(parse({"--utf-8=yes"}))->argument, "--utf-8=yes");
+  EXPECT_STREQ(firstFault<ArgumentNotAllowed>(parse({"--help=me"}))->argument, "--help=me");
+  const auto missing = [](std::vector<const char*> arguments, const char* argument, char letter) {
+    const ArgumentMissing* fault = firstFault<ArgumentMissing>(parse(std::move(arguments)));
+    ASSERT_NE(fault, nullptr) << argument;
+    EXPECT_STREQ(fault->argument, argument);
+    EXPECT_EQ(fault->letter, letter);
+  };
+  missing({"-f"}, "-f", 'f');
+  missing({"-t", "tokyo", "-cf"}, "-cf", 'f');
+  missing({"--fr"}, "--fr", 0);
+  for (const auto& [arguments, operand] :
+       std::vector<std::pair<std::vector<const char*>, const char*>>{
+           {{"report.txt"}, "report.txt"},
+           {{"-"}, "-"},
+           {{"--", "-h"}, "-h"},
+           {{"-h", "extra", "--bogus"}, "extra"}}) {
+    const CommandLine commandLine = parse(arguments);
     EXPECT_EQ(commandLine.action, Action::Refuse);
-    EXPECT_EQ(commandLine.fault, c.fault);
-    EXPECT_STREQ(commandLine.argument, c.argument);
-    EXPECT_EQ(commandLine.shortOption, c.shortOption);
+    ASSERT_NE(firstFault<Operand>(commandLine), nullptr) << operand;
+    EXPECT_STREQ(firstFault<Operand>(commandLine)->argument, operand);
   }
+}
+
+TEST(ParseCommandLine, NamesEveryFaultOfTheRunAtOnce) {
+  const CommandLine commandLine =
+      parse({"-f", "osaka", "-t", "tokio", "-l", "kei", "-s", "75x", "--bogus", "--top=0"});
+  ASSERT_EQ(commandLine.faults.size(), 6u);
+  EXPECT_STREQ(std::get<command_line_faults::BadName>(commandLine.faults[0]).option, "to");
+  EXPECT_STREQ(std::get<command_line_faults::BadName>(commandLine.faults[1]).option, "line");
+  EXPECT_STREQ(std::get<command_line_faults::BadLength>(commandLine.faults[2]).option, "seconds");
+  EXPECT_STREQ(std::get<command_line_faults::UnknownOption>(commandLine.faults[3]).argument,
+               "--bogus");
+  EXPECT_TRUE(std::holds_alternative<command_line_faults::BadCount>(commandLine.faults[4]));
+  EXPECT_TRUE(
+      std::holds_alternative<command_line_faults::TopWithoutRanking>(commandLine.faults[5]));
+  // Twenty at most.
+  std::vector<const char*> many(30, "--bogus");
+  EXPECT_EQ(parse(many).faults.size(), CommandLine::MostFaults);
 }
 
 TEST(ParseCommandLine, TakesTheAnswersWithTheirValuesInEveryForm) {
@@ -118,23 +143,27 @@ TEST(ParseCommandLine, TakesTheAnswersWithTheirValuesInEveryForm) {
 }
 
 TEST(ParseCommandLine, RefusesValuesThatCannotBeRead) {
+  using namespace command_line_faults;
   const CommandLine prefecture = parse({"-f", "13", "-t", "tokyo", "-l", "2", "-s", "75"});
-  EXPECT_EQ(prefecture.fault, Fault::BadValue);
-  EXPECT_STREQ(prefecture.optionName, "from");
-  EXPECT_STREQ(prefecture.value, "13");
-  EXPECT_EQ(prefecture.nameFault.cause, NameFault::Cause::Number);
+  const BadName* name = firstFault<BadName>(prefecture);
+  ASSERT_NE(name, nullptr);
+  EXPECT_STREQ(name->option, "from");
+  EXPECT_STREQ(name->value, "13");
+  EXPECT_EQ(name->fault.cause, NameFault::Cause::Number);
 
   // A value may begin with '-': it is the option's all the same.
-  const CommandLine length = parse({"-s", "-5"});
-  EXPECT_EQ(length.fault, Fault::BadValue);
-  EXPECT_STREQ(length.optionName, "seconds");
-  EXPECT_EQ(length.lengthFault, LengthFault::NotPositive);
+  const BadLength* length = firstFault<BadLength>(parse({"-s", "-5"}));
+  ASSERT_NE(length, nullptr);
+  EXPECT_STREQ(length->option, "seconds");
+  EXPECT_EQ(length->fault, LengthFault::NotPositive);
 
-  // The first fault is the one reported, and a bad value is refused even with --help.
-  const CommandLine first = parse({"--help", "--to=", "-f", "大坂"});
-  EXPECT_EQ(first.action, Action::Refuse);
-  EXPECT_STREQ(first.optionName, "to");
-  EXPECT_EQ(first.nameFault.cause, NameFault::Cause::Empty);
+  // Every bad value is reported, in order, even with --help.
+  const CommandLine both = parse({"--help", "--to=", "-f", "大坂"});
+  EXPECT_EQ(both.action, Action::Refuse);
+  ASSERT_EQ(both.faults.size(), 2u);
+  EXPECT_STREQ(std::get<BadName>(both.faults[0]).option, "to");
+  EXPECT_EQ(std::get<BadName>(both.faults[0]).fault.cause, NameFault::Cause::Empty);
+  EXPECT_STREQ(std::get<BadName>(both.faults[1]).option, "from");
 }
 
 TEST(ParseCommandLine, TakesTheMomentTheRankAndTheLog) {
@@ -174,7 +203,7 @@ TEST(ParseCommandLine, TakesTheFileOfThePictureAndWritesItOnTheOutputForADash) {
   // Not for the usage text.
   EXPECT_EQ(writingOf(parse({"--svg=-", "-h"})), Writing::Message);
   // --s is still ambiguous, and the message names --svg among the options it may mean.
-  EXPECT_EQ(parse({"--s=1"}).fault, CommandLine::Fault::AmbiguousOption);
+  EXPECT_NE(firstFault<command_line_faults::AmbiguousOption>(parse({"--s=1"})), nullptr);
 }
 
 TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
@@ -187,15 +216,17 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
       {{"-s", "75", "-b", "calls.csv"}, "bill", "seconds"},
       {{"-b", "calls.csv", "--at", "now"}, "bill", "at"},
   };
+  using namespace command_line_faults;
   for (const auto& c : conflicts) {
-    const CommandLine commandLine = parse(c.arguments);
-    EXPECT_EQ(commandLine.fault, Fault::ConflictingOptions) << c.other;
-    EXPECT_STREQ(commandLine.optionName, c.option);
-    EXPECT_STREQ(commandLine.otherOptionName, c.other);
+    const ConflictingOptions* fault = firstFault<ConflictingOptions>(parse(c.arguments));
+    ASSERT_NE(fault, nullptr) << c.other;
+    EXPECT_STREQ(fault->option, c.option);
+    EXPECT_STREQ(fault->other, c.other);
   }
-  EXPECT_EQ(parse({"--top=3"}).fault, Fault::TopWithoutRanking);
-  EXPECT_EQ(parse({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75", "-n", "3"}).fault,
-            Fault::TopWithoutRanking);
+  EXPECT_NE(firstFault<TopWithoutRanking>(parse({"--top=3"})), nullptr);
+  EXPECT_NE(firstFault<TopWithoutRanking>(
+                parse({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75", "-n", "3"})),
+            nullptr);
 }
 
 TEST(ParseCommandLine, RefusesSomeAnswersWithoutTheOthersUnlessHelpIsAsked) {
@@ -205,7 +236,7 @@ TEST(ParseCommandLine, RefusesSomeAnswersWithoutTheOthersUnlessHelpIsAsked) {
                                              {"-f", "osaka", "-t", "tokyo", "-l", "2"}}) {
     const CommandLine commandLine = parse(arguments);
     EXPECT_EQ(commandLine.action, Action::Refuse);
-    EXPECT_EQ(commandLine.fault, Fault::MissingAnswers);
+    EXPECT_NE(firstFault<command_line_faults::MissingAnswers>(commandLine), nullptr);
   }
   EXPECT_EQ(parse({"-f", "osaka", "--help"}).action, Action::ShowHelp);
   EXPECT_EQ(parse({"-r", "7", "-V"}).action, Action::ShowVersion);
@@ -268,9 +299,19 @@ TEST(PrintRefusal, SaysWhatIsWrongInOneLine) {
       {{"-n", "0", "--svg="},
        "tarivo: --top: 1 以上の整数で指定してください: '0' (使い方は tarivo --help)\n"},
   };
+  // Each case's own fault is the first line (the options left out may follow).
   for (const auto& c : cases) {
-    EXPECT_EQ(refusalOf(c.arguments), c.line);
+    const std::string refusal = refusalOf(c.arguments);
+    EXPECT_EQ(refusal.substr(0, refusal.find('\n') + 1), c.line);
   }
+  // Every fault of a run, one line each.
+  EXPECT_EQ(refusalOf({"-f", "osaka", "-t", "tokio", "-l", "kei", "-s", "75x"}),
+            "tarivo: --to: 都道府県名が分かりません: 'tokio' (tokyo?) (使い方は tarivo --help)\n"
+            "tarivo: --line: 通話先の種類が分かりません: 'kei' (一般加入電話・固定電話・固定・"
+            "fixed・landline、携帯電話・携帯・ケータイ・mobile・cell・cellphone、PHS または 1-3) "
+            "(使い方は tarivo --help)\n"
+            "tarivo: --seconds: 通話時間として読めません: '75x' (秒数 75、10.2 か、分と秒 1:15、"
+            "1分15秒、時分秒 0:01:15、1時間2分3秒 で指定してください) (使い方は tarivo --help)\n");
 }
 
 TEST(ParseCommandLine, KeepsTheChosenEncodingForARefusal) {
