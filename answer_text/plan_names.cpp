@@ -215,10 +215,20 @@ PlanNameReading readPlanName(std::string_view text, const CandidatePlans& plans)
     reading.outcome = PlanNameReading::Outcome::Empty;
     return reading;
   }
-  for (std::size_t plan = 0; plan < plans.size(); ++plan) {
-    if (words.admits(plans[plan]) && namesPlan(words.plan.view(), plans[plan])) {
-      reading.plans.push_back(static_cast<int>(plan));
+  // The name as given; else, where it ends in parentheses, without them: a row's label, as
+  // the charts and the rankings print one after the plan ((近距離)).
+  std::string_view name = words.plan.view();
+  for (int tries = 0; tries < 2 && reading.plans.empty(); ++tries) {
+    for (std::size_t plan = 0; plan < plans.size(); ++plan) {
+      if (words.admits(plans[plan]) && namesPlan(name, plans[plan])) {
+        reading.plans.push_back(static_cast<int>(plan));
+      }
     }
+    const std::size_t open = name.rfind('(');
+    if (name.empty() || name.back() != ')' || open == std::string_view::npos || open == 0) {
+      break;
+    }
+    name = bytesAt(name, 0, open);
   }
   if (reading.plans.size() == 1) {
     reading.outcome = PlanNameReading::Outcome::Found;

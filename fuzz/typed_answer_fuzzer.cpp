@@ -17,6 +17,7 @@
 #include "dialogue/answer_scanner.h"
 #include "dialogue/dialogue.h"
 #include "fuzz/output_checks.h"
+#include "tariff/types.h"
 #include "tests/support/memory_stream.h"
 
 namespace {

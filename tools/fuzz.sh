@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Usage: tools/fuzz.sh TARGET SECONDS
-# Builds the libFuzzer target TARGET (scanner, program, command_line, moment, call_log or
-# typed_answer) with clang, once, replays its seed corpus in fuzz/corpus/TARGET, then fuzzes
+# Builds the libFuzzer target TARGET (scanner, program, command_line, moment, call_log,
+# call_log_reader, typed_answer or text) with clang, once, replays its seed corpus in fuzz/corpus/TARGET, then fuzzes
 # it for SECONDS seconds.
 # Exits non-zero on any finding; the input that caused it is kept in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# -ne 2 ] || [[ ! "$1" =~ ^(scanner|program|command_line|moment|call_log|typed_answer)$ ]] ||
+if [ $# -ne 2 ] || [[ ! "$1" =~ ^(scanner|program|command_line|moment|call_log|call_log_reader|typed_answer|text)$ ]] ||
   [[ ! "$2" =~ ^[0-9]+$ ]]; then
-  echo "usage: tools/fuzz.sh scanner|program|command_line|moment|call_log|typed_answer SECONDS" >&2
+  echo "usage: tools/fuzz.sh scanner|program|command_line|moment|call_log|call_log_reader|typed_answer|text SECONDS" >&2
   exit 2
 fi
 target=$1

@@ -58,6 +58,11 @@ for target in scanner program command_line moment call_log typed_answer; do
   tools/fuzz.sh "$target" 15
   count "fuzzing $target" $?
 done
+# The readers added later get less time each, to keep the whole suite inside its budget.
+for target in call_log_reader text; do
+  tools/fuzz.sh "$target" 8
+  count "fuzzing $target" $?
+done
 
 echo "== static analysis"
 tools/tidy.sh

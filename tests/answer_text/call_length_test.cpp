@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bill_output/bill_text.h"
 #include "dialogue/answer_scanner.h"
+#include "report/report.h"
 #include "support/output_capture.h"
 #include "tariff/types.h"
 
@@ -196,6 +198,50 @@ TEST(PrintLengthFault, NamesTheValueAndTheFormsALengthTakes) {
   EXPECT_EQ(support::captureOutput(
                 [](std::FILE* out) { printLengthFault(out, LengthFault::NotPositive, "-5"); }),
             "通話時間は 0 より長くしてください: '-5'");
+}
+
+}  // namespace
+}  // namespace tarivo
+
+namespace tarivo {
+namespace {
+
+// The parts of a printed length: the length, and what the parentheses after it hold (the
+// same in seconds), where there are any.
+std::vector<std::string> partsOf(const std::string& printed) {
+  const std::size_t open = printed.find('(');
+  if (open == std::string::npos) {
+    return {printed};
+  }
+  return {printed.substr(0, open), printed.substr(open + 1, printed.size() - open - 2)};
+}
+
+// Every length the program prints reads back as that length: the report's heading (1分15秒
+// and 75秒) and the bills' talk time (4時間38分45.5秒 and 16725.5秒), from half a second to
+// the longest call, each part of each.
+TEST(ReadCallLength, ReadsBackEveryLengthTheProgramPrints) {
+  std::vector<std::int64_t> halves;
+  for (std::int64_t half = 1; half <= 2 * 7300; ++half) {
+    halves.push_back(half);
+  }
+  for (std::int64_t half = 2 * 7300; half <= 2 * std::int64_t{MaximumCallSeconds}; half += 9973) {
+    halves.push_back(half);
+  }
+  halves.push_back(2 * std::int64_t{MaximumCallSeconds});
+  for (const std::int64_t half : halves) {
+    const CallDuration duration = CallDuration::ofHalfSeconds(half);
+    const std::string heading =
+        support::captureOutput([&](std::FILE* out) { printDurationPhrase(out, duration); });
+    const std::string talkTime =
+        support::captureOutput([&](std::FILE* out) { printTalkTime(out, half); });
+    for (const std::string& printed : {heading, talkTime}) {
+      for (const std::string& part : partsOf(printed)) {
+        const LengthReading reading = readCallLength(part);
+        ASSERT_EQ(reading.fault, LengthFault::None) << part;
+        ASSERT_EQ(reading.duration, duration) << part;
+      }
+    }
+  }
 }
 
 }  // namespace

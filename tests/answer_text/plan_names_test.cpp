@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <cstring>
 #include <string>
 
@@ -104,6 +106,51 @@ TEST(ReadPlanName, ReadsShiftJisAsWellAsUtf8) {
   const PlanNameReading reading = readPlanName(shiftJis, kantoPlans());
   ASSERT_EQ(reading.outcome, Outcome::Found);
   EXPECT_EQ(reading.plan, kantoPlan(CompanyId::DocomoCentral, NetworkKind::Pdc800MHz, "プランB"));
+}
+
+}  // namespace
+}  // namespace tarivo
+
+namespace tarivo {
+namespace {
+
+// The program's text (Shift-JIS) as a UTF-8 terminal would send it back.
+std::string inUtf8(const std::string& text) {
+  std::string converted(4 * text.size() + 1, '\0');
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size();
+  char* out = converted.data();
+  std::size_t outLeft = converted.size();
+  iconv_t converter = iconv_open("UTF-8", "CP932");
+  iconv(converter, &in, &inLeft, &out, &outLeft);
+  iconv_close(converter);
+  converted.resize(converted.size() - outLeft);
+  return converted;
+}
+
+// Every form in which the program prints a plan reads back as that plan: the CSV's columns
+// and the report's heading (company, radio system, plan), the charts' legends (the same,
+// with a split row's label), the answers' sentences (the radio system's short form), in the
+// program's encoding and in UTF-8, for every plan of every region.
+TEST(ReadPlanName, ReadsBackEveryFormInWhichTheProgramPrintsAPlan) {
+  for (const Region region : allRegions()) {
+    const CandidatePlans plans = candidatePlans(region);
+    for (std::size_t at = 0; at < plans.size(); ++at) {
+      const CandidatePlan& plan = plans[at];
+      char phrase[PlanPhraseSize];
+      planPhrase(plan.plan.company, plan.plan.network, plan.name, nullptr, phrase, sizeof phrase);
+      const std::string heading = std::string(companyName(plan.plan.company)) + " " +
+                                  networkKindName(plan.plan.network) + " " + plan.name;
+      for (const std::string& form : {heading, heading + " (近距離)", std::string(phrase),
+                                      std::string(phrase) + " (それ以外)"}) {
+        for (const std::string& typed : {form, inUtf8(form)}) {
+          const PlanNameReading reading = readPlanName(typed, plans);
+          ASSERT_EQ(reading.outcome, Outcome::Found) << inUtf8(form) << " in " << number(region);
+          EXPECT_EQ(reading.plan, static_cast<int>(at)) << inUtf8(form);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

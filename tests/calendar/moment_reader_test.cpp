@@ -269,3 +269,39 @@ TEST(MomentReader, ReadsBackEveryMomentItWrites) {
 
 }  // namespace
 }  // namespace tarivo
+
+namespace tarivo {
+namespace {
+
+// Every moment the program prints reads back as that moment: on every day the calendar knows,
+// at a time that moves through the day, its canonical form (the CSV's) and its heading form
+// (1999年12月23日(木・祝) 21:30), in the program's encoding and as a UTF-8 terminal sends
+// the canonical one; and a day of the week and a kind of day at every minute of a day.
+TEST(MomentReader, ReadsBackEveryMomentTheProgramPrints) {
+  int minute = 0;
+  for (Date day = *Date::fromYearMonthDay(1970, 1, 1); day <= *Date::fromYearMonthDay(2050, 12, 31);
+       day = day.next()) {
+    minute = (minute + 37) % MinutesPerDay;
+    const Moment moment = Moment::onDate(day, *TimeOfDay::fromHourMinute(minute / 60, minute % 60));
+    for (const MomentText& text : {canonicalText(moment), headingText(moment)}) {
+      const MomentReading reading = readMoment(text.view(), Present);
+      ASSERT_TRUE(reading.moment) << text.view();
+      ASSERT_EQ(*reading.moment, moment) << text.view();
+    }
+  }
+  for (int at = 0; at < MinutesPerDay; ++at) {
+    const TimeOfDay time = *TimeOfDay::fromHourMinute(at / 60, at % 60);
+    for (const Moment& moment :
+         {Moment::onWeekday(static_cast<Weekday>(at % 7), time),
+          Moment::onKindOfDay(at % 2 == 0 ? DayKind::Weekday : DayKind::Holiday, time)}) {
+      for (const MomentText& text : {canonicalText(moment), headingText(moment)}) {
+        const MomentReading reading = readMoment(text.view(), Present);
+        ASSERT_TRUE(reading.moment) << text.view();
+        ASSERT_EQ(*reading.moment, moment) << text.view();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarivo
