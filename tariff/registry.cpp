@@ -5,14 +5,28 @@
 namespace tarivo {
 namespace {
 
-constexpr Spelling GroupNames[GroupCount] = {
-    /* 0 */ SPELLING("NTTドコモ"),
-    /* 1 */ SPELLING("セルラー"),
-    /* 2 */ SPELLING("IDO(日本移動通信)"),
-    /* 3 */ SPELLING("ツーカー(ツーカーセルラー)"),
-    /* 4 */ SPELLING("J-フォン(旧デジタルホン)"),
-    /* 5 */ SPELLING("J-フォン(旧デジタルツーカー)"),
+struct GroupName {
+  CompanyGroup group;
+  Spelling name;
 };
+constexpr GroupName GroupNames[GroupCount] = {
+    {CompanyGroup::Docomo, SPELLING("NTTドコモ")},
+    {CompanyGroup::Cellular, SPELLING("セルラー")},
+    {CompanyGroup::Ido, SPELLING("IDO(日本移動通信)")},
+    {CompanyGroup::Tuka, SPELLING("ツーカー(ツーカーセルラー)")},
+    {CompanyGroup::JphoneDigitalPhone, SPELLING("J-フォン(旧デジタルホン)")},
+    {CompanyGroup::JphoneDigitalTuka, SPELLING("J-フォン(旧デジタルツーカー)")},
+};
+static_assert(
+    [] {
+      for (const CompanyGroup group : allGroups()) {
+        if (GroupNames[index(group)].group != group) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "row i of the groups' names is group i's");
 
 // clang-format off
 constexpr NetworkForms Networks[NetworkKindCount] = {
@@ -40,11 +54,11 @@ static_assert(
 }  // namespace
 
 const char* groupName(CompanyGroup group) {
-  return GroupNames[index(group)].text.data();
+  return GroupNames[index(group)].name.text.data();
 }
 
 const Spelling& groupSpelling(CompanyGroup group) {
-  return GroupNames[index(group)];
+  return GroupNames[index(group)].name;
 }
 
 const NetworkForms& networkForms(NetworkKind network) {

@@ -1,6 +1,8 @@
 #include "tariff/engines/tuka_jphone/routines.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "tariff/calculators.h"
 
@@ -10,60 +12,71 @@ namespace {
 constexpr std::int32_t HalfMinute = 30;
 constexpr std::int32_t Minute = 60;
 
+// Prices of a unit as the calculators take them.
+std::array<std::int16_t, TimeBandCount> yenOf(const BandPrices& prices) {
+  std::array<std::int16_t, TimeBandCount> yen{};
+  for (std::size_t band = 0; band < yen.size(); ++band) {
+    yen[band] = prices.perUnit[band].amount;
+  }
+  return yen;
+}
+
 // The parameters as prices for the started-units calculator.
 PriceRecord parameterPrices(const TariffRecord& record) {
-  return {PriceSelector::Units, record.parameters};
+  return {PriceSelector::Units, yenOf(bandPrices(record))};
 }
 
 // Started units: the rate row holds the unit lengths, the parameters the prices.
 void unitsFromRates(DestinationKind, CallDuration duration, ChargeRow& row,
                     const std::optional<RateValues>& rates, const TariffRecord& record) {
-  computeUnitCharges(duration, row, *rates, parameterPrices(record));
+  computeUnitCharges(duration, row, unitLengths(*rates), parameterPrices(record));
 }
 
 // The parameters hold the unit lengths in seconds, the rate row the prices in whole yen.
 void pricesFromRates(DestinationKind, CallDuration duration, ChargeRow& row,
                      const std::optional<RateValues>& rates, const TariffRecord& record) {
   const std::int32_t seconds = countedSeconds(duration);
+  const BandUnits units = bandUnits(record);
+  const std::array<Yen, TimeBandCount> prices = unitPrices(*rates);
   for (int band = 0; band < TimeBandCount; ++band) {
-    const auto price = static_cast<std::int32_t>((*rates)[band]);
-    row[band] = chargePerStartedUnit(seconds, {record.parameters[band], price});
+    row[band] = chargePerStartedUnit(seconds, {units.unit[band].count, prices[band].amount});
   }
 }
 
-// The flat unit: P0 yen per started P1 seconds in every band.
+// The flat unit: a price per started unit of one length in every band.
 void flatRate(DestinationKind, CallDuration duration, ChargeRow& row,
               const std::optional<RateValues>&, const TariffRecord& record) {
-  computeFlatUnitCharges(duration, row, {record.parameters[0], record.parameters[1]});
+  const FlatRateParameters flat = flatRateParameters(record);
+  computeFlatUnitCharges(duration, row, {flat.perUnit.amount, flat.unit.count});
 }
 
 void perHalfMinute(DestinationKind, CallDuration duration, ChargeRow& row,
                    const std::optional<RateValues>&, const TariffRecord& record) {
-  computeStartedUnitCharges(duration, row, HalfMinute, record.parameters);
+  computeStartedUnitCharges(duration, row, HalfMinute, yenOf(bandPrices(record)));
 }
 
 void perMinute(DestinationKind, CallDuration duration, ChargeRow& row,
                const std::optional<RateValues>&, const TariffRecord& record) {
-  computeStartedUnitCharges(duration, row, Minute, record.parameters);
+  computeStartedUnitCharges(duration, row, Minute, yenOf(bandPrices(record)));
 }
 
 void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
                           const std::optional<RateValues>&, const TariffRecord& record) {
-  computeShortCallTenYenCharges(duration, row, Minute, record.parameters);
+  computeShortCallTenYenCharges(duration, row, Minute, yenOf(bandPrices(record)));
 }
 
 // As unitsFromRates, with the first band's unit divided by 0.7 and held to a tenth of a
 // second (a hundredths digit of 6 or more rounds up).
 void stretchedFirstBand(DestinationKind, CallDuration duration, ChargeRow& row,
                         const std::optional<RateValues>& rates, const TariffRecord& record) {
-  const auto hundredths = static_cast<std::int32_t>(static_cast<double>((*rates)[0]) * 100.0);
+  const UnitTimeRow lengths = unitLengths(*rates);
+  const auto hundredths = static_cast<std::int32_t>(static_cast<double>(lengths[0]) * 100.0);
   const std::int32_t stretched = hundredths * 10 / 7;
   std::int32_t tenths = stretched / 10;
   if (stretched - tenths * 10 > 5) {
     ++tenths;
   }
-  const UnitTimeRow units = {static_cast<float>(tenths / 10.0), (*rates)[1], (*rates)[2],
-                             (*rates)[3]};
+  const UnitTimeRow units = {static_cast<float>(tenths / 10.0), lengths[1], lengths[2], lengths[3]};
   computeUnitCharges(duration, row, units, parameterPrices(record));
 }
 
@@ -101,27 +114,45 @@ void flatMinuteButPhs(DestinationKind kind, CallDuration duration, ChargeRow& ro
 
 void perHalfMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
                               const std::optional<RateValues>&, const TariffRecord& record) {
-  computeShortCallTenYenCharges(duration, row, HalfMinute, record.parameters);
+  computeShortCallTenYenCharges(duration, row, HalfMinute, yenOf(bandPrices(record)));
 }
 
-constexpr RoutineFunction RoutineFunctions[ChargeRoutineCount] = {
-    /* UnitsFromRates           */ unitsFromRates,
-    /* PricesFromRates          */ pricesFromRates,
-    /* FlatRate                 */ flatRate,
-    /* PerHalfMinute            */ perHalfMinute,
-    /* PerMinute                */ perMinute,
-    /* PerMinuteTenYenShort     */ perMinuteTenYenShort,
-    /* StretchedFirstBand       */ stretchedFirstBand,
-    /* Stepped                  */ stepped,
-    /* FortyYenMinute           */ flatMinuteButPhs<40>,
-    /* ThirtyYenMinute          */ flatMinuteButPhs<30>,
-    /* PerHalfMinuteTenYenShort */ perHalfMinuteTenYenShort,
+// Each routine with its function, in the order of ChargeRoutine: checked below when the
+// program is built, so that a routine left out, or out of order, does not compile.
+struct RoutineEntry {
+  ChargeRoutine routine;
+  RoutineFunction function;
 };
+using enum ChargeRoutine;
+constexpr RoutineEntry RoutineFunctions[] = {
+    {UnitsFromRates, unitsFromRates},
+    {PricesFromRates, pricesFromRates},
+    {FlatRate, flatRate},
+    {PerHalfMinute, perHalfMinute},
+    {PerMinute, perMinute},
+    {PerMinuteTenYenShort, perMinuteTenYenShort},
+    {StretchedFirstBand, stretchedFirstBand},
+    {Stepped, stepped},
+    {FortyYenMinute, flatMinuteButPhs<40>},
+    {ThirtyYenMinute, flatMinuteButPhs<30>},
+    {PerHalfMinuteTenYenShort, perHalfMinuteTenYenShort},
+};
+static_assert(std::size(RoutineFunctions) == ChargeRoutineCount, "a function for every routine");
+static_assert(
+    [] {
+      for (int at = 0; at < ChargeRoutineCount; ++at) {
+        if (index(RoutineFunctions[at].routine) != at || RoutineFunctions[at].function == nullptr) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "row i of the routines' functions is routine i's");
 
 }  // namespace
 
 RoutineFunction routineFunction(ChargeRoutine routine) {
-  return RoutineFunctions[index(routine)];
+  return RoutineFunctions[index(routine)].function;
 }
 
 }  // namespace tarivo::tuka_jphone

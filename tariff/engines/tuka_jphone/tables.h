@@ -108,11 +108,50 @@ struct TariffRecord {
   // reads no rate row, all of whose rows are absent.
   std::optional<RateTableId> rateTable;
   // P0..P3: per-band prices in yen or unit lengths in whole seconds, as the routine reads
-  // them; -1 (NotRead in the tables) where it reads nothing, which no code compares.
+  // them; -1 (NotRead in the tables) where it reads nothing, which no code compares. The
+  // routines read them by name, through the records below, never by position.
   std::array<std::int16_t, TimeBandCount> parameters;
 
   friend constexpr bool operator==(const TariffRecord&, const TariffRecord&) = default;
 };
+
+// Amounts of yen and lengths in whole seconds, which the parameters and the rate rows hold
+// for one routine or another: kept apart by their types, so that one is never read as the
+// other.
+struct Yen {
+  std::int16_t amount;
+};
+struct WholeSeconds {
+  std::int16_t count;
+};
+
+// What the parameters of a record are, routine by routine.
+// The price of a unit in each band (UnitsFromRates, StretchedFirstBand, the per-minute and
+// per-half-minute routines, and PHS in FortyYenMinute and ThirtyYenMinute).
+struct BandPrices {
+  std::array<Yen, TimeBandCount> perUnit;
+};
+// The length of a unit in each band (PricesFromRates).
+struct BandUnits {
+  std::array<WholeSeconds, TimeBandCount> unit;
+};
+// One price for every started unit of one length, in every band (FlatRate).
+struct FlatRateParameters {
+  Yen perUnit;
+  WholeSeconds unit;
+};
+
+constexpr BandPrices bandPrices(const TariffRecord& record) {
+  const auto& p = record.parameters;
+  return {{Yen{p[0]}, Yen{p[1]}, Yen{p[2]}, Yen{p[3]}}};
+}
+constexpr BandUnits bandUnits(const TariffRecord& record) {
+  const auto& p = record.parameters;
+  return {{WholeSeconds{p[0]}, WholeSeconds{p[1]}, WholeSeconds{p[2]}, WholeSeconds{p[3]}}};
+}
+constexpr FlatRateParameters flatRateParameters(const TariffRecord& record) {
+  return {Yen{record.parameters[0]}, WholeSeconds{record.parameters[1]}};
+}
 
 // The records of one tariff by serving company, in the order of TukaJphoneCompanies;
 // nothing where the serving company belongs to a group whose subscribers never reach the
@@ -120,8 +159,22 @@ struct TariffRecord {
 using TariffRow = std::array<std::optional<TariffRecord>, CompanyColumnCount>;
 
 // Four values, one per time band: unit lengths in seconds (then they serve as a
-// UnitTimeRow) or prices in yen, as the routine reads them.
+// UnitTimeRow) or prices in yen, as the routine reads them (through unitLengths and
+// unitPrices, which say which).
 using RateValues = UnitTimeRow;
+
+// A rate row read as the lengths of a unit in seconds (UnitsFromRates, StretchedFirstBand),
+// or as whole yen per unit (PricesFromRates).
+constexpr UnitTimeRow unitLengths(const RateValues& rates) {
+  return rates;
+}
+constexpr std::array<Yen, TimeBandCount> unitPrices(const RateValues& rates) {
+  std::array<Yen, TimeBandCount> prices{};
+  for (std::size_t band = 0; band < prices.size(); ++band) {
+    prices[band] = Yen{static_cast<std::int16_t>(rates[band])};
+  }
+  return prices;
+}
 // Six rows by the kind of call they price; a table may have no row for calls within the
 // calling prefecture or for mobiles of the serving company's group, and the tables that no
 // tariff reads have no rows at all.
