@@ -234,60 +234,9 @@ std::optional<double> secondsIn(std::string_view text) {
   return negative ? -*seconds : *seconds;
 }
 
-// A length written with digits alone, with up to three decimals if wanted (75, 10.2), as the
-// rest of the reader reads it, without its work: nearly every length of a log is written so.
-// With so few digits the nearest double, which the general reading rounds up to the half
-// second, lies on the same side of each half second as the numeral itself. Nothing for any
-// other text, which the general reading takes.
-std::optional<CallDuration> plainSeconds(std::string_view text) {
-  constexpr std::size_t MostWholeDigits = 8;
-  constexpr std::size_t MostDecimals = 3;
-  std::size_t point = 0;
-  while (point < text.size() && text[point] != '.') {
-    ++point;
-  }
-  const std::string_view whole(text.data(), point);
-  const bool hasPoint = point < text.size();
-  const std::string_view decimals =
-      hasPoint ? std::string_view(text.data() + point + 1, text.size() - point - 1)
-               : std::string_view();
-  if (whole.empty() || whole.size() > MostWholeDigits || decimals.size() > MostDecimals ||
-      (hasPoint && decimals.empty())) {
-    return std::nullopt;
-  }
-  std::int32_t seconds = 0;
-  for (const char c : whole) {
-    if (!isDigit(c)) {
-      return std::nullopt;
-    }
-    seconds = seconds * 10 + (c - '0');
-  }
-  // The decimals as thousandths.
-  int thousandths = 0;
-  for (std::size_t at = 0; at < MostDecimals; ++at) {
-    if (at < decimals.size() && !isDigit(decimals[at])) {
-      return std::nullopt;
-    }
-    thousandths = thousandths * 10 + (at < decimals.size() ? decimals[at] - '0' : 0);
-  }
-  if (thousandths > 500) {
-    return CallDuration{seconds + 1, false};
-  }
-  if (thousandths > 0) {
-    return CallDuration{seconds, true};
-  }
-  if (seconds == 0) {
-    return std::nullopt;
-  }
-  return CallDuration{seconds, false};
-}
-
 }  // namespace
 
-LengthReading readCallLength(std::string_view text) {
-  if (const std::optional<CallDuration> plain = plainSeconds(text)) {
-    return {*plain, LengthFault::None};
-  }
+LengthReading readCallLengthInGeneral(std::string_view text) {
   // Text in ASCII has nothing to fold, and may be longer than a folded text holds.
   FoldedText folded;
   if (!isAscii(text)) {

@@ -312,6 +312,16 @@ const char* prefectureOfCode(int code) {
 template <typename Entry, typename Value>
 NameReading<Value> readMenuName(std::span<const Entry> table, Value Entry::*value, NameKind kind,
                                 std::string_view text, bool suggest) {
+  // A name written as the table writes it (nearly every one) is found without folding.
+  for (const Entry& entry : table) {
+    const bool spelled =
+        std::any_of(entry.names.begin(), entry.names.end(),
+                    [&](const Spelling& name) { return !name.empty() && name.spelledBy(text); });
+    if (spelled || std::any_of(entry.romanized.begin(), entry.romanized.end(),
+                               [&](const char* name) { return name != nullptr && text == name; })) {
+      return found(entry.*value);
+    }
+  }
   std::optional<NameReading<Value>> unknown;
   for (const Encoding encoding : encodingsOf(text)) {
     const FoldedText key = nameKey(text, encoding);
@@ -378,6 +388,12 @@ std::optional<FoldedText> wholeReading(const PrefectureNames& entry, Encoding en
 
 NameReading<Prefecture> readPrefecture(std::string_view text, bool suggest) {
   constexpr NameKind Kind = NameKind::Prefecture;
+  // A name written as the table writes it (nearly every one) is found without folding.
+  for (const PrefectureNames& entry : prefectureNameTable()) {
+    if (entry.name.spelledBy(text) || entry.shortName.spelledBy(text) || text == entry.romanized) {
+      return found(entry.prefecture);
+    }
+  }
   std::optional<NameReading<Prefecture>> unknown;
   for (const Encoding encoding : encodingsOf(text)) {
     const FoldedText key = nameKey(text, encoding);

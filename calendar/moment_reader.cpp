@@ -440,71 +440,9 @@ MomentReading readFromWord(Cursor& cursor) {
   return readTimeOf(*day, cursor);
 }
 
-// The value of the two digits at text[at], or nothing where either is not a digit.
-std::optional<int> twoDigitsAt(std::string_view text, std::size_t at) {
-  if (!isDigit(text[at]) || !isDigit(text[at + 1])) {
-    return std::nullopt;
-  }
-  return (text[at] - '0') * 10 + (text[at + 1] - '0');
-}
-
-// The first branch: a moment written in full, YYYY-MM-DD HH:MM (or YYYY/MM/DD, or T for the
-// blank) with :SS if wanted, of a supported date and a time of the clock, read without the
-// rest of the reader's work; nothing for any other text (which the rest reads). A log's
-// starts are nearly all written so, and come day after day: the day of the last one is
-// remembered, and a start on the same day reads only its time.
-std::optional<Moment> fullMoment(std::string_view text, LastDay* last) {
-  if ((text.size() != 16 && text.size() != 19) || (text[4] != '-' && text[4] != '/') ||
-      text[7] != text[4] || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
-      (text.size() == 19 && text[16] != ':')) {
-    return std::nullopt;
-  }
-  const std::optional<int> hour = twoDigitsAt(text, 11);
-  const std::optional<int> minute = twoDigitsAt(text, 14);
-  if (!hour || !minute) {
-    return std::nullopt;
-  }
-  std::optional<TimeOfDay> time;
-  if (text.size() == 16) {
-    time = TimeOfDay::fromHourMinute(*hour, *minute);
-  } else if (const std::optional<int> second = twoDigitsAt(text, 17)) {
-    time = TimeOfDay::fromHourMinuteSecond(*hour, *minute, *second);
-  }
-  if (!time) {
-    return std::nullopt;
-  }
-  const std::string_view day = bytesAt(text, 0, LastDay::TextSize);
-  if (last != nullptr && last->known &&
-      std::string_view(last->text.data(), LastDay::TextSize) == day) {
-    return last->moment.at(*time);
-  }
-  const std::optional<int> century = twoDigitsAt(text, 0);
-  const std::optional<int> yearOfCentury = twoDigitsAt(text, 2);
-  const std::optional<int> month = twoDigitsAt(text, 5);
-  const std::optional<int> dayOfMonth = twoDigitsAt(text, 8);
-  if (!century || !yearOfCentury || !month || !dayOfMonth) {
-    return std::nullopt;
-  }
-  const std::optional<Date> date =
-      Date::fromYearMonthDay(*century * 100 + *yearOfCentury, *month, *dayOfMonth);
-  if (!date || !isSupportedDate(*date)) {
-    return std::nullopt;
-  }
-  const Moment moment = Moment::onDate(*date, *time);
-  if (last != nullptr) {
-    std::copy(day.begin(), day.end(), last->text.begin());
-    last->moment = moment;
-    last->known = true;
-  }
-  return moment;
-}
-
 }  // namespace
 
-MomentReading readMoment(std::string_view text, UnixTime now, LastDay* last) {
-  if (const std::optional<Moment> moment = fullMoment(text, last)) {
-    return {moment};
-  }
+MomentReading readMomentInGeneral(std::string_view text, UnixTime now) {
   const Encoding encoding = encodingOf(text);
   // Text in ASCII has nothing to fold, and may be longer than a folded text holds.
   FoldedText folded;

@@ -21,6 +21,7 @@
 // 2050-12-31. Nothing is allocated.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -28,6 +29,8 @@
 
 #include "calendar/japan_time.h"
 #include "calendar/moment.h"
+#include "calendar/national_holidays.h"
+#include "text/characters.h"
 
 namespace tarivo {
 
@@ -65,9 +68,83 @@ struct LastDay {
   bool known = false;
 };
 
+// The first branch of the reader: a moment written in full, YYYY-MM-DD HH:MM (or YYYY/MM/DD,
+// or T for the blank) with :SS if wanted, of a supported date and a time of the clock, read
+// without the rest of the reader's work; nothing for any other text (which the rest reads).
+// A log's starts are nearly all written so: defined here, to be inlined where a log is read
+// (with the length's first branch, answer_text/call_length.h: `--bill` of 18,300 calls takes
+// 300.2 million instructions called, 298.9 million inlined, 0.4% fewer; in Shift-JIS 272.7
+// and 271.2 million, 0.6%; cachegrind, Release).
+namespace moment_reader_detail {
+// The value of the two digits at text[at], or nothing where either is not a digit.
+inline std::optional<int> twoDigitsAt(std::string_view text, std::size_t at) {
+  if (!isDigit(text[at]) || !isDigit(text[at + 1])) {
+    return std::nullopt;
+  }
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// A log's starts come day after day: the day of the last one is remembered, and a start on
+// the same day reads only its time.
+}  // namespace moment_reader_detail
+
+inline std::optional<Moment> readFullMoment(std::string_view text, LastDay* last) {
+  if ((text.size() != 16 && text.size() != 19) || (text[4] != '-' && text[4] != '/') ||
+      text[7] != text[4] || (text[10] != ' ' && text[10] != 'T') || text[13] != ':' ||
+      (text.size() == 19 && text[16] != ':')) {
+    return std::nullopt;
+  }
+  const std::optional<int> hour = moment_reader_detail::twoDigitsAt(text, 11);
+  const std::optional<int> minute = moment_reader_detail::twoDigitsAt(text, 14);
+  if (!hour || !minute) {
+    return std::nullopt;
+  }
+  std::optional<TimeOfDay> time;
+  if (text.size() == 16) {
+    time = TimeOfDay::fromHourMinute(*hour, *minute);
+  } else if (const std::optional<int> second = moment_reader_detail::twoDigitsAt(text, 17)) {
+    time = TimeOfDay::fromHourMinuteSecond(*hour, *minute, *second);
+  }
+  if (!time) {
+    return std::nullopt;
+  }
+  const std::string_view day = bytesAt(text, 0, LastDay::TextSize);
+  if (last != nullptr && last->known &&
+      std::string_view(last->text.data(), LastDay::TextSize) == day) {
+    return last->moment.at(*time);
+  }
+  const std::optional<int> century = moment_reader_detail::twoDigitsAt(text, 0);
+  const std::optional<int> yearOfCentury = moment_reader_detail::twoDigitsAt(text, 2);
+  const std::optional<int> month = moment_reader_detail::twoDigitsAt(text, 5);
+  const std::optional<int> dayOfMonth = moment_reader_detail::twoDigitsAt(text, 8);
+  if (!century || !yearOfCentury || !month || !dayOfMonth) {
+    return std::nullopt;
+  }
+  const std::optional<Date> date =
+      Date::fromYearMonthDay(*century * 100 + *yearOfCentury, *month, *dayOfMonth);
+  if (!date || !isSupportedDate(*date)) {
+    return std::nullopt;
+  }
+  const Moment moment = Moment::onDate(*date, *time);
+  if (last != nullptr) {
+    std::copy(day.begin(), day.end(), last->text.begin());
+    last->moment = moment;
+    last->known = true;
+  }
+  return moment;
+}
+
+// Every other form of the reader (see above).
+MomentReading readMomentInGeneral(std::string_view text, UnixTime now);
+
 // `now` is the present, for the word now (currentUnixTime() in the program); `last`, if
 // given, the day of the last moment read.
-MomentReading readMoment(std::string_view text, UnixTime now, LastDay* last = nullptr);
+inline MomentReading readMoment(std::string_view text, UnixTime now, LastDay* last = nullptr) {
+  if (const std::optional<Moment> moment = readFullMoment(text, last)) {
+    return {moment};
+  }
+  return readMomentInGeneral(text, now);
+}
 
 // The fault as one short Japanese phrase, for the line that refuses the value.
 const char* describeMomentFault(MomentFault fault);

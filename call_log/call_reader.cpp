@@ -39,21 +39,31 @@ constexpr DetailWord<PhsNetwork> PhsNetworkWords[] = {
     {PhsNetwork::Own, SPELLING("独自網PHS")},
 };
 
-// True when the text is the word, in any width, kana or case (text/fold.h).
-bool isWord(std::string_view text, const Spelling& word) {
+// The value the text spells, in any width, kana or case (text/fold.h); nothing when it spells
+// none. A text spelled as the word is (nearly every one) is found without folding.
+template <typename Value, typename Words, typename WordOf, typename ValueOf>
+std::optional<Value> wordValue(const Words& words, std::string_view text, WordOf wordOf,
+                               ValueOf valueOf) {
+  for (const auto& word : words) {
+    if (wordOf(word).spelledBy(text)) {
+      return valueOf(word);
+    }
+  }
   const Encoding encoding = encodingOf(text);
-  return nameKey(text, encoding) == nameKey(word, encoding);
-}
-
-// The value the text spells; nothing when it spells none.
-template <typename Value, std::size_t Count>
-std::optional<Value> detailValue(const DetailWord<Value> (&words)[Count], std::string_view text) {
-  for (const DetailWord<Value>& word : words) {
-    if (isWord(text, word.word)) {
-      return word.value;
+  const FoldedText key = nameKey(text, encoding);
+  for (const auto& word : words) {
+    if (key == nameKey(wordOf(word), encoding)) {
+      return valueOf(word);
     }
   }
   return std::nullopt;
+}
+
+template <typename Value, std::size_t Count>
+std::optional<Value> detailValue(const DetailWord<Value> (&words)[Count], std::string_view text) {
+  return wordValue<Value>(
+      words, text, [](const DetailWord<Value>& word) -> const Spelling& { return word.word; },
+      [](const DetailWord<Value>& word) { return word.value; });
 }
 
 // True when the column's name, in English or in Japanese, is the one given in a header: in
@@ -95,12 +105,9 @@ std::optional<Distance> readDistance(std::string_view text) {
 
 std::optional<CompanyGroup> readCalledGroup(std::string_view text) {
   // As the report's rows name the groups (" NTTドコモの携帯").
-  for (const CompanyGroup group : allGroups()) {
-    if (isWord(text, groupSpelling(group))) {
-      return group;
-    }
-  }
-  return std::nullopt;
+  return wordValue<CompanyGroup>(
+      allGroups(), text, [](CompanyGroup group) -> const Spelling& { return groupSpelling(group); },
+      [](CompanyGroup group) { return group; });
 }
 
 std::optional<PhsNetwork> readPhsNetwork(std::string_view text) {
@@ -324,10 +331,6 @@ CallReader::Step CallReader::next() {
     stopped_ = true;
   }
   return step;
-}
-
-bool CallReader::inWrongEncoding(std::string_view text) const {
-  return encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text);
 }
 
 template <typename Value, int SetBits, typename Read>

@@ -45,6 +45,8 @@
 #include "call_log/reading_cache.h"
 #include "geography/geography.h"
 #include "tariff/logged_call.h"
+#include "text/characters.h"
+#include "text/encoded_text.h"
 
 namespace tarivo {
 
@@ -94,8 +96,11 @@ class CallReader {
   bool readStart(std::string_view text, LogColumn column);
   // The same with the values of the date and the time columns.
   bool readStartFromDateAndTime(std::string_view date, std::string_view time);
-  // True when the log is read as Shift-JIS and the text is UTF-8 (and not ASCII).
-  bool inWrongEncoding(std::string_view text) const;
+  // True when the log is read as Shift-JIS and the text is UTF-8 (and not ASCII). Asked of
+  // every start and length: defined here, to be inlined.
+  bool inWrongEncoding(std::string_view text) const {
+    return encoding_ == LogEncoding::ShiftJis && !isAscii(text) && isValidUtf8(text);
+  }
   // The value of a name or a detail: from the texts read before, or read now by `read`
   // and kept. Nothing, with the fault noted, when the text is in the wrong encoding or
   // `read` refuses it (noting why).

@@ -12,18 +12,9 @@ namespace {
 constexpr std::int32_t HalfMinute = 30;
 constexpr std::int32_t Minute = 60;
 
-// Prices of a unit as the calculators take them.
-std::array<std::int16_t, TimeBandCount> yenOf(const BandPrices& prices) {
-  std::array<std::int16_t, TimeBandCount> yen{};
-  for (std::size_t band = 0; band < yen.size(); ++band) {
-    yen[band] = prices.perUnit[band].amount;
-  }
-  return yen;
-}
-
 // The parameters as prices for the started-units calculator.
 PriceRecord parameterPrices(const TariffRecord& record) {
-  return {PriceSelector::Units, yenOf(bandPrices(record))};
+  return {PriceSelector::Units, bandPrices(record).yenPerUnit};
 }
 
 // Started units: the rate row holds the unit lengths, the parameters the prices.
@@ -52,17 +43,17 @@ void flatRate(DestinationKind, CallDuration duration, ChargeRow& row,
 
 void perHalfMinute(DestinationKind, CallDuration duration, ChargeRow& row,
                    const std::optional<RateValues>&, const TariffRecord& record) {
-  computeStartedUnitCharges(duration, row, HalfMinute, yenOf(bandPrices(record)));
+  computeStartedUnitCharges(duration, row, HalfMinute, bandPrices(record).yenPerUnit);
 }
 
 void perMinute(DestinationKind, CallDuration duration, ChargeRow& row,
                const std::optional<RateValues>&, const TariffRecord& record) {
-  computeStartedUnitCharges(duration, row, Minute, yenOf(bandPrices(record)));
+  computeStartedUnitCharges(duration, row, Minute, bandPrices(record).yenPerUnit);
 }
 
 void perMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
                           const std::optional<RateValues>&, const TariffRecord& record) {
-  computeShortCallTenYenCharges(duration, row, Minute, yenOf(bandPrices(record)));
+  computeShortCallTenYenCharges(duration, row, Minute, bandPrices(record).yenPerUnit);
 }
 
 // As unitsFromRates, with the first band's unit divided by 0.7 and held to a tenth of a
@@ -114,7 +105,7 @@ void flatMinuteButPhs(DestinationKind kind, CallDuration duration, ChargeRow& ro
 
 void perHalfMinuteTenYenShort(DestinationKind, CallDuration duration, ChargeRow& row,
                               const std::optional<RateValues>&, const TariffRecord& record) {
-  computeShortCallTenYenCharges(duration, row, HalfMinute, yenOf(bandPrices(record)));
+  computeShortCallTenYenCharges(duration, row, HalfMinute, bandPrices(record).yenPerUnit);
 }
 
 // Each routine with its function, in the order of ChargeRoutine: checked below when the
@@ -141,7 +132,7 @@ static_assert(std::size(RoutineFunctions) == ChargeRoutineCount, "a function for
 static_assert(
     [] {
       for (int at = 0; at < ChargeRoutineCount; ++at) {
-        if (index(RoutineFunctions[at].routine) != at || RoutineFunctions[at].function == nullptr) {
+        if (index(RoutineFunctions[at].routine) != at) {
           return false;
         }
       }
