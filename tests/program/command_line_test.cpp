@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -55,17 +57,22 @@ TEST(ParseCommandLine, TakesShortGroupedAndAbbreviatedOptions) {
   }
 }
 
-// The first fault of a command line, as the kind of fault it must be.
+// The first fault of a command line, as the kind of fault it must be (a copy, which outlives
+// the command line).
 template <typename Kind>
-const Kind* firstFault(const CommandLine& commandLine) {
-  return commandLine.faults.empty() ? nullptr : std::get_if<Kind>(&commandLine.faults[0]);
+std::optional<Kind> firstFault(const CommandLine& commandLine) {
+  if (commandLine.faults.empty() || !std::holds_alternative<Kind>(commandLine.faults[0])) {
+    return std::nullopt;
+  }
+  return std::get<Kind>(commandLine.faults[0]);
 }
 
 TEST(ParseCommandLine, RefusesUnknownOptionsValuesAndOperands) {
   using namespace command_line_faults;
   const auto unknown = [](std::vector<const char*> arguments, const char* argument, char letter) {
-    const UnknownOption* fault = firstFault<UnknownOption>(parse(std::move(arguments)));
-    ASSERT_NE(fault, nullptr) << argument;
+    const std::optional<UnknownOption> fault =
+        firstFault<UnknownOption>(parse(std::move(arguments)));
+    ASSERT_TRUE(fault) << argument;
     EXPECT_STREQ(fault->argument, argument);
     EXPECT_EQ(fault->letter, letter);
   };
@@ -75,8 +82,9 @@ TEST(ParseCommandLine, RefusesUnknownOptionsValuesAndOperands) {
   EXPECT_STREQ(firstFault<ArgumentNotAllowed>(parse({"--utf-8=yes"}))->argument, "--utf-8=yes");
   EXPECT_STREQ(firstFault<ArgumentNotAllowed>(parse({"--help=me"}))->argument, "--help=me");
   const auto missing = [](std::vector<const char*> arguments, const char* argument, char letter) {
-    const ArgumentMissing* fault = firstFault<ArgumentMissing>(parse(std::move(arguments)));
-    ASSERT_NE(fault, nullptr) << argument;
+    const std::optional<ArgumentMissing> fault =
+        firstFault<ArgumentMissing>(parse(std::move(arguments)));
+    ASSERT_TRUE(fault) << argument;
     EXPECT_STREQ(fault->argument, argument);
     EXPECT_EQ(fault->letter, letter);
   };
@@ -91,7 +99,7 @@ TEST(ParseCommandLine, RefusesUnknownOptionsValuesAndOperands) {
            {{"-h", "extra", "--bogus"}, "extra"}}) {
     const CommandLine commandLine = parse(arguments);
     EXPECT_EQ(commandLine.action, Action::Refuse);
-    ASSERT_NE(firstFault<Operand>(commandLine), nullptr) << operand;
+    ASSERT_TRUE(firstFault<Operand>(commandLine)) << operand;
     EXPECT_STREQ(firstFault<Operand>(commandLine)->argument, operand);
   }
 }
@@ -145,15 +153,15 @@ TEST(ParseCommandLine, TakesTheAnswersWithTheirValuesInEveryForm) {
 TEST(ParseCommandLine, RefusesValuesThatCannotBeRead) {
   using namespace command_line_faults;
   const CommandLine prefecture = parse({"-f", "13", "-t", "tokyo", "-l", "2", "-s", "75"});
-  const BadName* name = firstFault<BadName>(prefecture);
-  ASSERT_NE(name, nullptr);
+  const std::optional<BadName> name = firstFault<BadName>(prefecture);
+  ASSERT_TRUE(name);
   EXPECT_STREQ(name->option, "from");
   EXPECT_STREQ(name->value, "13");
   EXPECT_EQ(name->fault.cause, NameFault::Cause::Number);
 
   // A value may begin with '-': it is the option's all the same.
-  const BadLength* length = firstFault<BadLength>(parse({"-s", "-5"}));
-  ASSERT_NE(length, nullptr);
+  const std::optional<BadLength> length = firstFault<BadLength>(parse({"-s", "-5"}));
+  ASSERT_TRUE(length);
   EXPECT_STREQ(length->option, "seconds");
   EXPECT_EQ(length->fault, LengthFault::NotPositive);
 
@@ -203,7 +211,7 @@ TEST(ParseCommandLine, TakesTheFileOfThePictureAndWritesItOnTheOutputForADash) {
   // Not for the usage text.
   EXPECT_EQ(writingOf(parse({"--svg=-", "-h"})), Writing::Message);
   // --s is still ambiguous, and the message names --svg among the options it may mean.
-  EXPECT_NE(firstFault<command_line_faults::AmbiguousOption>(parse({"--s=1"})), nullptr);
+  EXPECT_TRUE(firstFault<command_line_faults::AmbiguousOption>(parse({"--s=1"})));
 }
 
 TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
@@ -218,15 +226,15 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
   };
   using namespace command_line_faults;
   for (const auto& c : conflicts) {
-    const ConflictingOptions* fault = firstFault<ConflictingOptions>(parse(c.arguments));
-    ASSERT_NE(fault, nullptr) << c.other;
+    const std::optional<ConflictingOptions> fault =
+        firstFault<ConflictingOptions>(parse(c.arguments));
+    ASSERT_TRUE(fault) << c.other;
     EXPECT_STREQ(fault->option, c.option);
     EXPECT_STREQ(fault->other, c.other);
   }
-  EXPECT_NE(firstFault<TopWithoutRanking>(parse({"--top=3"})), nullptr);
-  EXPECT_NE(firstFault<TopWithoutRanking>(
-                parse({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75", "-n", "3"})),
-            nullptr);
+  EXPECT_TRUE(firstFault<TopWithoutRanking>(parse({"--top=3"})));
+  EXPECT_TRUE(firstFault<TopWithoutRanking>(
+      parse({"-f", "osaka", "-t", "tokyo", "-l", "2", "-s", "75", "-n", "3"})));
 }
 
 TEST(ParseCommandLine, RefusesSomeAnswersWithoutTheOthersUnlessHelpIsAsked) {
@@ -236,7 +244,7 @@ TEST(ParseCommandLine, RefusesSomeAnswersWithoutTheOthersUnlessHelpIsAsked) {
                                              {"-f", "osaka", "-t", "tokyo", "-l", "2"}}) {
     const CommandLine commandLine = parse(arguments);
     EXPECT_EQ(commandLine.action, Action::Refuse);
-    EXPECT_NE(firstFault<command_line_faults::MissingAnswers>(commandLine), nullptr);
+    EXPECT_TRUE(firstFault<command_line_faults::MissingAnswers>(commandLine));
   }
   EXPECT_EQ(parse({"-f", "osaka", "--help"}).action, Action::ShowHelp);
   EXPECT_EQ(parse({"-r", "7", "-V"}).action, Action::ShowVersion);
