@@ -124,7 +124,7 @@ std::optional<FixedList<std::string_view, 32>> splitWords(std::string_view key) 
       end += characterLength(key, end, Texts);
     }
     if (end > at) {
-      if (words.size() == words.capacity()) {
+      if (words.size() == FixedList<std::string_view, 32>::capacity()) {
         return std::nullopt;
       }
       words.push_back(bytesAt(key, at, end - at));

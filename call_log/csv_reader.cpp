@@ -58,11 +58,11 @@ constexpr StopBytes TabStops = stopBytes('\t');
 constexpr std::size_t RunSize = 64;
 
 // The stops among the RunSize bytes from `run`: bit i set for run[i].
-std::uint64_t stopsIn(const unsigned char* run, char separator, const StopBytes& stops_) {
+std::uint64_t stopsIn(const unsigned char* run, unsigned char separator, const StopBytes& stops_) {
 #if defined(__SSE2__)
   (void)stops_;
   // Sixteen bytes at a time, each compared with the four stops at once.
-  const __m128i comma = _mm_set1_epi8(separator);
+  const __m128i comma = _mm_set1_epi8(static_cast<char>(separator));
   const __m128i lineFeed = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
   const __m128i quote = _mm_set1_epi8('"');
@@ -189,7 +189,7 @@ std::string_view CsvReader::firstLine() {
 }
 
 void CsvReader::setSeparator(LogSeparator separator) {
-  separator_ = static_cast<char>(separator);
+  separator_ = static_cast<unsigned char>(separator);
   stops_ = separator == LogSeparator::Tab ? &TabStops : &CommaStops;
 }
 

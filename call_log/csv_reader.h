@@ -107,7 +107,7 @@ class CsvReader {
   Outcome readCopying(CsvRecord& record, const Kept& kept);
 
   LogBytes& bytes_;
-  char separator_ = ',';
+  unsigned char separator_ = ',';
   const std::array<bool, 256>* stops_;  // the bytes that end an unquoted field
   std::uint64_t line_ = 1;
   std::uint64_t faultPosition_ = 0;

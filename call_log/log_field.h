@@ -17,6 +17,6 @@ enum class LogSeparator : char { Comma = ',', Tab = '\t' };
 
 // The most bytes one line of a log may have: a longer one ends the reading at once (a log
 // with no line end, such as /dev/zero, would never end).
-constexpr std::uint64_t MaximumLogLineBytes = 1024 * 1024;
+constexpr std::uint64_t MaximumLogLineBytes = std::uint64_t{1024} * 1024;
 
 }  // namespace tarivo

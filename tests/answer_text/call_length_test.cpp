@@ -221,10 +221,11 @@ std::vector<std::string> partsOf(const std::string& printed) {
 // the longest call, each part of each.
 TEST(ReadCallLength, ReadsBackEveryLengthTheProgramPrints) {
   std::vector<std::int64_t> halves;
-  for (std::int64_t half = 1; half <= 2 * 7300; ++half) {
+  for (std::int64_t half = 1; half <= std::int64_t{2} * 7300; ++half) {
     halves.push_back(half);
   }
-  for (std::int64_t half = 2 * 7300; half <= 2 * std::int64_t{MaximumCallSeconds}; half += 9973) {
+  for (std::int64_t half = std::int64_t{2} * 7300; half <= 2 * std::int64_t{MaximumCallSeconds};
+       half += 9973) {
     halves.push_back(half);
   }
   halves.push_back(2 * std::int64_t{MaximumCallSeconds});
