@@ -119,7 +119,7 @@ inline Reading checkedReading(std::string& log, std::optional<tarivo::Region> re
   if (log.empty()) {
     memory = std::tmpfile();
   }
-  const Reading rewound = readFrom(memory, region);
+  Reading rewound = readFrom(memory, region);
   std::fclose(memory);
   PipeLike pipe{log};
   std::FILE* piped = openPipeLike(pipe);
